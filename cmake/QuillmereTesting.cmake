@@ -1,0 +1,19 @@
+# quillmere_add_test(<name> SOURCES <files…> LIBRARIES <targets…> [QT])
+# One GoogleTest program whose cases CTest lists one by one. QT programs get a
+# QApplication on the offscreen platform before the tests run.
+function(quillmere_add_test Name)
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${Name} ${ARG_SOURCES})
+  target_link_libraries(${Name} PRIVATE ${ARG_LIBRARIES} GTest::gmock)
+  if(ARG_QT)
+    target_link_libraries(${Name} PRIVATE quillmere_qt_test_main Qt6::Test)
+  else()
+    target_link_libraries(${Name} PRIVATE GTest::gmock_main)
+  endif()
+  target_compile_definitions(${Name} PRIVATE
+    QUILLMERE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
+    QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${Name}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+endfunction()

@@ -1,0 +1,238 @@
+#include "file_system.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#include <random>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ToPath(const std::string& Utf8) {
+  return fs::path(std::u8string(Utf8.begin(), Utf8.end()));
+}
+
+bool IsDelimiter(char C) {
+#ifdef _WIN32
+  return C == '\\' || C == '/' || C == ':';
+#else
+  return C == '/';
+#endif
+}
+
+std::size_t LastDelimiter(const std::string& Path) {
+  for (std::size_t I = Path.size(); I > 0; --I)
+    if (IsDelimiter(Path[I - 1]))
+      return I - 1;
+  return std::string::npos;
+}
+
+#ifdef _WIN32
+[[noreturn]] void ThrowLastError(const std::string& What) {
+  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), What);
+}
+#else
+[[noreturn]] void ThrowErrno(const std::string& What) {
+  throw std::system_error(errno, std::generic_category(), What);
+}
+#endif
+
+} // namespace
+
+#ifdef _WIN32
+std::wstring Utf8ToWide(const std::string& Text) {
+  if (Text.empty())
+    return {};
+  const int Length = MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0);
+  std::wstring Result(static_cast<std::size_t>(Length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Result.data(), Length);
+  return Result;
+}
+
+std::string WideToUtf8(const std::wstring& Text) {
+  if (Text.empty())
+    return {};
+  const int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
+  std::string Result(static_cast<std::size_t>(Length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Result.data(), Length, nullptr, nullptr);
+  return Result;
+}
+#endif
+
+bool FileExists(const std::string& Path) {
+  if (Path.empty())
+    return false;
+  std::error_code Error;
+  return fs::is_regular_file(ToPath(Path), Error);
+}
+
+bool DirectoryExists(const std::string& Path) {
+  if (Path.empty())
+    return false;
+  std::error_code Error;
+  return fs::is_directory(ToPath(Path), Error);
+}
+
+bool ForceDirectories(const std::string& Path) {
+  if (Path.empty())
+    return false;
+  std::error_code Error;
+  fs::create_directories(ToPath(Path), Error);
+  return DirectoryExists(Path);
+}
+
+std::string ExtractFileName(const std::string& Path) {
+  const std::size_t Delimiter = LastDelimiter(Path);
+  return Delimiter == std::string::npos ? Path : Path.substr(Delimiter + 1);
+}
+
+std::string ExtractFilePath(const std::string& Path) {
+  const std::size_t Delimiter = LastDelimiter(Path);
+  return Delimiter == std::string::npos ? std::string() : Path.substr(0, Delimiter + 1);
+}
+
+std::string IncludeTrailingPathDelimiter(const std::string& Path) {
+  if (!Path.empty() && IsDelimiter(Path.back()))
+    return Path;
+  return Path + PathDelim;
+}
+
+std::string GetEnvironmentVariableUtf8(const std::string& Name) {
+#ifdef _WIN32
+  const std::wstring WideName = Utf8ToWide(Name);
+  const DWORD Needed = GetEnvironmentVariableW(WideName.c_str(), nullptr, 0);
+  if (Needed == 0)
+    return {};
+  std::wstring Value(Needed, L'\0');
+  const DWORD Length = GetEnvironmentVariableW(WideName.c_str(), Value.data(), Needed);
+  Value.resize(Length);
+  return WideToUtf8(Value);
+#else
+  const char* Value = std::getenv(Name.c_str());
+  return Value ? std::string(Value) : std::string();
+#endif
+}
+
+void WriteFileAtomically(const std::string& Path, const std::function<void(std::FILE*)>& Write) {
+  const std::string Folder = ExtractFilePath(Path);
+  const std::string Name = ExtractFileName(Path);
+  if (Name.empty())
+    throw std::runtime_error("Not a file path: " + Path);
+
+#ifdef _WIN32
+  std::random_device Random;
+  std::wstring TempPath;
+  std::FILE* File = nullptr;
+  for (int Try = 0; Try < 100 && !File; ++Try) {
+    TempPath = Utf8ToWide(Folder + "~" + Name + "." + std::to_string(Random()) + ".tmp");
+    File = _wfopen(TempPath.c_str(), L"wbx");
+    if (!File && errno != EEXIST)
+      break;
+  }
+  if (!File)
+    throw std::system_error(errno, std::generic_category(), "Cannot create a temporary file beside " + Path);
+  auto Discard = [&] {
+    std::fclose(File);
+    DeleteFileW(TempPath.c_str());
+  };
+  try {
+    Write(File);
+  } catch (...) {
+    Discard();
+    throw;
+  }
+  if (std::ferror(File) || std::fflush(File) != 0 ||
+      !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(File))))) {
+    const int Error = errno;
+    Discard();
+    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+  }
+  if (std::fclose(File) != 0) {
+    const int Error = errno;
+    DeleteFileW(TempPath.c_str());
+    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+  }
+  const std::wstring Target = Utf8ToWide(Path);
+  const bool Replaced =
+      GetFileAttributesW(Target.c_str()) != INVALID_FILE_ATTRIBUTES
+          ? ReplaceFileW(Target.c_str(), TempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+          : MoveFileExW(TempPath.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!Replaced) {
+    const DWORD Error = GetLastError();
+    DeleteFileW(TempPath.c_str());
+    throw std::system_error(static_cast<int>(Error), std::system_category(), "Cannot replace " + Path);
+  }
+#else
+  std::string TempPath = (Folder.empty() ? std::string("./") : Folder) + "." + Name + ".XXXXXX";
+  const int Descriptor = mkstemp(TempPath.data());
+  if (Descriptor < 0)
+    ThrowErrno("Cannot create a temporary file beside " + Path);
+  // Keep the permissions of the file being replaced; a new file gets the usual ones.
+  struct stat Old {};
+  if (stat(Path.c_str(), &Old) == 0)
+    fchmod(Descriptor, Old.st_mode & 07777);
+  else {
+    const mode_t Mask = umask(0);
+    umask(Mask);
+    fchmod(Descriptor, 0666 & ~Mask);
+  }
+  std::FILE* File = fdopen(Descriptor, "wb");
+  if (!File) {
+    const int Error = errno;
+    close(Descriptor);
+    unlink(TempPath.c_str());
+    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+  }
+  auto Discard = [&] {
+    std::fclose(File);
+    unlink(TempPath.c_str());
+  };
+  try {
+    Write(File);
+  } catch (...) {
+    Discard();
+    throw;
+  }
+  errno = 0;
+  if (std::ferror(File) || std::fflush(File) != 0 || fsync(fileno(File)) != 0) {
+    const int Error = errno ? errno : EIO;
+    Discard();
+    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+  }
+  if (std::fclose(File) != 0) {
+    const int Error = errno;
+    unlink(TempPath.c_str());
+    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+  }
+  if (rename(TempPath.c_str(), Path.c_str()) != 0) {
+    const int Error = errno;
+    unlink(TempPath.c_str());
+    throw std::system_error(Error, std::generic_category(), "Cannot replace " + Path);
+  }
+  // Make the rename itself durable; a failure here leaves a complete file either way.
+  const int FolderDescriptor = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (FolderDescriptor >= 0) {
+    fsync(FolderDescriptor);
+    close(FolderDescriptor);
+  }
+#endif
+}
+
+void WriteFileAtomically(const std::string& Path, const std::string& Bytes) {
+  WriteFileAtomically(Path, [&](std::FILE* File) {
+    if (!Bytes.empty() && std::fwrite(Bytes.data(), 1, Bytes.size(), File) != Bytes.size())
+      throw std::system_error(errno ? errno : EIO, std::generic_category(), "Cannot write " + Path);
+  });
+}

@@ -1,0 +1,41 @@
+// The few file-system operations the program needs, with UTF-8 paths on every
+// platform, and the atomic replacement of files that must never be half-written.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#ifdef _WIN32
+inline constexpr char PathDelim = '\\';
+#else
+inline constexpr char PathDelim = '/';
+#endif
+
+bool FileExists(const std::string& Path);
+bool DirectoryExists(const std::string& Path);
+
+// Creates Path with any missing parents; true when the folder exists afterwards.
+bool ForceDirectories(const std::string& Path);
+
+// The name part of Path (after the last separator) and the folder part
+// (up to and including the last separator).
+std::string ExtractFileName(const std::string& Path);
+std::string ExtractFilePath(const std::string& Path);
+std::string IncludeTrailingPathDelimiter(const std::string& Path);
+
+// The value of an environment variable, empty when unset.
+std::string GetEnvironmentVariableUtf8(const std::string& Name);
+
+// Replaces the file at Path with what Write puts into the stream it is given:
+// the bytes go to a temporary file in the same folder, which is flushed to disk
+// and then renamed over Path. Write reports a failure by throwing or by leaving
+// the stream in error. On any failure Path keeps its old bytes, no temporary
+// file remains, and a std::system_error or std::runtime_error is thrown.
+void WriteFileAtomically(const std::string& Path, const std::function<void(std::FILE*)>& Write);
+void WriteFileAtomically(const std::string& Path, const std::string& Bytes);
+
+#ifdef _WIN32
+std::wstring Utf8ToWide(const std::string& Text);
+std::string WideToUtf8(const std::wstring& Text);
+#endif

@@ -1,0 +1,87 @@
+// The plain records that carry the preference file's content between the
+// handler, the main window, the graph and the curve tools.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A dynamic array whose records are shared by every holder of it. Copying a
+// TSharedArray copies the handle, not the records: a record changed through one
+// copy is seen through all of them. A default-constructed array is a fresh,
+// empty one, so a new read that starts with new arrays leaves the arrays handed
+// out before untouched.
+template <typename T>
+class TSharedArray {
+public:
+  TSharedArray() : Items(std::make_shared<std::vector<T>>()) {}
+
+  std::size_t size() const { return Items->size(); }
+  bool empty() const { return Items->empty(); }
+
+  // The handle may be const while the records stay editable, like a reference
+  // to an array: constness would guard the handle, not the shared records.
+  T& operator[](std::size_t Index) const { return (*Items)[Index]; }
+  T& at(std::size_t Index) const { return Items->at(Index); }
+
+  void push_back(T Item) const { Items->push_back(std::move(Item)); }
+  void clear() const { Items->clear(); }
+
+  typename std::vector<T>::iterator begin() const { return Items->begin(); }
+  typename std::vector<T>::iterator end() const { return Items->end(); }
+
+  // True when both handles refer to the same records.
+  bool SharesWith(const TSharedArray& Other) const { return Items == Other.Items; }
+
+private:
+  std::shared_ptr<std::vector<T>> Items;
+};
+
+// One pressure curve: a tip or an eraser settings element of one transducer
+// entry of one tablet. Every value is in the driver's pressure units.
+struct Pen {
+  std::string ButtonName;          // UTF-8
+  std::int32_t PressureResolution = 0;
+  std::int32_t P1X = 0;            // opacity of the lower control point
+  std::int32_t P1Y = 0;            // force of the lower control point
+  std::int32_t P2X = 0;            // middle control point
+  std::int32_t P2Y = 0;
+  std::int32_t P3X = 0;            // upper control point
+  std::int32_t P3Y = 0;
+  std::int32_t UpperThreshold = 0;
+  std::int32_t LowerThreshold = 0;
+  std::int32_t ApplicationId = 0;
+  std::int32_t TabletIndex = 0;
+
+  bool operator==(const Pen&) const = default;
+};
+using APen = TSharedArray<Pen>;
+
+struct TabletInfo {
+  std::string TabletName;          // UTF-8
+  std::int32_t TabletIndex = 0;
+
+  bool operator==(const TabletInfo&) const = default;
+};
+using ATabletInfo = TSharedArray<TabletInfo>;
+
+struct TAppInfo {
+  std::int32_t ApplicationId = 0;
+  std::string ApplicationName;     // UTF-8
+
+  bool operator==(const TAppInfo&) const = default;
+};
+using AAppInfo = TSharedArray<TAppInfo>;
+
+// The five texts of the graph's information line.
+struct TCaptions {
+  std::string CaptionX;
+  std::string CaptionY;
+  std::string ValueX;
+  std::string ValueY;
+  std::string Title;
+
+  bool operator==(const TCaptions&) const = default;
+};
