@@ -1,0 +1,82 @@
+#include "service_controller.h"
+
+#include "recording_service_controller.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <system_error>
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace {
+
+enum class TRequest { Stop, Start };
+
+void SendRequest(TRequest Request, const TServiceControllerFactory& Factory) {
+  if (Request == TRequest::Stop)
+    StopTabletServices(Factory);
+  else
+    StartTabletServices(Factory);
+}
+
+std::vector<std::string> EveryServiceAddressed(const std::string& Kind) {
+  return {"Connect", Kind + " WTabletServicePro", Kind + " WTabletServiceCon", Kind + " WTabletServiceISD",
+          "Disconnect", "Release"};
+}
+
+} // namespace
+
+TEST(TabletServices, AddressEveryServiceInListOrderAndAbsorbTheirFailures) {
+  struct TCase {
+    const char* Name;
+    TRequest Request;
+    std::set<std::string> Failing;
+  };
+  const TCase Cases[] = {
+      {"stop, all present", TRequest::Stop, {}},
+      {"start, all present", TRequest::Start, {}},
+      {"stop, first missing", TRequest::Stop, {"WTabletServicePro"}},
+      {"stop, only the middle one present", TRequest::Stop, {"WTabletServicePro", "WTabletServiceISD"}},
+      {"start, last refuses", TRequest::Start, {"WTabletServiceISD"}},
+      {"stop, none installed", TRequest::Stop, {"WTabletServicePro", "WTabletServiceCon", "WTabletServiceISD"}},
+      {"start, none installed", TRequest::Start, {"WTabletServicePro", "WTabletServiceCon", "WTabletServiceISD"}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TRecordingServices Services;
+    Services.FailingServices = Case.Failing;
+    EXPECT_NO_THROW(SendRequest(Case.Request, Services.Factory()));
+    EXPECT_THAT(Services.Calls, ElementsAreArray(EveryServiceAddressed(Case.Request == TRequest::Stop ? "Stop" : "Start")));
+  }
+}
+
+TEST(TabletServices, RefusedConnectionLeavesBeforeAnyServiceAndReleasesTheController) {
+  for (const TRequest Request : {TRequest::Stop, TRequest::Start}) {
+    SCOPED_TRACE(Request == TRequest::Stop ? "stop" : "start");
+    TRecordingServices Services;
+    Services.RefuseConnection = true;
+    try {
+      SendRequest(Request, Services.Factory());
+      ADD_FAILURE() << "the refused connection did not reach the caller";
+    } catch (const std::system_error& Error) {
+      EXPECT_EQ(Error.code(), std::errc::permission_denied);
+    }
+    // No service addressed; nothing to disconnect, since no connection was opened.
+    EXPECT_THAT(Services.Calls, ElementsAre("Connect", "Release"));
+  }
+}
+
+TEST(TabletServices, EachCallUsesAFreshController) {
+  TRecordingServices Services;
+  int Created = 0;
+  const TServiceControllerFactory Counting = [&] {
+    ++Created;
+    return Services.Factory()();
+  };
+  StopTabletServices(Counting);
+  StartTabletServices(Counting);
+  EXPECT_EQ(Created, 2);
+  EXPECT_EQ(std::count(Services.Calls.begin(), Services.Calls.end(), "Release"), 2);
+}
