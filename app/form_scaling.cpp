@@ -1,0 +1,59 @@
+#include "form_scaling.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <cstdint>
+
+int ScaleFromDpi(int Value, int ToDpi, int FromDpi) {
+  const std::int64_t Numerator = static_cast<std::int64_t>(Value) * ToDpi;
+  const std::int64_t Magnitude = (2 * std::llabs(Numerator) + FromDpi) / (2 * static_cast<std::int64_t>(FromDpi));
+  return static_cast<int>(Numerator < 0 ? -Magnitude : Magnitude);
+}
+
+namespace {
+
+// Only the controls of the design are scaled: Qt's own helper widgets inside a
+// combo box or status bar carry no name, or a "qt_" one, and follow their owner.
+bool IsDesignedControl(const QWidget* Widget) {
+  const QString Name = Widget->objectName();
+  return !Widget->isWindow() && !Name.isEmpty() && !Name.startsWith(QLatin1String("qt_"));
+}
+
+} // namespace
+
+void ScaleControlFromDpi(QWidget* Control, int FromDpi, TScreenDpi Screen) {
+  const QRect Old = Control->geometry();
+  const QRect Scaled(ScaleFromDpi(Old.left(), Screen.X, FromDpi), ScaleFromDpi(Old.top(), Screen.Y, FromDpi),
+                     ScaleFromDpi(Old.width(), Screen.X, FromDpi), ScaleFromDpi(Old.height(), Screen.Y, FromDpi));
+  const bool FixedSize = Control->minimumSize() == Control->maximumSize();
+  if (FixedSize)
+    Control->setFixedSize(Scaled.size());
+  if (Control->isWindow()) {
+    Control->move(Scaled.topLeft());
+    Control->resize(Scaled.size());
+  } else {
+    Control->setGeometry(Scaled);
+  }
+  for (QObject* Child : Control->children()) {
+    auto* Widget = qobject_cast<QWidget*>(Child);
+    if (Widget && IsDesignedControl(Widget))
+      ScaleControlFromDpi(Widget, FromDpi, Screen);
+  }
+}
+
+void ScaleFormsFromDpi(const QList<QWidget*>& Forms, int FromDpi, TScreenDpi Screen) {
+  if (Screen.X == FromDpi && Screen.Y == FromDpi)
+    return;
+  for (QWidget* Form : Forms)
+    ScaleControlFromDpi(Form, FromDpi, Screen);
+}
+
+TScreenDpi PrimaryScreenDpi() {
+  const QScreen* Screen = QGuiApplication::primaryScreen();
+  if (!Screen)
+    return {};
+  return {static_cast<int>(std::lround(Screen->logicalDotsPerInchX())),
+          static_cast<int>(std::lround(Screen->logicalDotsPerInchY()))};
+}

@@ -1,0 +1,31 @@
+// Quillmere's entry: the application object, the four windows in their order,
+// the scaling to the screen's resolution, and the event loop.
+#include "application.h"
+#include "desktop.h"
+#include "form_about.h"
+#include "form_choose_conf.h"
+#include "form_edit.h"
+#include "form_scaling.h"
+#include "form_tablet.h"
+
+#include <memory>
+
+int main(int Argc, char** Argv) {
+  // The windows are laid out in pixels at 96 dpi and scaled by the program
+  // itself, so Qt must not scale them a second time.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
+  TApplication Application(Argc, Argv);
+
+  const TDesktop Desktop = RealDesktop();
+  auto TabletForm = std::make_unique<TTabletForm>(Desktop);
+  auto FormChoose = std::make_unique<TFormChoose>();
+  auto AboutBox = std::make_unique<TAboutBox>(Desktop.Urls);
+  auto FormEdit = std::make_unique<TFormEdit>(Desktop.Prompts);
+  TabletForm->SetDialogs(FormChoose.get(), AboutBox.get(), FormEdit.get());
+
+  ScaleFormsFromDpi({TabletForm.get(), FormChoose.get(), AboutBox.get(), FormEdit.get()}, 96, PrimaryScreenDpi());
+
+  TabletForm->show();
+  return Application.exec();
+}

@@ -1,0 +1,65 @@
+#include "form_about.h"
+
+#include "artwork.h"
+#include "form_layout.h"
+#include "launcher.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), Urls(std::move(Urls)) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About"));
+  setFont(FormFont());
+  setFixedSize(366, 135);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(8, 8, 64, 64);
+  Image1->setPixmap(Picture(QStringLiteral("quillmere"), {64, 64}, devicePixelRatioF()));
+
+  Version = PlaceLabel(this, QStringLiteral("Version"), QString(), 93, 16);
+  Version->setFont(Bold(FormFont()));
+
+  Comments = PlaceLabel(this, QStringLiteral("Comments"), QString(), 148, 36);
+  Comments->setWordWrap(true);
+  Comments->setFixedWidth(366 - 148 - 8);
+  Comments->setCursor(Qt::PointingHandCursor);
+  Comments->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline;"));
+  Comments->installEventFilter(this);
+
+  Label2 = PlaceLabel(this, QStringLiteral("Label2"), QString(), 48, 78);
+  Label2->setStyleSheet(QStringLiteral("color: #800000;"));
+
+  OKButton = PlaceButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), {247, 104, 110, 25});
+  OKButton->setFont(Bold(FormFont()));
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+  FormCreate();
+}
+
+void TAboutBox::FormCreate() {
+  Version->setText(QStringLiteral("Quillmere version: 2.5 - x32"));
+  Version->adjustSize();
+}
+
+void TAboutBox::SetHomePage(const QString& Address) {
+  HomePageAddress = Address;
+  Comments->setText(QStringLiteral("Homepage: ") + Address);
+  Comments->adjustSize();
+}
+
+void TAboutBox::CommentsClick() {
+  Urls->Open(HomePageAddress);
+}
+
+bool TAboutBox::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == Comments && Event->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
+    CommentsClick();
+    return true;
+  }
+  return QDialog::eventFilter(Watched, Event);
+}

@@ -1,0 +1,99 @@
+#include "form_edit.h"
+
+#include "form_layout.h"
+#include "integer_text.h"
+#include "prompts.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+QLineEdit* PlaceEdit(QWidget* Parent, const QString& Name, int Left, int Top) {
+  auto* Edit = new QLineEdit(Parent);
+  Edit->setObjectName(Name);
+  Edit->setGeometry(Left, Top, 57, 21);
+  return Edit;
+}
+
+} // namespace
+
+TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), Prompts(std::move(Prompts)) {
+  setObjectName(QStringLiteral("FormEdit"));
+  setWindowTitle(QStringLiteral("Advanced curve editor"));
+  setFont(FormFont());
+  setFixedSize(393, 159);
+
+  const QFont Heading = Bold(FormFont());
+  PlaceLabel(this, QStringLiteral("LabelPoint"), QStringLiteral("Point"), 16, 16)->setFont(Heading);
+  PlaceLabel(this, QStringLiteral("LabelForce"), QStringLiteral("Force"), 80, 16)->setFont(Heading);
+  PlaceLabel(this, QStringLiteral("LabelOpacity"), QStringLiteral("Opacity"), 152, 16)->setFont(Heading);
+  PlaceLabel(this, QStringLiteral("LabelThreshold"), QStringLiteral("Pressure threshold"), 264, 16)->setFont(Heading);
+  PlaceLabel(this, QStringLiteral("LabelLower"), QStringLiteral("Lower:"), 16, 40);
+  PlaceLabel(this, QStringLiteral("LabelCenter"), QStringLiteral("Center:"), 16, 65);
+  PlaceLabel(this, QStringLiteral("LabelUpper"), QStringLiteral("Upper:"), 16, 90);
+  PlaceLabel(this, QStringLiteral("LabelLT"), QStringLiteral("Lower:"), 256, 40);
+  PlaceLabel(this, QStringLiteral("LabelUT"), QStringLiteral("Upper:"), 256, 65);
+
+  // Created in tab order: row by row, force before opacity, thresholds last.
+  P1Y = PlaceEdit(this, QStringLiteral("P1Y"), 80, 40);
+  P1X = PlaceEdit(this, QStringLiteral("P1X"), 152, 40);
+  P2Y = PlaceEdit(this, QStringLiteral("P2Y"), 80, 64);
+  P2X = PlaceEdit(this, QStringLiteral("P2X"), 152, 64);
+  P3Y = PlaceEdit(this, QStringLiteral("P3Y"), 80, 88);
+  P3X = PlaceEdit(this, QStringLiteral("P3X"), 152, 88);
+  LT = PlaceEdit(this, QStringLiteral("LT"), 320, 40);
+  UT = PlaceEdit(this, QStringLiteral("UT"), 320, 64);
+
+  OKButton = PlaceButton(this, QStringLiteral("OKButton"), QStringLiteral("Apply"), {232, 128, 75, 25});
+  OKButton->setFont(Bold(FormFont()));
+  OKButton->setDefault(true);
+  CancelButton = PlaceButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"), {310, 128, 75, 25});
+  CancelButton->setAutoDefault(false);
+
+  connect(OKButton, &QPushButton::clicked, this, &TFormEdit::OKButtonClick);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+std::array<std::pair<QLineEdit*, std::int32_t Pen::*>, 8> TFormEdit::Fields() const {
+  return {{{P1X, &Pen::P1X},
+           {P1Y, &Pen::P1Y},
+           {P2X, &Pen::P2X},
+           {P2Y, &Pen::P2Y},
+           {P3X, &Pen::P3X},
+           {P3Y, &Pen::P3Y},
+           {UT, &Pen::UpperThreshold},
+           {LT, &Pen::LowerThreshold}}};
+}
+
+void TFormEdit::SetData(std::int32_t Index, const APen& PenArray) {
+  PenIndex = Index;
+  Pens = PenArray;
+  if (Index < 0 || static_cast<std::size_t>(Index) >= Pens.size())
+    return; // nothing to show: the edits keep their texts
+  const Pen& Record = Pens[static_cast<std::size_t>(Index)];
+  for (const auto& [Edit, Field] : Fields())
+    Edit->setText(QString::number(Record.*Field));
+}
+
+std::int32_t TFormEdit::ClampValue(std::int32_t Value) const {
+  const std::int32_t Resolution = Pens.at(static_cast<std::size_t>(PenIndex)).PressureResolution;
+  if (Value < 0)
+    return 0;
+  return Value > Resolution ? Resolution : Value;
+}
+
+void TFormEdit::OKButtonClick() {
+  Pen& Record = Pens.at(static_cast<std::size_t>(PenIndex));
+  for (const auto& [Edit, Field] : Fields()) {
+    const std::optional<std::int32_t> Value = TryParseInteger(Edit->text().toStdString());
+    if (!Value) {
+      // The fields before this one are stored already; the dialog stays open.
+      Prompts->ShowMessage(QStringLiteral("Incorrect input data..."));
+      return;
+    }
+    Record.*Field = ClampValue(*Value);
+  }
+  accept();
+}

@@ -1,0 +1,33 @@
+#include "form_progress.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+TProgressForm::TProgressForm(const QString& Caption, const QString& Step, QWidget* Over)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("ProgressForm"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowTitle(Caption);
+  setFixedSize(150, 50);
+  if (Over)
+    move(Over->geometry().center() - QPoint(width() / 2, height() / 2));
+  Label = new QLabel(Step, this);
+  Label->setObjectName(QStringLiteral("ProgressLabel"));
+  Label->move(15, 18);
+  Label->adjustSize();
+  show();
+  Refresh();
+}
+
+void TProgressForm::SetStep(const QString& Step) {
+  Label->setText(Step);
+  Label->adjustSize();
+  Refresh();
+}
+
+void TProgressForm::Refresh() {
+  // A newly shown window is drawn only once its expose event is handled; user
+  // input stays queued so the main window takes no clicks during the command.
+  repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,163 @@
+// The main window: the toolbar, the tablet and application lists, the pressure
+// graph with its information line, and every command of the program.
+#pragma once
+
+#include "desktop.h"
+#include "tt_typedef.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolButton;
+class TAboutBox;
+class TDrawClass;
+class TFileHandler;
+class TFormChoose;
+class TFormEdit;
+class TGraphImage;
+
+class TTabletForm : public QWidget {
+  Q_OBJECT
+public:
+  explicit TTabletForm(TDesktop Desktop, QWidget* Parent = nullptr);
+  ~TTabletForm() override;
+
+  // The three dialogs are created after the main window; it uses them from then on.
+  void SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* Edit);
+
+  // The loader every way of opening a file goes through.
+  void LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent);
+  bool FileLoaded() const;
+
+  std::int32_t GetSelectedTablet() const { return SelectedTablet; }
+  std::int32_t GetSelectedPen() const { return SelectedPen; }
+  QString GetFilePath() const { return FilePath; }
+  TDrawClass* GetGraph() const { return Graph.get(); }
+  TFileHandler* GetHandler() const { return Handler.get(); }
+  const Pen& GetCopiedPen() const { return CopiedPen; }
+  QString HomePage() const { return HomePageAddress; }
+
+  // Components, named as designed.
+  QToolButton* BtOpen;
+  QToolButton* BtOpenFIle;
+  QToolButton* BtSaveFileM;
+  QToolButton* BtSettings;
+  QToolButton* BtAdvSettings;
+  QLabel* Image1;
+  QComboBox* CBoxTablet;
+  QLabel* Image2;
+  QComboBox* ComboBox;
+  QPushButton* BtApply;
+  QPushButton* BtFileSave;
+  QPushButton* BtReset;
+  QGroupBox* GroupBox1;
+  TGraphImage* Image;
+  QLabel* Image_Right;
+  QLabel* Image_Bottom;
+  QLabel* Image3;
+  QLabel* LabelPt;
+  QLabel* LabelOP;
+  QLabel* LabelPX;
+  QLabel* LabelIP;
+  QLabel* LabelPY;
+  QStatusBar* StatusBar;
+  QLabel* StatusPanel;
+
+  QMenu* PopupMain;
+  QAction* MenuMTool;
+  QMenu* MenuMBackup;
+  QAction* MenuMBCreate;
+  QAction* MenuMBRestore;
+  QAction* MenuMHome;
+  QAction* MenuMAbout;
+
+  QMenu* PopupPenSettings;
+  QAction* PMCopy;
+  QAction* PMPaste;
+  QAction* PMAll;
+  QMenu* PNSettings;
+  QAction* PNMMaintain;
+  QAction* PNMRestrict;
+  QAction* PNMDisable;
+  QAction* PMEditor;
+
+public slots:
+  void FormCreate();
+  void FormShow();
+  void FormDestroy();
+
+  void BtOpenClick();
+  void BtOpenFIleClick();
+  void BtResetClick();
+  void BtSettingsClick();
+  void BtAdvSettingsClick();
+  void BtApplyClick();
+  void BtFileSaveClick();
+  void BtSaveFileMClick();
+
+  void CBoxTabletChange();
+  void ComboBoxChange();
+
+  void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void ImageMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+  void PNMMaintainClick();
+  void PNMRestrictClick();
+  void PNMDisableClick();
+
+  void PMCopyClick();
+  void PMPasteClick();
+  void PMAllClick();
+  void PMEditorClick();
+
+  void MenuMToolClick();
+  void MenuMBCreateClick();
+  void MenuMBRestoreClick();
+  void MenuMHomeClick();
+  void MenuMAboutClick();
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+
+private:
+  void CreateComponents();
+  void CreateMenus();
+  void ConnectHandlers();
+  void ShowCaptions();
+
+  void ShowRestCaptions();
+  // Enter triggers this button, as a dialog's default button would.
+  void MakeDefaultButton(QPushButton* Button);
+
+  void SetLoadedState();
+  void SetNoFileState();
+  void SetCustomFileState();
+  // Curve commands need a curve on show; they follow whether one is.
+  void EnableCurveCommands(bool Enabled);
+
+  TDesktop Desktop;
+  TFormChoose* FormChoose = nullptr;
+  TAboutBox* AboutBox = nullptr;
+  TFormEdit* FormEdit = nullptr;
+
+  std::int32_t SelectedTablet = -1;
+  std::int32_t SelectedPen = -1;
+  QString FilePath;
+  std::unique_ptr<TDrawClass> Graph;
+  std::unique_ptr<TFileHandler> Handler;
+  bool FirstShow = false;
+  bool Destroyed = false;
+  QPushButton* DefaultButton = nullptr;
+  Pen CopiedPen;
+  QString HomePageAddress;
+};

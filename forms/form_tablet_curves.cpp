@@ -1,0 +1,79 @@
+// The main window's curve tools: copy and paste, copy to all applications, the
+// advanced curve editor, and the about box and homepage.
+#include "form_tablet.h"
+
+#include "form_about.h"
+#include "form_edit.h"
+#include "ui_draw.h"
+
+#include <QAction>
+
+namespace {
+
+// The eight values a curve is made of; the record's name, resolution,
+// application and tablet stay as they are.
+void CopyCurveValues(const Pen& From, Pen& To) {
+  To.P1X = From.P1X;
+  To.P1Y = From.P1Y;
+  To.P2X = From.P2X;
+  To.P2Y = From.P2Y;
+  To.P3X = From.P3X;
+  To.P3Y = From.P3Y;
+  To.UpperThreshold = From.UpperThreshold;
+  To.LowerThreshold = From.LowerThreshold;
+}
+
+} // namespace
+
+void TTabletForm::PMCopyClick() {
+  const APen Pens = Graph->GetPenArray();
+  CopiedPen = Pens.at(static_cast<std::size_t>(SelectedPen));
+  PMPaste->setEnabled(true);
+}
+
+void TTabletForm::PMPasteClick() {
+  const APen Pens = Graph->GetPenArray();
+  CopyCurveValues(CopiedPen, Pens.at(static_cast<std::size_t>(SelectedPen)));
+  Graph->SetPenArray(Pens);
+  Graph->ShowPen(SelectedPen);
+}
+
+void TTabletForm::PMAllClick() {
+  const APen Pens = Graph->GetPenArray();
+  const Pen Shown = Pens.at(static_cast<std::size_t>(SelectedPen));
+  // The same transducer of the same tablet in every other application.
+  std::vector<std::size_t> Targets;
+  for (std::size_t I = 0; I < Pens.size(); ++I)
+    if (static_cast<std::int32_t>(I) != SelectedPen && Pens[I].TabletIndex == Shown.TabletIndex &&
+        Pens[I].ButtonName == Shown.ButtonName)
+      Targets.push_back(I);
+  if (Targets.empty()) {
+    Desktop.Prompts->ShowMessage(QStringLiteral("No other application has a curve for this pen."));
+    return;
+  }
+  const QString Question =
+      QStringLiteral("Copy this curve to all applications?\r\n\r\n(%1 other curves of \"%2\" will change)")
+          .arg(Targets.size())
+          .arg(QString::fromStdString(Shown.ButtonName));
+  if (!Desktop.Prompts->Confirm(QStringLiteral("Copy curve to all applications"), Question))
+    return;
+  for (std::size_t Target : Targets)
+    CopyCurveValues(Shown, Pens[Target]);
+  Graph->SetPenArray(Pens);
+  Graph->ShowPen(SelectedPen);
+}
+
+void TTabletForm::PMEditorClick() {
+  FormEdit->SetData(Graph->GetSelected(), Graph->GetPenArray());
+  if (FormEdit->exec() == QDialog::Accepted)
+    Graph->SetPenArray(FormEdit->GetData());
+  Graph->ShowPen(SelectedPen);
+}
+
+void TTabletForm::MenuMHomeClick() {
+  Desktop.Urls->Open(HomePageAddress);
+}
+
+void TTabletForm::MenuMAboutClick() {
+  AboutBox->exec();
+}
