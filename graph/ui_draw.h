@@ -1,0 +1,96 @@
+// The pressure graph: one curve of the shared curve array shown on the main
+// window's graph control, painted there and reshaped by dragging its points.
+#pragma once
+
+#include "graph_mapping.h"
+#include "tt_typedef.h"
+
+#include <QColor>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+
+class QPainter;
+class TGraphImage;
+
+class TDrawClass {
+public:
+  explicit TDrawClass(TGraphImage* Image);
+
+  // Keeps a handle on the same records; shows nothing by itself.
+  void SetPenArray(const APen& Pens);
+  APen GetPenArray() const;
+  std::int32_t GetSelected() const;
+
+  // Shows the curve PenArray[Index], or the empty graph for −1 or an empty
+  // array, and ends any drag.
+  void ShowPen(std::int32_t Index);
+  // The empty graph: frame, plot area and grid.
+  void DrawGrid();
+  // The curve, its points and its thresholds, painted so that painting them a
+  // second time erases them.
+  void DrawCurve();
+
+  void MouseDown(int X, int Y);
+  void MouseMove(int X, int Y);
+  void MouseUp();
+  TCaptions GetCaptions() const;
+
+  void SetLockThresholds(bool Value);
+  void SetLinearCurve(bool Value);
+  void SetRestrictPoints(bool Value);
+
+  // Pressure units to pixels and back, on the shown curve's resolution and
+  // the control's current size.
+  std::int32_t ValueToX(std::int32_t Value) const;
+  std::int32_t ValueToY(std::int32_t Value) const;
+  std::int32_t XToValue(std::int32_t X) const;
+  std::int32_t YToValue(std::int32_t Y) const;
+
+  // The vertices of the shown curve's polyline.
+  TCurvePolyline Polyline() const;
+
+  // The working state, readable for the main window's tests and this unit's own.
+  const std::array<QPoint, 3>& GetPointPx() const { return PointPx; }
+  std::int32_t GetUpperThresholdY() const { return UpperThresholdY; }
+  std::int32_t GetLowerThresholdY() const { return LowerThresholdY; }
+  bool IsDragging() const { return Dragging; }
+  std::int32_t GetHitIndex() const { return HitIndex; }
+  bool GetLockThresholds() const { return LockThresholds; }
+  bool GetLinearCurve() const { return LinearCurve; }
+  bool GetRestrictPoints() const { return RestrictPoints; }
+
+private:
+  int W() const;
+  int H() const;
+  bool CurveShown() const;
+  Pen& ShownPen() const;
+  std::int32_t Resolution() const;
+  void PaintCornerMarks(QPainter& Painter, std::int32_t Resolution);
+  void SetRestCaptions();
+  void SetPointCaptions(std::int32_t OpacityValue, std::int32_t ForceValue);
+  void SetThresholdCaptions(const char* Title, std::int32_t Value);
+  void DragPoint(int Index, int X, int Y);
+  void DragUpperThreshold(int Y);
+  void DragLowerThreshold(int Y);
+  void Hover(int X, int Y);
+
+  TGraphImage* GraphImage;
+  APen PenArray;
+  // 0 the lower point (P1X, P1Y), 1 the middle (P2X, P2Y), 2 the upper (P3X, P3Y).
+  std::array<QPoint, 3> PointPx{};
+  std::int32_t UpperThresholdY = 0;
+  std::int32_t LowerThresholdY = 0;
+  std::int32_t Selected = -1;
+  bool Dragging = false;
+  // What the last press hit: 0..2 a point of PointPx, 3 the upper threshold,
+  // 4 the lower threshold.
+  std::int32_t HitIndex = 0;
+  TCaptions Captions;
+  bool LockThresholds = true;
+  bool LinearCurve = false;
+  bool RestrictPoints = true;
+  const std::int32_t Margin = 16;
+  QColor BackColor;
+};

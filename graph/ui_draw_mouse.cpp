@@ -1,0 +1,197 @@
+// Dragging the shown curve's points and thresholds, and the hover feedback.
+#include "ui_draw.h"
+
+#include "graph_image.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int PointTolerance = 5;
+constexpr int GripToleranceX = 3;
+constexpr int GripPressToleranceY = 5;
+constexpr int GripHoverToleranceY = 3;
+constexpr int GripOffset = 7;
+
+constexpr const char* PointNames[3] = {"Lower Point", "Middle Point", "Upper Point"};
+constexpr std::int32_t Pen::*XFields[3] = {&Pen::P1X, &Pen::P2X, &Pen::P3X};
+constexpr std::int32_t Pen::*YFields[3] = {&Pen::P1Y, &Pen::P2Y, &Pen::P3Y};
+
+bool Near(int A, int B, int Tolerance) {
+  return std::llabs(static_cast<long long>(A) - B) < Tolerance;
+}
+
+int Clamped(int Value, int Low, int High) {
+  if (Value < Low)
+    Value = Low;
+  if (Value > High)
+    Value = High;
+  return Value;
+}
+
+std::string ValueText(std::int32_t Value) {
+  return "~" + std::to_string(Value);
+}
+
+} // namespace
+
+void TDrawClass::SetRestCaptions() {
+  Captions = {"Opacity:", "Force:", "-", "-", "Info"};
+}
+
+void TDrawClass::SetThresholdCaptions(const char* Title, std::int32_t Value) {
+  Captions.Title = Title;
+  Captions.CaptionX = "Value:";
+  Captions.ValueX = ValueText(Value);
+  Captions.CaptionY.clear();
+  Captions.ValueY.clear();
+}
+
+// The mouse works only on a shown curve; while none is shown (no file loaded,
+// or the array replaced and not yet shown) its events are ignored.
+
+void TDrawClass::MouseDown(int X, int Y) {
+  if (!CurveShown())
+    return;
+  const int m = Margin;
+  for (int i = 0; i < 3; ++i) {
+    if (Near(X, PointPx[i].x(), PointTolerance) && Near(Y, PointPx[i].y(), PointTolerance)) {
+      Dragging = true;
+      HitIndex = i;
+    }
+  }
+  if (Near(X, m - GripOffset, GripToleranceX) && Near(Y, UpperThresholdY, GripPressToleranceY)) {
+    HitIndex = 3;
+    if (!LockThresholds)
+      Dragging = true;
+  }
+  if (Near(X, W() - m + GripOffset, GripToleranceX) && Near(Y, LowerThresholdY, GripPressToleranceY)) {
+    HitIndex = 4;
+    if (!LockThresholds)
+      Dragging = true;
+  }
+}
+
+void TDrawClass::MouseMove(int X, int Y) {
+  if (!CurveShown())
+    return;
+  if (!Dragging) {
+    Hover(X, Y);
+    return;
+  }
+  DrawCurve();
+  switch (HitIndex) {
+  case 0:
+  case 1:
+  case 2:
+    DragPoint(HitIndex, X, Y);
+    break;
+  case 3:
+    DragUpperThreshold(Y);
+    break;
+  case 4:
+    DragLowerThreshold(Y);
+    break;
+  }
+  DrawCurve();
+}
+
+void TDrawClass::MouseUp() {
+  if (!CurveShown())
+    return;
+  SetRestCaptions();
+  GraphImage->setCursor(Qt::PointingHandCursor);
+  Dragging = false;
+}
+
+void TDrawClass::DragPoint(int Index, int X, int Y) {
+  const int m = Margin, Width = W(), Height = H();
+  Pen& Shown = ShownPen();
+  QPoint& Lower = PointPx[0];
+  QPoint& Middle = PointPx[1];
+  QPoint& Upper = PointPx[2];
+
+  PointPx[Index] = QPoint(Clamped(X, m, Width - m), Clamped(Y, m, Height - m));
+
+  if (RestrictPoints) {
+    if (Index == 0) {
+      Lower.setX(m);
+      if (Upper.y() > Lower.y())
+        Lower.setY(Upper.y());
+    } else if (Index == 2) {
+      Upper.setX(Width - m);
+      if (Lower.y() < Upper.y())
+        Upper.setY(Lower.y());
+    }
+  }
+
+  if (LinearCurve) {
+    Middle = QPoint(Upper.x() - (Upper.x() - Lower.x()) / 2, Upper.y() - (Upper.y() - Lower.y()) / 2);
+    Shown.P2X = XToValue(Middle.x());
+    Shown.P2Y = YToValue(Middle.y());
+  }
+
+  if (Index == 0 && LockThresholds) {
+    const int Gap = ThresholdGap(Height, m);
+    if (Lower.y() + Gap + 1 > Height - m) {
+      Lower.setY(Height - m - Gap - 1);
+      UpperThresholdY = Height - m - Gap - 1;
+      LowerThresholdY = Height - m - 1;
+    } else {
+      UpperThresholdY = Lower.y();
+      LowerThresholdY = Lower.y() + Gap;
+    }
+    Shown.UpperThreshold = YToValue(UpperThresholdY);
+    Shown.LowerThreshold = YToValue(LowerThresholdY);
+  }
+
+  const QPoint& Moved = PointPx[Index];
+  Shown.*XFields[Index] = XToValue(Moved.x());
+  Captions.CaptionX = "Opacity:";
+  Captions.ValueX = ValueText(Shown.*XFields[Index]);
+  Shown.*YFields[Index] = YToValue(Moved.y());
+  Captions.CaptionY = "Force:";
+  Captions.ValueY = ValueText(Shown.*YFields[Index]);
+}
+
+void TDrawClass::DragUpperThreshold(int Y) {
+  UpperThresholdY = Clamped(Y, Margin, H() - Margin);
+  if (UpperThresholdY > LowerThresholdY)
+    UpperThresholdY = LowerThresholdY;
+  ShownPen().UpperThreshold = YToValue(UpperThresholdY);
+  SetThresholdCaptions("Upper Threshold", ShownPen().UpperThreshold);
+}
+
+void TDrawClass::DragLowerThreshold(int Y) {
+  LowerThresholdY = Clamped(Y, Margin, H() - Margin);
+  if (UpperThresholdY > LowerThresholdY)
+    LowerThresholdY = UpperThresholdY;
+  ShownPen().LowerThreshold = YToValue(LowerThresholdY);
+  SetThresholdCaptions("Lower Threshold", ShownPen().LowerThreshold);
+}
+
+void TDrawClass::Hover(int X, int Y) {
+  const int m = Margin;
+  SetRestCaptions();
+  Qt::CursorShape Cursor = Qt::CrossCursor;
+  if (Near(X, m - GripOffset, GripToleranceX) && Near(Y, UpperThresholdY, GripHoverToleranceY)) {
+    if (!LockThresholds)
+      Cursor = Qt::SplitVCursor;
+    SetThresholdCaptions("Upper Threshold", YToValue(UpperThresholdY));
+  }
+  if (Near(X, W() - m + GripOffset, GripToleranceX) && Near(Y, LowerThresholdY, GripHoverToleranceY)) {
+    if (!LockThresholds)
+      Cursor = Qt::SplitVCursor;
+    SetThresholdCaptions("Lower Threshold", YToValue(LowerThresholdY));
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (Near(X, PointPx[i].x(), PointTolerance) && Near(Y, PointPx[i].y(), PointTolerance)) {
+      Captions.Title = PointNames[i];
+      Captions.ValueX = ValueText(XToValue(PointPx[i].x()));
+      Captions.ValueY = ValueText(YToValue(PointPx[i].y()));
+      Cursor = Qt::PointingHandCursor;
+    }
+  }
+  GraphImage->setCursor(Cursor);
+}
