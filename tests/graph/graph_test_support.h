@@ -1,0 +1,65 @@
+// Shared pieces of the graph's tests: a graph on a real control of a given
+// size, and curves placed on chosen pixels.
+#pragma once
+
+#include "graph_image.h"
+#include "ui_draw.h"
+
+#include <QImage>
+#include <QPoint>
+
+// A graph on a control of Size × Size pixels, holding Pens.
+struct TGraphOnImage {
+  explicit TGraphOnImage(int Size, const APen& Pens = APen()) {
+    Image.resize(Size, Size);
+    Graph.SetPenArray(Pens);
+  }
+  TGraphImage Image;
+  TDrawClass Graph{&Image};
+};
+
+// With PressureResolution 468 on the 500-pixel graph every value sits on its
+// own pixel: value v lies at x 16 + v and at y 484 − v.
+inline constexpr std::int32_t PixelResolution = 468;
+
+inline Pen PixelPen(QPoint Lower, QPoint Middle, QPoint Upper, int UpperThresholdY, int LowerThresholdY) {
+  Pen Result;
+  Result.ButtonName = "Tip";
+  Result.PressureResolution = PixelResolution;
+  Result.P1X = Lower.x() - 16;
+  Result.P1Y = 484 - Lower.y();
+  Result.P2X = Middle.x() - 16;
+  Result.P2Y = 484 - Middle.y();
+  Result.P3X = Upper.x() - 16;
+  Result.P3Y = 484 - Upper.y();
+  Result.UpperThreshold = 484 - UpperThresholdY;
+  Result.LowerThreshold = 484 - LowerThresholdY;
+  return Result;
+}
+
+inline Pen ValuePen(std::int32_t Resolution, std::int32_t P1X, std::int32_t P1Y, std::int32_t P2X, std::int32_t P2Y,
+                    std::int32_t P3X, std::int32_t P3Y, std::int32_t Upper, std::int32_t Lower) {
+  Pen Result;
+  Result.ButtonName = "Tip";
+  Result.PressureResolution = Resolution;
+  Result.P1X = P1X;
+  Result.P1Y = P1Y;
+  Result.P2X = P2X;
+  Result.P2Y = P2Y;
+  Result.P3X = P3X;
+  Result.P3Y = P3Y;
+  Result.UpperThreshold = Upper;
+  Result.LowerThreshold = Lower;
+  return Result;
+}
+
+inline APen PensOf(std::initializer_list<Pen> Pens) {
+  APen Result;
+  for (const Pen& One : Pens)
+    Result.push_back(One);
+  return Result;
+}
+
+inline QRgb ColourAt(const QImage& Picture, int X, int Y) {
+  return Picture.pixel(X, Y) & 0xFFFFFFu;
+}
