@@ -1,0 +1,55 @@
+// The preference handler's interface: one preference file of the tablet driver,
+// the records read from it, and the timestamped backups made before a write.
+#pragma once
+
+#include "clock.h"
+#include "tt_typedef.h"
+
+#include <functional>
+#include <string>
+
+// Where the handler's own notices go (the window shows them; tests record them).
+using TMessageSink = std::function<void(const std::string&)>;
+
+class TFileHandler {
+public:
+  explicit TFileHandler(std::string FileName, TMessageSink Messages = {}, TClock Clock = LocalNow);
+  virtual ~TFileHandler() = default;
+
+  TFileHandler(const TFileHandler&) = delete;
+  TFileHandler& operator=(const TFileHandler&) = delete;
+
+  // True when the last read found at least one curve and no error.
+  virtual bool IsLoaded() const;
+  // Write the document over FileName; failures are thrown to the caller.
+  virtual void Save() = 0;
+  // Write the document to Path, creating its folder when missing; failures are thrown.
+  virtual void SaveToFile(const std::string& Path) = 0;
+  // Write the document to Backup/Tablet_mm-dd-yyyy_hh-nn-ss.bak in the program's
+  // folder; a failure is shown through the message sink and goes no further.
+  virtual void CreateBackup();
+  // Read FileName again.
+  virtual void Reload() = 0;
+  // Read the file at Path in place of FileName, which stays the handler's file.
+  virtual void LoadFrom(const std::string& Path) = 0;
+  // Put the records' thresholds and control points into a fresh copy of the file's document.
+  virtual void WriteCurves(const APen& Pens) = 0;
+
+  // The handler's own arrays, shared with the caller.
+  virtual APen GetPens() const;
+  virtual ATabletInfo GetTablets() const;
+  virtual AAppInfo GetApps() const;
+
+  const std::string& GetFileName() const { return FileName; }
+
+protected:
+  void ShowMessage(const std::string& Text) const;
+
+  std::string FileName;
+  bool Loaded = false;
+  APen Pens;
+  ATabletInfo Tablets;
+  AAppInfo Apps;
+  TMessageSink Messages;
+  TClock Clock;
+};

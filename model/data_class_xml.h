@@ -1,0 +1,39 @@
+// The handler of the tablet driver's XML preference file: reads the tablets,
+// applications and curves, and writes edited curves back into the whole document.
+#pragma once
+
+#include "data_class.h"
+
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+
+class TXMLHandler : public TFileHandler {
+public:
+  // Reads FileName at once; ask IsLoaded whether it held usable curves.
+  explicit TXMLHandler(std::string FileName, TMessageSink Messages = {}, TClock Clock = LocalNow);
+  ~TXMLHandler() override;
+
+  void Save() override;
+  void SaveToFile(const std::string& Path) override;
+  void Reload() override;
+  void LoadFrom(const std::string& Path) override;
+  void WriteCurves(const APen& Pens) override;
+
+  // Reads FileName into a new Document and fresh arrays. True when at least one
+  // curve was read and nothing failed; never throws.
+  bool ReadPreferences();
+
+  // The document the write operations write; null when the last read could not parse the file.
+  const pugi::xml_document* GetDocument() const { return Document.get(); }
+
+  // A driver file is a few levels deep; a document nested deeper is refused as
+  // unreadable, since writing it back indented would multiply its size.
+  static constexpr int MaxNestingDepth = 1000;
+
+protected:
+  std::unique_ptr<pugi::xml_document> Document;
+
+private:
+  void WriteDocument(const std::string& Path) const;
+};
