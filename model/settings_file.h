@@ -1,0 +1,35 @@
+// The program's small INI settings file: values read by section and key, and the
+// whole file written back at once with every other section and key kept.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class TSettingsFile {
+public:
+  // Reads the file at Path when one exists there; throws when it exists but cannot
+  // be read, so that a later write cannot replace content that was never seen.
+  explicit TSettingsFile(std::string Path);
+  ~TSettingsFile();
+  TSettingsFile(const TSettingsFile&) = delete;
+  TSettingsFile& operator=(const TSettingsFile&) = delete;
+
+  // True when the value begins with "1", false for any other value; a missing key
+  // or an empty value gives Default.
+  bool ReadBool(const std::string& Section, const std::string& Key, bool Default) const;
+  // The value with surrounding blanks removed; Default only when the key is missing.
+  std::string ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const;
+  // Stores "1" or "0"; a new key goes after the section's existing ones.
+  void WriteBool(const std::string& Section, const std::string& Key, bool Value);
+
+  // Replaces the file at Path atomically with the current content; throws on any
+  // failure, leaving the file as it was.
+  void UpdateFile();
+
+  const std::string& FileName() const { return Path; }
+
+private:
+  struct TIni;
+  std::string Path;
+  std::unique_ptr<TIni> Ini;
+};
