@@ -1,0 +1,126 @@
+#include "qt_prompts.h"
+
+#include "modal_driver.h"
+#include "temp_folder.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace {
+
+const QString ApplyCaption = QStringLiteral("Apply changes");
+const QString ApplyText = QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)");
+
+} // namespace
+
+TEST(QtPrompts, ConfirmIsAYesNoWarningWhereOnlyYesGoesOn) {
+  struct TCase {
+    const char* Name;
+    std::function<void(QMessageBox*)> Answer;
+    bool Expected;
+  };
+  const TCase Cases[] = {
+      {"Yes clicked", [](QMessageBox* Box) { Box->button(QMessageBox::Yes)->click(); }, true},
+      {"No clicked", [](QMessageBox* Box) { Box->button(QMessageBox::No)->click(); }, false},
+      {"Enter takes the default, Yes", [](QMessageBox* Box) { QTest::keyClick(Box, Qt::Key_Return); }, true},
+      {"Escape answers No", [](QMessageBox* Box) { QTest::keyClick(Box, Qt::Key_Escape); }, false},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TModalDriver Driver([&](QWidget* Modal) {
+      auto* Box = qobject_cast<QMessageBox*>(Modal);
+      ASSERT_NE(Box, nullptr);
+      EXPECT_EQ(Box->windowTitle(), ApplyCaption);
+      EXPECT_EQ(Box->text(), ApplyText);
+      EXPECT_EQ(Box->icon(), QMessageBox::Warning);
+      EXPECT_EQ(Box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+      Case.Answer(Box);
+    });
+    TQtPrompts Prompts;
+    EXPECT_EQ(Prompts.Confirm(ApplyCaption, ApplyText), Case.Expected);
+    EXPECT_TRUE(Driver.Acted());
+  }
+}
+
+TEST(QtPrompts, MessagesHaveAnOkButtonAndTheirIconOverTheActiveWindow) {
+  QWidget Window;
+  Window.show();
+
+  struct TCase {
+    const char* Name;
+    std::function<void(TQtPrompts&)> Show;
+    QString Caption;
+    QString Text;
+    QMessageBox::Icon Icon;
+  };
+  const TCase Cases[] = {
+      {"simple message", [](TQtPrompts& Prompts) { Prompts.ShowMessage("Unable to write new preference file..."); },
+       QGuiApplication::applicationDisplayName(), "Unable to write new preference file...", QMessageBox::NoIcon},
+      {"error box",
+       [](TQtPrompts& Prompts) {
+         Prompts.ShowError("Preference file error", "Pen_Tablet.dat preference file does not contain necessary values.");
+       },
+       "Preference file error", "Pen_Tablet.dat preference file does not contain necessary values.",
+       QMessageBox::Critical},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+    TModalDriver Driver([&](QWidget* Modal) {
+      auto* Box = qobject_cast<QMessageBox*>(Modal);
+      ASSERT_NE(Box, nullptr);
+      EXPECT_EQ(Box->windowTitle(), Case.Caption);
+      EXPECT_EQ(Box->text(), Case.Text);
+      EXPECT_EQ(Box->icon(), Case.Icon);
+      EXPECT_EQ(Box->standardButtons(), QMessageBox::Ok);
+      EXPECT_EQ(Box->parentWidget(), &Window);
+      QTest::keyClick(Box, Qt::Key_Return);
+    });
+    TQtPrompts Prompts;
+    Case.Show(Prompts);
+    EXPECT_TRUE(Driver.Acted());
+  }
+}
+
+TEST(QtPrompts, ChooseFileOffersDatAndAllFilesWithHiddenOnesAndGivesTheNativePath) {
+  TTempFolder Folder;
+  const QString Chosen = QString::fromStdString(Folder.Write("Wacom_Tablet.dat", "<root/>"));
+  Folder.Write(".Hidden_Tablet.dat", "<root/>");
+  const QString StartFolder = QString::fromStdString(Folder.Path());
+
+  struct TCase {
+    const char* Name;
+    std::function<void(QFileDialog*)> Finish;
+    std::optional<QString> Expected;
+  };
+  const TCase Cases[] = {
+      {"file chosen",
+       [&](QFileDialog* Dialog) {
+         Dialog->selectFile(Chosen);
+         QMetaObject::invokeMethod(Dialog, "accept");
+       },
+       QDir::toNativeSeparators(Chosen)},
+      {"cancelled", [](QFileDialog* Dialog) { Dialog->reject(); }, std::nullopt},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TModalDriver Driver([&](QWidget* Modal) {
+      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+      ASSERT_NE(Dialog, nullptr);
+      EXPECT_EQ(Dialog->nameFilters(), QStringList({"Dat (*.dat)", "All Fles (*)"}));
+      EXPECT_EQ(Dialog->selectedNameFilter(), "Dat (*.dat)");
+      EXPECT_TRUE(Dialog->filter().testFlag(QDir::Hidden));
+      EXPECT_TRUE(Dialog->isSizeGripEnabled());
+      EXPECT_EQ(Dialog->fileMode(), QFileDialog::ExistingFile);
+      EXPECT_EQ(QDir(Dialog->directory()).canonicalPath(), QDir(StartFolder).canonicalPath());
+      Case.Finish(Dialog);
+    });
+    TQtPrompts Prompts;
+    EXPECT_EQ(Prompts.ChooseFile(StartFolder), Case.Expected);
+    EXPECT_TRUE(Driver.Acted());
+  }
+}

@@ -1,0 +1,91 @@
+// Prompts for tests: questions and the open-file dialog are answered from
+// scripted queues, and every prompt shown is recorded with its kind and caption.
+#pragma once
+
+#include "prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct TShownPrompt {
+  enum class TKind { Confirm, Message, Error, ChooseFile };
+  TKind Kind;
+  QString Caption; // empty for messages and the open-file dialog
+  QString Text;    // for the open-file dialog, the folder it starts in
+
+  friend bool operator==(const TShownPrompt&, const TShownPrompt&) = default;
+  friend void PrintTo(const TShownPrompt& Prompt, std::ostream* Out) { *Out << TShownPrompt::Describe(Prompt); }
+
+  static std::string Describe(const TShownPrompt& Prompt) {
+    switch (Prompt.Kind) {
+    case TKind::Confirm:
+      return "Confirm " + Prompt.Caption.toStdString() + ": " + Prompt.Text.toStdString();
+    case TKind::Message:
+      return "Message " + Prompt.Text.toStdString();
+    case TKind::Error:
+      return "Error " + Prompt.Caption.toStdString() + ": " + Prompt.Text.toStdString();
+    case TKind::ChooseFile:
+      return "ChooseFile " + Prompt.Text.toStdString();
+    }
+    return {};
+  }
+};
+
+// A prompt that comes with no scripted answer left fails the test and is
+// answered No (or Cancel), the safe way out of every command.
+// When Journal is set, each prompt is also appended there as Describe() writes it.
+class TScriptedPrompts : public TPrompts {
+public:
+  std::deque<bool> Answers;
+  std::deque<std::optional<QString>> Choices;
+  std::vector<TShownPrompt> Shown;
+  std::vector<std::string>* Journal = nullptr;
+
+  bool Confirm(const QString& Caption, const QString& Text) override {
+    Record({TShownPrompt::TKind::Confirm, Caption, Text});
+    if (Answers.empty()) {
+      ADD_FAILURE() << "Unexpected question: " << Text.toStdString();
+      return false;
+    }
+    const bool Answer = Answers.front();
+    Answers.pop_front();
+    return Answer;
+  }
+
+  void ShowMessage(const QString& Text) override { Record({TShownPrompt::TKind::Message, QString(), Text}); }
+
+  void ShowError(const QString& Caption, const QString& Text) override {
+    Record({TShownPrompt::TKind::Error, Caption, Text});
+  }
+
+  std::optional<QString> ChooseFile(const QString& StartFolder) override {
+    Record({TShownPrompt::TKind::ChooseFile, QString(), StartFolder});
+    if (Choices.empty()) {
+      ADD_FAILURE() << "Unexpected open-file dialog";
+      return std::nullopt;
+    }
+    std::optional<QString> Choice = Choices.front();
+    Choices.pop_front();
+    return Choice;
+  }
+
+  // The texts of every prompt shown, in order.
+  std::vector<QString> Texts() const {
+    std::vector<QString> Result;
+    for (const TShownPrompt& Prompt : Shown)
+      Result.push_back(Prompt.Text);
+    return Result;
+  }
+
+private:
+  void Record(const TShownPrompt& Prompt) {
+    Shown.push_back(Prompt);
+    if (Journal)
+      Journal->push_back(TShownPrompt::Describe(Prompt));
+  }
+};
