@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPoint>
 
+#include <ostream>
+
 // A graph on a control of Size × Size pixels, holding Pens.
 struct TGraphOnImage {
   explicit TGraphOnImage(int Size, const APen& Pens = APen()) {
@@ -62,4 +64,20 @@ inline APen PensOf(std::initializer_list<Pen> Pens) {
 
 inline QRgb ColourAt(const QImage& Picture, int X, int Y) {
   return Picture.pixel(X, Y) & 0xFFFFFFu;
+}
+
+// Readable failures.
+inline void PrintTo(const QPoint& Point, std::ostream* Out) {
+  *Out << '(' << Point.x() << ", " << Point.y() << ')';
+}
+
+inline void PrintTo(const TCaptions& Captions, std::ostream* Out) {
+  *Out << "{\"" << Captions.CaptionX << "\" \"" << Captions.CaptionY << "\" \"" << Captions.ValueX << "\" \""
+       << Captions.ValueY << "\" \"" << Captions.Title << "\"}";
+}
+
+inline void PrintTo(const Pen& Shown, std::ostream* Out) {
+  *Out << "{R " << Shown.PressureResolution << ", P1 " << Shown.P1X << '/' << Shown.P1Y << ", P2 " << Shown.P2X
+       << '/' << Shown.P2Y << ", P3 " << Shown.P3X << '/' << Shown.P3Y << ", thresholds " << Shown.UpperThreshold
+       << '/' << Shown.LowerThreshold << '}';
 }
