@@ -1,0 +1,81 @@
+#include "preference_file_case.h"
+
+#include "data_class_xml.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+const std::filesystem::path& CaseFolder() {
+  static const std::filesystem::path Folder = [] {
+#ifdef _WIN32
+    const std::string Unique = std::to_string(std::rand());
+#else
+    const std::string Unique = std::to_string(getpid());
+#endif
+    auto Path = std::filesystem::temp_directory_path() / ("quillmere-fuzz-" + Unique);
+    std::filesystem::create_directories(Path);
+    return Path;
+  }();
+  return Folder;
+}
+
+[[noreturn]] void Fail(const char* What) {
+  std::fprintf(stderr, "preference file case failed: %s\n", What);
+  std::abort();
+}
+
+} // namespace
+
+int RunPreferenceFileCase(const std::uint8_t* Data, std::size_t Size) {
+  const std::string Input = (CaseFolder() / "input.dat").string();
+  const std::string Output = (CaseFolder() / "saved" / "output.dat").string();
+  {
+    std::ofstream File(Input, std::ios::binary | std::ios::trunc);
+    File.write(reinterpret_cast<const char*>(Data), static_cast<std::streamsize>(Size));
+  }
+  std::filesystem::remove(Output);
+
+  std::string Messages;
+  TXMLHandler Handler(Input, [&](const std::string& Text) { Messages += Text; });
+  const bool Loaded = Handler.IsLoaded();
+  Handler.WriteCurves(Handler.GetPens());
+  bool Saved = true;
+  try {
+    Handler.SaveToFile(Output);
+  } catch (const std::exception&) {
+    Saved = false;
+  }
+  if (!Loaded)
+    return 0;
+
+  // Records written back into the file they came from must read back the same.
+  if (!Messages.empty())
+    Fail("writing the curves of a usable file reported an error");
+  if (!Saved)
+    Fail("a usable file could not be saved");
+  const TXMLHandler Again(Output);
+  if (!Again.IsLoaded())
+    Fail("the saved file is no longer usable");
+  if (Again.GetPens().size() != Handler.GetPens().size() || Again.GetTablets().size() != Handler.GetTablets().size() ||
+      Again.GetApps().size() != Handler.GetApps().size())
+    Fail("the saved file holds a different number of records");
+  for (std::size_t Index = 0; Index < Handler.GetPens().size(); ++Index)
+    if (!(Again.GetPens()[Index] == Handler.GetPens()[Index]))
+      Fail("a curve changed on its way through the file");
+  for (std::size_t Index = 0; Index < Handler.GetTablets().size(); ++Index)
+    if (!(Again.GetTablets()[Index] == Handler.GetTablets()[Index]))
+      Fail("a tablet changed on its way through the file");
+  for (std::size_t Index = 0; Index < Handler.GetApps().size(); ++Index)
+    if (!(Again.GetApps()[Index] == Handler.GetApps()[Index]))
+      Fail("an application changed on its way through the file");
+  return 0;
+}

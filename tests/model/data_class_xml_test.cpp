@@ -1,0 +1,740 @@
+#include "data_class_xml.h"
+
+#include "file_system.h"
+#include "program_folder.h"
+#include "temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+using TReplacements = std::vector<std::pair<std::string, std::string>>;
+
+const char* const WriteError = "Error writing preference file.";
+
+std::string Fixture(const std::string& Name) {
+  return std::string(QUILLMERE_FIXTURES) + "/" + Name;
+}
+
+std::string DemoFile(const std::string& Name) {
+  return std::string(QUILLMERE_SOURCE_DIR) + "/demo/WTablet/" + Name;
+}
+
+// The text with every occurrence of each From replaced by its To; each From must occur.
+std::string Replaced(std::string Text, const TReplacements& Replacements) {
+  for (const auto& [From, To] : Replacements) {
+    std::size_t Position = Text.find(From);
+    EXPECT_NE(Position, std::string::npos) << "not in the text: " << From;
+    for (; Position != std::string::npos; Position = Text.find(From, Position + To.size()))
+      Text.replace(Position, From.size(), To);
+  }
+  return Text;
+}
+
+// Control points in the file's order: P1Y P1X P2Y P2X P3Y P3X.
+Pen MakePen(std::string ButtonName, std::int32_t Resolution, std::array<std::int32_t, 6> Points, std::int32_t Upper,
+            std::int32_t Lower, std::int32_t ApplicationId, std::int32_t TabletIndex) {
+  Pen Record;
+  Record.ButtonName = std::move(ButtonName);
+  Record.PressureResolution = Resolution;
+  Record.P1Y = Points[0];
+  Record.P1X = Points[1];
+  Record.P2Y = Points[2];
+  Record.P2X = Points[3];
+  Record.P3Y = Points[4];
+  Record.P3X = Points[5];
+  Record.UpperThreshold = Upper;
+  Record.LowerThreshold = Lower;
+  Record.ApplicationId = ApplicationId;
+  Record.TabletIndex = TabletIndex;
+  return Record;
+}
+
+template <typename T>
+std::vector<T> Items(const TSharedArray<T>& Array) {
+  return std::vector<T>(Array.begin(), Array.end());
+}
+
+std::tm FixedTime() {
+  std::tm Time{};
+  Time.tm_year = 2017 - 1900;
+  Time.tm_mon = 0;
+  Time.tm_mday = 5;
+  Time.tm_hour = 9;
+  Time.tm_min = 3;
+  Time.tm_sec = 7;
+  return Time;
+}
+
+// The settings elements of a document in the handler's order, found the plain way.
+std::vector<pugi::xml_node> SettingsElements(const pugi::xml_document& Document) {
+  std::vector<pugi::xml_node> Elements;
+  for (const pugi::xpath_node& Found :
+       Document.select_nodes("(//TabletArray)[1]/*/TabletTransducerArray/*/*[self::TransducerTipButtonSettings or "
+                             "self::TransducerEraserSettings]"))
+    Elements.push_back(Found.node());
+  return Elements;
+}
+
+bool IsWrittenElement(const pugi::xml_node& Node) {
+  const std::string Parent = Node.parent().name();
+  const std::string Name = Node.name();
+  return (Parent == "TransducerTipButtonSettings" || Parent == "TransducerEraserSettings") &&
+         (Name == "UpperPressureThreshold" || Name == "LowerPressureThreshold" || Name == "PressureCurveControlPoint");
+}
+
+// Compares two trees node by node; the content of the three elements the writer
+// replaces is left out (their attributes are still compared), and so is the
+// encoding named by the declaration.
+void ExpectSameTree(const pugi::xml_node& Expected, const pugi::xml_node& Actual, const std::string& Where) {
+  ASSERT_EQ(Expected.type(), Actual.type()) << Where;
+  ASSERT_STREQ(Expected.name(), Actual.name()) << Where;
+  ASSERT_STREQ(Expected.value(), Actual.value()) << Where;
+  pugi::xml_attribute A = Expected.first_attribute();
+  pugi::xml_attribute B = Actual.first_attribute();
+  for (; A && B; A = A.next_attribute(), B = B.next_attribute()) {
+    ASSERT_STREQ(A.name(), B.name()) << Where;
+    if (Expected.type() != pugi::node_declaration || std::string(A.name()) != "encoding") {
+      ASSERT_STREQ(A.value(), B.value()) << Where << "/@" << A.name();
+    }
+  }
+  ASSERT_EQ(!A, !B) << Where << ": attributes differ in number";
+  if (IsWrittenElement(Expected))
+    return;
+  pugi::xml_node X = Expected.first_child();
+  pugi::xml_node Y = Actual.first_child();
+  for (int Index = 0; X && Y; X = X.next_sibling(), Y = Y.next_sibling(), ++Index) {
+    ExpectSameTree(X, Y, Where + "/" + X.name() + "[" + std::to_string(Index) + "]");
+    if (::testing::Test::HasFatalFailure())
+      return;
+  }
+  ASSERT_EQ(!X, !Y) << Where << ": children differ in number";
+}
+
+std::unique_ptr<pugi::xml_document> ParseForComparison(const std::string& Path) {
+  auto Document = std::make_unique<pugi::xml_document>();
+  EXPECT_TRUE(Document->load_file(Path.c_str(), pugi::parse_full & ~pugi::parse_eol)) << Path;
+  return Document;
+}
+
+class TXMLHandlerTest : public ::testing::Test {
+protected:
+  void SetUp() override { SetProgramFolder(Folder.Path() + "program"); }
+  void TearDown() override { SetProgramFolder(""); }
+
+  std::unique_ptr<TXMLHandler> Open(const std::string& Path) {
+    return std::make_unique<TXMLHandler>(
+        Path, [this](const std::string& Text) { Messages.push_back(Text); }, [] { return FixedTime(); });
+  }
+
+  // A copy of a fixture in the temporary folder, changed as given.
+  std::string CopyOf(const std::string& FixtureName, const TReplacements& Replacements = {},
+                     const std::string& Name = "Wacom_Tablet.dat") {
+    return Folder.Write(Name, Replaced(TTempFolder::Read(Fixture(FixtureName)), Replacements));
+  }
+
+  std::string BackupFolder() const { return Folder.Path() + "program" + PathDelim + "Backup"; }
+
+  TTempFolder Folder;
+  std::vector<std::string> Messages;
+};
+
+// ---------------------------------------------------------------- reading
+
+struct TReadCase {
+  std::string Name;
+  std::string FixtureName;
+  TReplacements Replacements;
+  bool Loaded;
+  bool HasDocument;
+  std::size_t Pens;
+  std::size_t Tablets;
+  std::size_t Apps;
+};
+
+TEST_F(TXMLHandlerTest, ReadingCases) {
+  const TReadCase Cases[] = {
+      {"one tablet", "one_tablet.dat", {}, true, true, 3, 1, 2},
+      {"UTF-16 with a byte order mark", "utf16_bom.dat", {}, true, true, 3, 1, 2},
+      {"no application map", "no_application_map.dat", {}, true, true, 1, 1, 0},
+      {"tablets whose entries hold no settings", "no_settings.dat", {}, false, true, 0, 2, 0},
+      {"no TabletArray", "no_tablet_array.dat", {}, false, true, 0, 0, 1},
+      {"a second TabletArray is ignored", "second_tablet_array.dat", {}, true, true, 1, 1, 0},
+      {"entries with an eraser only and with both", "eraser_only.dat", {}, true, true, 3, 1, 0},
+      {"comment among transducer entries is passed over",
+       "one_tablet.dat",
+       {{"<TabletTransducerArray>", "<TabletTransducerArray><!-- pens --><?pi x?>"}},
+       true, true, 3, 1, 2},
+      {"not indented at all",
+       "two_tablets.dat",
+       {{"\n", ""}, {"  ", ""}},
+       true, true, 4, 2, 1},
+      {"not well-formed", "malformed.dat", {}, false, false, 0, 0, 0},
+      {"comment among tablets", "one_tablet.dat", {{"<TabletArray>", "<TabletArray><!-- tablets -->"}}, false, true, 0, 1, 2},
+      {"text among tablets", "one_tablet.dat", {{"<TabletArray>", "<TabletArray>stray"}}, false, true, 0, 1, 2},
+      {"comment among applications",
+       "one_tablet.dat",
+       {{"<ApplicationMap>", "<ApplicationMap><!-- applications -->"}},
+       false, true, 0, 0, 1},
+      {"application name of five characters", "one_tablet.dat", {{"AppID12", "AppID"}}, false, true, 0, 0, 2},
+      {"application name without a number", "one_tablet.dat", {{"AppID12", "AppIDx12"}}, false, true, 0, 0, 2},
+      {"application without ApplicationName",
+       "one_tablet.dat",
+       {{"<ApplicationName>All Other Applications</ApplicationName>", ""}},
+       false, true, 0, 0, 1},
+      {"tablet without TabletName", "one_tablet.dat", {{"<TabletName>Intuos Pro M</TabletName>", ""}}, false, true, 0, 1, 2},
+      {"tablet without TabletTransducerArray",
+       "one_tablet.dat",
+       {{"TabletTransducerArray", "Transducers"}},
+       false, true, 0, 1, 2},
+      {"entry without ApplicationAssociated",
+       "one_tablet.dat",
+       {{"<ApplicationAssociated>12</ApplicationAssociated>", ""}},
+       false, true, 3, 1, 2},
+      {"settings without ButtonName", "one_tablet.dat", {{"<ButtonName>Eraser</ButtonName>", ""}}, false, true, 2, 1, 2},
+      {"settings without PressureResolution", "one_tablet.dat", {{"PressureResolution", "Resolution"}}, false, true, 1, 1, 2},
+      {"settings without PressureCurveControlPoint",
+       "one_tablet.dat",
+       {{"PressureCurveControlPoint", "ControlPoint"}},
+       false, true, 1, 1, 2},
+      {"empty threshold",
+       "one_tablet.dat",
+       {{"<UpperPressureThreshold>990</UpperPressureThreshold>", "<UpperPressureThreshold/>"}},
+       false, true, 2, 1, 2},
+      {"threshold beyond 32 bits",
+       "one_tablet.dat",
+       {{"<LowerPressureThreshold>5<", "<LowerPressureThreshold>2147483648<"}},
+       false, true, 1, 1, 2},
+      {"application number that is not an integer",
+       "one_tablet.dat",
+       {{"<ApplicationAssociated>0<", "<ApplicationAssociated>zero<"}},
+       false, true, 1, 1, 2},
+  };
+  for (const TReadCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const auto Handler = Open(CopyOf(Case.FixtureName, Case.Replacements));
+    EXPECT_EQ(Handler->IsLoaded(), Case.Loaded);
+    EXPECT_EQ(Handler->GetDocument() != nullptr, Case.HasDocument);
+    // A failed read leaves what it had appended, the record being filled included.
+    EXPECT_EQ(Handler->GetPens().size(), Case.Pens);
+    EXPECT_EQ(Handler->GetTablets().size(), Case.Tablets);
+    EXPECT_EQ(Handler->GetApps().size(), Case.Apps);
+  }
+  EXPECT_THAT(Messages, IsEmpty());
+}
+
+TEST_F(TXMLHandlerTest, MissingOrEmptyFileGivesNothing) {
+  for (const std::string& Path : {Folder.File("absent.dat"), Folder.Write("empty.dat", "")}) {
+    SCOPED_TRACE(Path);
+    const auto Handler = Open(Path);
+    EXPECT_FALSE(Handler->IsLoaded());
+    EXPECT_EQ(Handler->GetDocument(), nullptr);
+    EXPECT_TRUE(Handler->GetPens().empty());
+    EXPECT_TRUE(Handler->GetTablets().empty());
+    EXPECT_TRUE(Handler->GetApps().empty());
+  }
+  EXPECT_THAT(Messages, IsEmpty());
+}
+
+TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
+  for (const std::string Name : {"one_tablet.dat", "utf16_bom.dat"}) {
+    SCOPED_TRACE(Name);
+    const auto Handler = Open(Fixture(Name));
+    ASSERT_TRUE(Handler->IsLoaded());
+    EXPECT_THAT(Items(Handler->GetPens()),
+                ElementsAre(MakePen("Tip", 1023, {10, 20, 30, 40, 50, 60}, 1000, 5, 0, 0),
+                            MakePen("Eraser", 1023, {0, 0, 512, 512, 1023, 1023}, 990, 8, 0, 0),
+                            MakePen("Tip", 8191, {0, 0, 2048, 4096, 8191, 8191}, 8000, 40, 12, 0)));
+    EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0}));
+    EXPECT_THAT(Items(Handler->GetApps()),
+                ElementsAre(TAppInfo{0, "All Other Applications"}, TAppInfo{12, "Krita \u2014 \u00d6lfarbe"}));
+  }
+}
+
+TEST_F(TXMLHandlerTest, TipComesBeforeEraserWithinAnEntry) {
+  const auto Handler = Open(Fixture("eraser_only.dat"));
+  EXPECT_THAT(Items(Handler->GetPens()),
+              ElementsAre(MakePen("Eraser", 1023, {1, 2, 3, 4, 5, 6}, 900, 3, 3, 0),
+                          MakePen("Tip", 1023, {13, 14, 15, 16, 17, 18}, 700, 5, 4, 0),
+                          MakePen("Eraser", 1023, {7, 8, 9, 10, 11, 12}, 800, 4, 4, 0)));
+}
+
+TEST_F(TXMLHandlerTest, TabletIndexIsThePositionInTheTabletArray) {
+  const auto Handler = Open(Fixture("two_tablets.dat"));
+  EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0}, TabletInfo{"Cintiq 16", 1}));
+  std::vector<std::int32_t> PenTablets;
+  for (const Pen& Record : Handler->GetPens())
+    PenTablets.push_back(Record.TabletIndex);
+  EXPECT_THAT(PenTablets, ElementsAre(0, 0, 1, 1));
+}
+
+TEST_F(TXMLHandlerTest, TextIsAllTextBelowTheDirectChildOfThatName) {
+  const auto Handler = Open(Fixture("mixed_content.dat"));
+  ASSERT_TRUE(Handler->IsLoaded());
+  EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro <M>", 0}));
+  EXPECT_THAT(Items(Handler->GetPens()),
+              ElementsAre(MakePen("Tip & \u00f6", 1023, {0, 0, 500, 600, 1023, 1023}, 1000, -5, 7, 0)));
+}
+
+TEST_F(TXMLHandlerTest, EmptyButtonNameIsRead) {
+  const auto Handler = Open(CopyOf("one_tablet.dat", {{"<ButtonName>Eraser</ButtonName>", "<ButtonName></ButtonName>"}}));
+  ASSERT_TRUE(Handler->IsLoaded());
+  EXPECT_EQ(Handler->GetPens()[1].ButtonName, "");
+}
+
+TEST_F(TXMLHandlerTest, ApplicationNumberIsTheNameAfterItsFirstFiveCharacters) {
+  const std::pair<std::string, std::optional<std::int32_t>> Cases[] = {
+      {"AppID12", 12},
+      {"Entry007", 7},
+      {"Appl_-3", -3},
+      {"\u00d6lfar12", 12},        // five characters, seven bytes
+      {"\U0001F58Cabc12", 12},     // a character outside the 16-bit plane counts twice
+      {"AppID", std::nullopt},
+      {"App", std::nullopt},
+      {"AppID1x", std::nullopt},
+      {"Application12", std::nullopt},
+  };
+  for (const auto& [Name, Id] : Cases) {
+    SCOPED_TRACE(Name);
+    const auto Handler = Open(CopyOf("one_tablet.dat", {{"AppID12", Name}}));
+    EXPECT_EQ(Handler->IsLoaded(), Id.has_value());
+    if (Id) {
+      ASSERT_EQ(Handler->GetApps().size(), 2u);
+      EXPECT_EQ(Handler->GetApps()[1].ApplicationId, *Id);
+    }
+  }
+}
+
+TEST_F(TXMLHandlerTest, ControlPointTextIsSixIntegersWithSingleBlanks) {
+  const std::pair<std::string, std::optional<std::array<std::int32_t, 6>>> Cases[] = {
+      {"10 20 30 40 50 60", std::array<std::int32_t, 6>{10, 20, 30, 40, 50, 60}},
+      {"-1 +2 3 4 5 007", std::array<std::int32_t, 6>{-1, 2, 3, 4, 5, 7}},
+      {"1 2 3 4 5 6 ", std::nullopt},
+      {" 1 2 3 4 5 6", std::nullopt},
+      {"1  2 3 4 5 6", std::nullopt},
+      {"1 2 3 4 5  6", std::nullopt},
+      {"1\t2 3 4 5 6", std::nullopt},
+      {"1 2 3 4 5\n6", std::nullopt},
+      {"1 2 3 4 5", std::nullopt},
+      {"1 2 3 4 5 6 7", std::nullopt},
+      {"1,2,3,4,5,6", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [Text, Points] : Cases) {
+    SCOPED_TRACE("\"" + Text + "\"");
+    const auto Handler = Open(CopyOf("one_tablet.dat", {{"10 20 30 40 50 60", Text}}));
+    EXPECT_EQ(Handler->IsLoaded(), Points.has_value());
+    if (Points) {
+      EXPECT_EQ(Handler->GetPens()[0], MakePen("Tip", 1023, *Points, 1000, 5, 0, 0));
+    }
+  }
+}
+
+TEST_F(TXMLHandlerTest, EntitiesAreNeitherExpandedNorFetched) {
+  const std::string Path = CopyOf("external_entity.dat");
+  Folder.Write("external_entity_secret.txt", "SECRET-FROM-OUTSIDE-THE-FILE");
+  const auto Handler = Open(Path);
+  ASSERT_TRUE(Handler->IsLoaded());
+  EXPECT_EQ(Handler->GetTablets()[0].TabletName, "&secret;");
+  EXPECT_EQ(Handler->GetPens()[0].ButtonName, "&lol2;");
+
+  Handler->WriteCurves(Handler->GetPens());
+  Handler->Save();
+  const std::string Written = TTempFolder::Read(Path);
+  EXPECT_THAT(Written, HasSubstr("<!ENTITY secret SYSTEM \"external_entity_secret.txt\">"));
+  EXPECT_THAT(Written, Not(HasSubstr("SECRET-FROM-OUTSIDE")));
+  EXPECT_THAT(Written, Not(HasSubstr("lollol")));
+}
+
+TEST_F(TXMLHandlerTest, DocumentsNestedTooDeeplyAreRefused) {
+  const std::string Curves = TTempFolder::Read(Fixture("no_application_map.dat"));
+  const std::string Before = "<TabletArray>";
+  for (const int Depth : {TXMLHandler::MaxNestingDepth, TXMLHandler::MaxNestingDepth + 1, 200000}) {
+    SCOPED_TRACE(Depth);
+    // The root element is the first level; the chain of <d> elements fills the rest.
+    std::string Chain;
+    for (int Level = 1; Level < Depth; ++Level)
+      Chain += "<d>";
+    Chain += "x";
+    for (int Level = 1; Level < Depth; ++Level)
+      Chain += "</d>";
+    std::string Text = Curves;
+    Text.insert(Text.find(Before), Chain);
+    const auto Handler = Open(Folder.Write("deep.dat", Text));
+    EXPECT_EQ(Handler->IsLoaded(), Depth <= TXMLHandler::MaxNestingDepth);
+    EXPECT_EQ(Handler->GetDocument() != nullptr, Depth <= TXMLHandler::MaxNestingDepth);
+  }
+}
+
+TEST_F(TXMLHandlerTest, ArraysHandedOutBeforeANewReadKeepTheirRecords) {
+  const std::string Path = CopyOf("one_tablet.dat");
+  const auto Handler = Open(Path);
+  const APen OldPens = Handler->GetPens();
+  const ATabletInfo OldTablets = Handler->GetTablets();
+  const AAppInfo OldApps = Handler->GetApps();
+  CopyOf("two_tablets.dat");
+
+  Handler->Reload();
+  ASSERT_TRUE(Handler->IsLoaded());
+  EXPECT_EQ(Handler->GetPens().size(), 4u);
+  EXPECT_EQ(OldPens.size(), 3u);
+  EXPECT_EQ(OldPens[0].P1X, 20);
+  EXPECT_EQ(OldTablets.size(), 1u);
+  EXPECT_EQ(OldApps.size(), 2u);
+  EXPECT_FALSE(OldPens.SharesWith(Handler->GetPens()));
+}
+
+// ---------------------------------------------------------------- writing
+
+struct TRoundTripCase {
+  std::string Name;
+  std::string Path;
+};
+
+TEST_F(TXMLHandlerTest, RoundTripChangesOnlyTheCurvesAndKeepsEverythingElse) {
+  const TRoundTripCase Cases[] = {
+      {"one tablet", Fixture("one_tablet.dat")},
+      {"UTF-16", Fixture("utf16_bom.dat")},
+      {"mixed content", Fixture("mixed_content.dat")},
+      {"eraser before tip", Fixture("eraser_only.dat")},
+      {"demo Wacom_Tablet.dat", DemoFile("Wacom_Tablet.dat")},
+      {"demo Pen_Tablet.dat", DemoFile("Pen_Tablet.dat")},
+  };
+  for (const TRoundTripCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Source = Folder.Write("source.dat", TTempFolder::Read(Case.Path));
+    const auto Handler = Open(Source);
+    ASSERT_TRUE(Handler->IsLoaded());
+    const APen Edited = Handler->GetPens();
+    std::vector<Pen> Expected;
+    std::int32_t Step = 1;
+    for (Pen& Record : Edited) {
+      Record.UpperThreshold = Record.PressureResolution - Step;
+      Record.LowerThreshold = Step - 3;
+      Record.P1X = Step;
+      Record.P1Y = 2 * Step;
+      Record.P2X = Record.PressureResolution / 2 + Step;
+      Record.P2Y = Record.PressureResolution / 2 - Step;
+      Record.P3X = Record.PressureResolution - 2 * Step;
+      Record.P3Y = Record.PressureResolution;
+      Expected.push_back(Record);
+      ++Step;
+    }
+
+    Handler->WriteCurves(Edited);
+    const std::string Target = Folder.Path() + "written" + PathDelim + "sub" + PathDelim + "out.dat";
+    Handler->SaveToFile(Target);
+    EXPECT_THAT(Messages, IsEmpty());
+
+    const auto Again = Open(Target);
+    ASSERT_TRUE(Again->IsLoaded());
+    EXPECT_EQ(Items(Again->GetPens()), Expected);
+    EXPECT_EQ(Items(Again->GetTablets()), Items(Handler->GetTablets()));
+    EXPECT_EQ(Items(Again->GetApps()), Items(Handler->GetApps()));
+
+    const std::string Written = TTempFolder::Read(Target);
+    EXPECT_EQ(Written.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u) << Written.substr(0, 60);
+    const auto Original = ParseForComparison(Case.Path);
+    const auto Result = ParseForComparison(Target);
+    ExpectSameTree(*Original, *Result, "");
+  }
+}
+
+TEST_F(TXMLHandlerTest, WrittenValuesArePlainDecimalsReplacingTheWholeContent) {
+  const auto Handler = Open(CopyOf("mixed_content.dat"));
+  ASSERT_TRUE(Handler->IsLoaded());
+  const APen Edited = Handler->GetPens();
+  Edited[0] = MakePen("Tip & \u00f6", 1023, {0, 0, 512, 384, 1023, 1023}, 1023, -3, 7, 0);
+  Handler->WriteCurves(Edited);
+  EXPECT_THAT(Messages, IsEmpty());
+  EXPECT_TRUE(Handler->GetPens().SharesWith(Edited));
+
+  const std::vector<pugi::xml_node> Settings = SettingsElements(*Handler->GetDocument());
+  ASSERT_EQ(Settings.size(), 1u);
+  const std::pair<const char*, const char*> Written[] = {
+      {"UpperPressureThreshold", "1023"},
+      {"LowerPressureThreshold", "-3"},
+      {"PressureCurveControlPoint", "0 0 512 384 1023 1023"},
+  };
+  for (const auto& [Name, Text] : Written) {
+    SCOPED_TRACE(Name);
+    const pugi::xml_node Element = Settings[0].child(Name);
+    ASSERT_TRUE(Element.first_child());
+    EXPECT_EQ(Element.first_child().type(), pugi::node_pcdata);
+    EXPECT_STREQ(Element.first_child().value(), Text);
+    EXPECT_FALSE(Element.first_child().next_sibling()) << "the comment inside must be gone";
+  }
+}
+
+TEST_F(TXMLHandlerTest, WriteCurvesLeavesTabletsAppsAndLoadedAlone) {
+  const auto Handler = Open(CopyOf("one_tablet.dat"));
+  const ATabletInfo Tablets = Handler->GetTablets();
+  const AAppInfo Apps = Handler->GetApps();
+  Handler->WriteCurves(Handler->GetPens());
+  EXPECT_TRUE(Handler->IsLoaded());
+  EXPECT_TRUE(Handler->GetTablets().SharesWith(Tablets));
+  EXPECT_TRUE(Handler->GetApps().SharesWith(Apps));
+}
+
+TEST_F(TXMLHandlerTest, FileWithoutTabletArrayAtWriteTimeIsLeftUnchangedSilently) {
+  const std::string Path = CopyOf("one_tablet.dat");
+  const auto Handler = Open(Path);
+  const std::string Replacement = TTempFolder::Read(Fixture("no_tablet_array.dat"));
+  Folder.Write("Wacom_Tablet.dat", Replacement);
+
+  Handler->WriteCurves(Handler->GetPens());
+  EXPECT_THAT(Messages, IsEmpty());
+  ASSERT_NE(Handler->GetDocument(), nullptr);
+  EXPECT_FALSE(Handler->GetDocument()->select_node("//TabletArray"));
+  EXPECT_TRUE(Handler->GetDocument()->select_node("//AppID0"));
+}
+
+// The records pair with settings elements by position, so a file changed on disk
+// in between must not receive them: nothing is written at all.
+TEST_F(TXMLHandlerTest, FileWhoseSettingsCountChangedOnDiskIsNotWritten) {
+  const std::pair<std::string, TReplacements> Cases[] = {
+      {"a settings element added before the others",
+       {{"<TabletTransducerArray>\n",
+         "<TabletTransducerArray>\n<TransducerNew><ApplicationAssociated>0</ApplicationAssociated>"
+         "<TransducerTipButtonSettings><ButtonName>Tip</ButtonName><PressureResolution>1023</PressureResolution>"
+         "<UpperPressureThreshold>1</UpperPressureThreshold><LowerPressureThreshold>0</LowerPressureThreshold>"
+         "<PressureCurveControlPoint>0 0 1 1 2 2</PressureCurveControlPoint></TransducerTipButtonSettings>"
+         "</TransducerNew>\n"}}},
+      {"a settings element removed", {{"TransducerEraserSettings", "RetiredEraserSettings"}}},
+  };
+  for (const auto& [Name, Replacements] : Cases) {
+    SCOPED_TRACE(Name);
+    Messages.clear();
+    const std::string Path = CopyOf("one_tablet.dat");
+    const auto Handler = Open(Path);
+    ASSERT_TRUE(Handler->IsLoaded());
+    const std::string Changed = CopyOf("one_tablet.dat", Replacements);
+
+    Handler->WriteCurves(Handler->GetPens());
+    EXPECT_THAT(Messages, ElementsAre(WriteError));
+    EXPECT_EQ(Handler->GetDocument(), nullptr);
+    EXPECT_ANY_THROW(Handler->SaveToFile(Path));
+    EXPECT_ANY_THROW(Handler->Save());
+    EXPECT_EQ(TTempFolder::Read(Path), TTempFolder::Read(Changed));
+  }
+}
+
+TEST_F(TXMLHandlerTest, UnreadableFileAtWriteTimeLeavesNoDocumentAndNoFile) {
+  const std::string Path = CopyOf("one_tablet.dat");
+  const auto Handler = Open(Path);
+  const std::string Malformed = TTempFolder::Read(Fixture("malformed.dat"));
+  Folder.Write("Wacom_Tablet.dat", Malformed);
+
+  Handler->WriteCurves(Handler->GetPens());
+  EXPECT_THAT(Messages, ElementsAre(WriteError));
+  EXPECT_EQ(Handler->GetDocument(), nullptr);
+  EXPECT_ANY_THROW(Handler->SaveToFile(Path));
+  EXPECT_EQ(TTempFolder::Read(Path), Malformed);
+
+  // Nothing is created either: neither the file nor its folder.
+  const std::string Elsewhere = Folder.Path() + "new" + PathDelim + "copy.dat";
+  EXPECT_ANY_THROW(Handler->SaveToFile(Elsewhere));
+  EXPECT_FALSE(DirectoryExists(Folder.Path() + "new"));
+
+  std::filesystem::remove(Path);
+  Handler->WriteCurves(Handler->GetPens());
+  EXPECT_ANY_THROW(Handler->Save());
+  EXPECT_FALSE(FileExists(Path));
+}
+
+TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeIsReportedAfterTheElementsBefore) {
+  struct TCase {
+    std::string Name;
+    std::string FixtureName;
+    TReplacements Replacements;
+    std::vector<std::string> UpperTexts; // of every settings element after the write
+  };
+  const TCase Cases[] = {
+      {"tablet without TabletTransducerArray",
+       "two_tablets.dat",
+       {{"<TabletName>Cintiq 16</TabletName>\n      <TabletTransducerArray>",
+         "<TabletName>Cintiq 16</TabletName>\n      <Transducers>"},
+        {"</TabletTransducerArray>\n    </Tablet1>", "</Transducers>\n    </Tablet1>"}},
+       {"1", "2"}},
+      {"settings element without its control points",
+       "one_tablet.dat",
+       {{"<PressureCurveControlPoint>0 0 512 512 1023 1023</PressureCurveControlPoint>", ""}},
+       {"1", "2", "8000"}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Messages.clear();
+    const auto Handler = Open(CopyOf(Case.FixtureName));
+    ASSERT_TRUE(Handler->IsLoaded());
+    CopyOf(Case.FixtureName, Case.Replacements);
+    const APen Edited = Handler->GetPens();
+    for (std::size_t Index = 0; Index < Edited.size(); ++Index) {
+      Edited[Index].UpperThreshold = static_cast<std::int32_t>(Index) + 1;
+      Edited[Index].LowerThreshold = 0;
+    }
+
+    Handler->WriteCurves(Edited);
+    EXPECT_THAT(Messages, ElementsAre(WriteError));
+    ASSERT_NE(Handler->GetDocument(), nullptr);
+    std::vector<std::string> Uppers;
+    for (const pugi::xml_node& Settings : SettingsElements(*Handler->GetDocument()))
+      Uppers.push_back(Settings.child("UpperPressureThreshold").text().get());
+    EXPECT_EQ(Uppers, Case.UpperTexts);
+  }
+}
+
+TEST_F(TXMLHandlerTest, WrittenFileIsUtf8WithoutByteOrderMark) {
+  const std::string Path = Folder.Write("utf16.dat", TTempFolder::Read(Fixture("utf16_bom.dat")));
+  const auto Handler = Open(Path);
+  ASSERT_TRUE(Handler->IsLoaded());
+  Handler->Save();
+  const std::string Written = TTempFolder::Read(Path);
+  EXPECT_EQ(Written.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u);
+  EXPECT_THAT(Written, HasSubstr("Krita \u2014 \u00d6lfarbe"));
+}
+
+#ifndef _WIN32
+// A write that fails half-way (here: the file size limit is reached) must leave
+// the target as it was and no temporary file behind.
+TEST_F(TXMLHandlerTest, SaveThatFailsHalfWayLeavesTheTargetIntact) {
+  const std::string Filler(400000, 'x');
+  const std::string Large = CopyOf("one_tablet.dat", {{"<TabletArray>", "<Notes>" + Filler + "</Notes><TabletArray>"}},
+                                   "large.dat");
+  const auto Handler = Open(Large);
+  ASSERT_TRUE(Handler->IsLoaded());
+  const std::string Target = CopyOf("two_tablets.dat", {}, "target.dat");
+  const std::string Before = TTempFolder::Read(Target);
+
+  rlimit Old{};
+  getrlimit(RLIMIT_FSIZE, &Old);
+  rlimit Small = Old;
+  Small.rlim_cur = 64 * 1024;
+  const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &Small);
+  bool Threw = false;
+  try {
+    Handler->SaveToFile(Target);
+  } catch (const std::exception&) {
+    Threw = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &Old);
+  std::signal(SIGXFSZ, OldHandler);
+
+  EXPECT_TRUE(Threw);
+  EXPECT_EQ(TTempFolder::Read(Target), Before);
+  std::vector<std::string> Names;
+  for (const auto& Entry : std::filesystem::directory_iterator(Folder.Path()))
+    Names.push_back(Entry.path().filename().string());
+  std::sort(Names.begin(), Names.end());
+  EXPECT_THAT(Names, ElementsAre("large.dat", "target.dat"));
+}
+#endif
+
+// ---------------------------------------------------------------- backups
+
+std::vector<std::string> FilesIn(const std::string& Folder) {
+  std::vector<std::string> Names;
+  if (DirectoryExists(Folder))
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+      Names.push_back(Entry.path().filename().string());
+  return Names;
+}
+
+TEST_F(TXMLHandlerTest, BackupHoldsTheDocumentAndTheSameSecondOverwrites) {
+  const auto Handler = Open(CopyOf("one_tablet.dat"));
+  Handler->CreateBackup();
+  const std::string Backup = BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak";
+  ASSERT_TRUE(FileExists(Backup));
+  EXPECT_EQ(Open(Backup)->GetPens()[0].UpperThreshold, 1000);
+
+  const APen Edited = Handler->GetPens();
+  Edited[0].UpperThreshold = 777;
+  Handler->WriteCurves(Edited);
+  Handler->CreateBackup();
+  EXPECT_THAT(FilesIn(BackupFolder()), ElementsAre("Tablet_01-05-2017_09-03-07.bak"));
+  EXPECT_EQ(Open(Backup)->GetPens()[0].UpperThreshold, 777);
+  EXPECT_THAT(Messages, IsEmpty());
+}
+
+TEST_F(TXMLHandlerTest, BackupOfAnUnusableFileMakesNothing) {
+  const auto Handler = Open(Fixture("no_settings.dat"));
+  Handler->CreateBackup();
+  EXPECT_FALSE(DirectoryExists(BackupFolder()));
+}
+
+TEST_F(TXMLHandlerTest, BackupWithoutADocumentIsReported) {
+  const std::string Path = CopyOf("one_tablet.dat");
+  const auto Handler = Open(Path);
+  CopyOf("malformed.dat");
+  Handler->WriteCurves(Handler->GetPens());
+  Messages.clear();
+
+  Handler->CreateBackup();
+  EXPECT_THAT(Messages,
+              ElementsAre("Unable to create backup: " + BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"));
+  EXPECT_THAT(FilesIn(BackupFolder()), IsEmpty());
+}
+
+// ---------------------------------------------------------------- LoadFrom
+
+TEST_F(TXMLHandlerTest, LoadFromReadsTheOtherFileButKeepsFileName) {
+  const std::string Own = CopyOf("one_tablet.dat");
+  const std::string Other = CopyOf("two_tablets.dat", {}, "FirstRunBackup.bak");
+  const auto Handler = Open(Own);
+
+  Handler->LoadFrom(Other);
+  EXPECT_TRUE(Handler->IsLoaded());
+  EXPECT_EQ(Handler->GetFileName(), Own);
+  EXPECT_EQ(Items(Handler->GetPens()), Items(Open(Other)->GetPens()));
+
+  Handler->Save();
+  EXPECT_EQ(Items(Open(Own)->GetPens()), Items(Open(Other)->GetPens()));
+}
+
+TEST_F(TXMLHandlerTest, LoadFromWithAMissingFileChangesNothingButLoaded) {
+  for (const bool OwnMissing : {false, true}) {
+    SCOPED_TRACE(OwnMissing ? "own file missing" : "other file missing");
+    const std::string Own = CopyOf("one_tablet.dat");
+    const std::string Other = OwnMissing ? CopyOf("two_tablets.dat", {}, "other.dat") : Folder.File("absent.bak");
+    const auto Handler = Open(Own);
+    if (OwnMissing)
+      std::filesystem::remove(Own);
+    const pugi::xml_document* Document = Handler->GetDocument();
+    const APen Pens = Handler->GetPens();
+
+    Handler->LoadFrom(Other);
+    EXPECT_FALSE(Handler->IsLoaded());
+    EXPECT_EQ(Handler->GetDocument(), Document);
+    EXPECT_TRUE(Handler->GetPens().SharesWith(Pens));
+    EXPECT_EQ(Handler->GetFileName(), Own);
+  }
+}
+
+TEST_F(TXMLHandlerTest, LoadFromAnUnusableFileIsNotLoaded) {
+  const auto Handler = Open(CopyOf("one_tablet.dat"));
+  Handler->LoadFrom(CopyOf("malformed.dat", {}, "FirstRunBackup.bak"));
+  EXPECT_FALSE(Handler->IsLoaded());
+  EXPECT_THAT(Messages, IsEmpty());
+}
+
+} // namespace
