@@ -18,14 +18,12 @@ struct TSettingsFile::TIni {
 
 namespace {
 
-std::string ReadWholeFile(const std::string& Path) {
+bool ReadWholeFile(const std::string& Path, std::string& Bytes) {
   std::ifstream In(std::filesystem::path(std::u8string(Path.begin(), Path.end())), std::ios::binary);
   if (!In)
-    throw std::runtime_error("Cannot read " + Path);
-  std::string Bytes((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-  if (In.bad())
-    throw std::runtime_error("Cannot read " + Path);
-  return Bytes;
+    return false;
+  Bytes.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+  return !In.bad();
 }
 
 } // namespace
@@ -37,8 +35,11 @@ TSettingsFile::TSettingsFile(std::string Path) : Path(std::move(Path)), Ini(std:
   Ini->Data.SetMultiLine(false);
   if (!FileExists(this->Path))
     return;
-  if (Ini->Data.LoadData(ReadWholeFile(this->Path)) < 0)
-    throw std::runtime_error("Cannot read the settings in " + this->Path);
+  std::string Bytes;
+  if (!ReadWholeFile(this->Path, Bytes) || Ini->Data.LoadData(Bytes) < 0) {
+    Ini->Data.Reset();
+    ReadError = "Cannot read " + this->Path;
+  }
 }
 
 TSettingsFile::~TSettingsFile() = default;
@@ -61,6 +62,8 @@ void TSettingsFile::WriteBool(const std::string& Section, const std::string& Key
 }
 
 void TSettingsFile::UpdateFile() {
+  if (!ReadError.empty())
+    throw std::runtime_error(ReadError + "; it was left as it is");
   std::string Text;
   // A file that came with a UTF-8 signature keeps it.
   if (Ini->Data.Save(Text, Ini->Data.IsUnicode()) < 0)

@@ -7,8 +7,8 @@
 
 class TSettingsFile {
 public:
-  // Reads the file at Path when one exists there; throws when it exists but cannot
-  // be read, so that a later write cannot replace content that was never seen.
+  // Reads the file at Path when one exists there. A file that exists
+  // but cannot be read reads as empty, and UpdateFile then refuses to replace it.
   explicit TSettingsFile(std::string Path);
   ~TSettingsFile();
   TSettingsFile(const TSettingsFile&) = delete;
@@ -23,7 +23,8 @@ public:
   void WriteBool(const std::string& Section, const std::string& Key, bool Value);
 
   // Replaces the file at Path atomically with the current content; throws on any
-  // failure, leaving the file as it was.
+  // failure, leaving the file as it was. It also throws, without writing, when the
+  // file existed but could not be read, so content never seen is never replaced.
   void UpdateFile();
 
   const std::string& FileName() const { return Path; }
@@ -31,5 +32,6 @@ public:
 private:
   struct TIni;
   std::string Path;
+  std::string ReadError;
   std::unique_ptr<TIni> Ini;
 };

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -162,5 +163,23 @@ TEST(SettingsFile, FailedWriteThrowsAndLeavesTheOldFile) {
   }
   EXPECT_EQ(TTempFolder::Read(Path), Old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 1) << "a temporary file remained";
+}
+
+TEST(SettingsFile, UnreadableFileReadsDefaultsAndIsNotReplaced) {
+  TTempFolder Folder;
+  const std::string Old = "[Quillmere]\nPoint Limiter=0\n[Other]\nKept=yes\n";
+  const std::string Path = Folder.Write("Quillmere.ini", Old);
+  namespace fs = std::filesystem;
+  fs::permissions(Path, fs::perms::none);
+  if (std::ifstream(Path).is_open()) {
+    fs::permissions(Path, fs::perms::owner_read | fs::perms::owner_write);
+    GTEST_SKIP() << "this user reads files whatever their permissions";
+  }
+  TSettingsFile Settings(Path);
+  EXPECT_TRUE(Settings.ReadBool("Quillmere", "Point Limiter", true));
+  WriteDefaults(Settings);
+  EXPECT_THROW(Settings.UpdateFile(), std::runtime_error);
+  fs::permissions(Path, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(TTempFolder::Read(Path), Old);
 }
 #endif
