@@ -1,6 +1,28 @@
 #include "form_layout.h"
 
+#include <QFile>
+#include <QFontDatabase>
+
+namespace {
+
+// The windows are laid out for Tahoma's metrics. Outside Windows, Wine's
+// metric-compatible Tahoma serves when fontconfig does not know one.
+void EnsureTahoma() {
+  static const bool Done = [] {
+    const QString WineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")) && QFile::exists(WineTahoma)) {
+      QFontDatabase::addApplicationFont(WineTahoma);
+      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
+    }
+    return true;
+  }();
+  (void)Done;
+}
+
+} // namespace
+
 QFont FormFont() {
+  EnsureTahoma();
   QFont Font(QStringLiteral("Tahoma"));
   Font.setStyleHint(QFont::SansSerif);
   Font.setPixelSize(11);
