@@ -1,0 +1,109 @@
+// A main window with its three dialogs on recording doubles, in a private
+// APPDATA, ProgramFiles and program folder, for the window tests.
+#pragma once
+
+#include "data_class.h"
+#include "form_about.h"
+#include "form_choose_conf.h"
+#include "form_edit.h"
+#include "form_tablet.h"
+#include "preference_xml.h"
+#include "program_folder.h"
+#include "recording_launcher.h"
+#include "recording_pause.h"
+#include "recording_service_controller.h"
+#include "scripted_prompts.h"
+#include "temp_folder.h"
+#include "ui_draw.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TFormFixture : public testing::Test {
+protected:
+  void SetUp() override {
+    qputenv("APPDATA", QByteArray::fromStdString(AppData()));
+    qputenv("ProgramFiles", QByteArray::fromStdString(Temp.File("programfiles")));
+    ForceFolder(ProgramDir());
+    SetProgramFolder(ProgramDir());
+    Prompts->Journal = &Journal;
+    Pause->Journal = &Journal;
+    Services.Journal = &Journal;
+    Runner->Journal = &Journal;
+    Urls->Journal = &Journal;
+  }
+
+  void TearDown() override {
+    Form.reset();
+    SetProgramFolder("");
+  }
+
+  // Creates the window and its dialogs; ShowForm() then runs the first load.
+  TTabletForm& CreateForm() {
+    TDesktop Desktop;
+    Desktop.Prompts = Prompts;
+    Desktop.Pause = Pause;
+    Desktop.Runner = Runner;
+    Desktop.Urls = Urls;
+    Desktop.Services = Services.Factory();
+    Desktop.Clock = [] {
+      std::tm Time{};
+      Time.tm_year = 2017 - 1900;
+      Time.tm_mon = 0;
+      Time.tm_mday = 5;
+      Time.tm_hour = 9;
+      Time.tm_min = 3;
+      Time.tm_sec = 7;
+      return Time;
+    };
+    Form = std::make_unique<TTabletForm>(Desktop);
+    Choose = std::make_unique<TFormChoose>();
+    About = std::make_unique<TAboutBox>(Urls);
+    Edit = std::make_unique<TFormEdit>(Prompts);
+    Form->SetDialogs(Choose.get(), About.get(), Edit.get());
+    return *Form;
+  }
+
+  TTabletForm& ShowForm() {
+    if (!Form)
+      CreateForm();
+    Form->show();
+    return *Form;
+  }
+
+  std::string AppData() const { return Temp.File("appdata"); }
+  std::string ProgramDir() const { return Temp.File("program"); }
+  std::string DriverPath(const std::string& Name) const { return Temp.File("appdata/WTablet/" + Name); }
+  std::string BackupPoint() const { return Temp.File("program/Backup/FirstRunBackup.bak"); }
+  std::string WriteDriverFile(const std::string& Name, const std::string& Xml) const {
+    return Temp.Write("appdata/WTablet/" + Name, Xml);
+  }
+
+  static void ForceFolder(const std::string& Path) { std::filesystem::create_directories(Path); }
+
+  QStringList Entries(const QComboBox* List) const {
+    QStringList Result;
+    for (int I = 0; I < List->count(); ++I)
+      Result << List->itemText(I);
+    return Result;
+  }
+
+  Pen ShownPen() const { return Form->GetGraph()->GetPenArray().at(static_cast<std::size_t>(Form->GetSelectedPen())); }
+
+  QString Status() const { return Form->StatusPanel->text(); }
+
+  TTempFolder Temp;
+  std::vector<std::string> Journal;
+  std::shared_ptr<TScriptedPrompts> Prompts = std::make_shared<TScriptedPrompts>();
+  std::shared_ptr<TRecordingPause> Pause = std::make_shared<TRecordingPause>();
+  std::shared_ptr<TRecordingRunner> Runner = std::make_shared<TRecordingRunner>();
+  std::shared_ptr<TRecordingUrlOpener> Urls = std::make_shared<TRecordingUrlOpener>();
+  TRecordingServices Services;
+  std::unique_ptr<TFormChoose> Choose;
+  std::unique_ptr<TAboutBox> About;
+  std::unique_ptr<TFormEdit> Edit;
+  std::unique_ptr<TTabletForm> Form;
+};

@@ -1,0 +1,66 @@
+// Builds small preference files for tests: the applications, and the tablets
+// with their transducer entries and curves, in the driver's element layout.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct TCurveSpec {
+  std::string ButtonName = "Tip";
+  int Resolution = 1023;
+  int Upper = 1023;
+  int Lower = 0;
+  std::string Points = "0 0 512 512 1023 1023"; // P1Y P1X P2Y P2X P3Y P3X
+};
+
+struct TEntrySpec {
+  int ApplicationId = 0;
+  std::optional<TCurveSpec> Tip;
+  std::optional<TCurveSpec> Eraser;
+};
+
+struct TTabletSpec {
+  std::string Name;
+  std::vector<TEntrySpec> Entries;
+};
+
+inline std::string CurveXml(const char* Element, const TCurveSpec& Curve) {
+  return std::string("<") + Element + "><ButtonName>" + Curve.ButtonName + "</ButtonName><PressureResolution>" +
+         std::to_string(Curve.Resolution) + "</PressureResolution><UpperPressureThreshold>" +
+         std::to_string(Curve.Upper) + "</UpperPressureThreshold><LowerPressureThreshold>" +
+         std::to_string(Curve.Lower) + "</LowerPressureThreshold><PressureCurveControlPoint>" + Curve.Points +
+         "</PressureCurveControlPoint></" + Element + ">";
+}
+
+inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>& Apps,
+                                 const std::vector<TTabletSpec>& Tablets) {
+  std::string Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><ApplicationMap>";
+  for (const auto& [Id, Name] : Apps)
+    Xml += "<AppID" + std::to_string(Id) + "><ApplicationName>" + Name + "</ApplicationName></AppID" +
+           std::to_string(Id) + ">";
+  Xml += "</ApplicationMap><TabletArray>";
+  for (std::size_t T = 0; T < Tablets.size(); ++T) {
+    Xml += "<Tablet" + std::to_string(T) + "><TabletName>" + Tablets[T].Name +
+           "</TabletName><TabletTransducerArray>";
+    for (const TEntrySpec& Entry : Tablets[T].Entries) {
+      Xml += "<Entry><ApplicationAssociated>" + std::to_string(Entry.ApplicationId) + "</ApplicationAssociated>";
+      if (Entry.Tip)
+        Xml += CurveXml("TransducerTipButtonSettings", *Entry.Tip);
+      if (Entry.Eraser)
+        Xml += CurveXml("TransducerEraserSettings", *Entry.Eraser);
+      Xml += "</Entry>";
+    }
+    Xml += "</TabletTransducerArray></Tablet" + std::to_string(T) + ">";
+  }
+  return Xml + "</TabletArray></root>\n";
+}
+
+// One tablet "Intuos" with one entry per application, each with a tip and an eraser curve.
+inline std::string SimplePreferenceXml(const std::vector<std::pair<int, std::string>>& Apps) {
+  TTabletSpec Tablet{"Intuos", {}};
+  for (const auto& App : Apps)
+    Tablet.Entries.push_back({App.first, TCurveSpec{}, TCurveSpec{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"}});
+  return PreferenceXml(Apps, {Tablet});
+}
