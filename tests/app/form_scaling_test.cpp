@@ -1,5 +1,9 @@
 #include "form_choose_conf.h"
 #include "form_scaling.h"
+#include "form_tablet.h"
+#include "graph_image.h"
+#include "program_folder.h"
+#include "temp_folder.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -31,6 +35,19 @@ TEST(FormScaling, ScalesTheChooserAndItsButtonsAt120Dpi) {
   EXPECT_EQ(Chooser.width(), 423);
   EXPECT_EQ(Chooser.WB->geometry(), QRect(10, 10, 131, 41));
   EXPECT_EQ(Chooser.IB->geometry(), QRect(290, 10, 124, 41));
+}
+
+TEST(FormScaling, ScalesTheMainWindowAndItsGraphAt144Dpi) {
+  TTempFolder Program;
+  SetProgramFolder(Program.Path());
+  {
+    TTabletForm Window{TDesktop{}};
+    ScaleFormsFromDpi({&Window}, 96, {144, 144});
+    EXPECT_EQ(Window.size(), QSize(1136, 887));
+    EXPECT_EQ(Window.Image->size(), QSize(750, 750));
+    EXPECT_EQ(Window.BtApply->geometry(), QRect(36, 720, 192, 48));
+  }
+  SetProgramFolder("");
 }
 
 TEST(FormScaling, LeavesEverythingAloneAt96Dpi) {
