@@ -21,8 +21,6 @@ namespace {
 // it never leaves this unit.
 struct TFormatError {};
 
-constexpr const char* SettingsNames[] = {"TransducerTipButtonSettings", "TransducerEraserSettings"};
-
 struct TFileCloser {
   void operator()(std::FILE* File) const { std::fclose(File); }
 };
@@ -62,33 +60,40 @@ bool IsBlank(const char* Text) {
   return true;
 }
 
-// Checks the nesting depth and drops the text nodes that are blank only after
-// their character references were replaced (such as "&#13; "): written back
-// they are blank text between elements, which the next read drops, so they are
-// dropped now and every read of a written file sees what this one sees.
-bool TidyDocument(pugi::xml_document& Document, int DepthLimit) {
-  int Depth = 1;
-  pugi::xml_node Node = Document.first_child();
-  while (Node) {
-    if (Depth > DepthLimit && Node.type() == pugi::node_element)
+// Checks how deeply the document nests and collects the text nodes that are
+// blank only after their character references were replaced (such as "&#13; "):
+// written back they are blank text between elements, which the next read
+// drops, so they are dropped now and every read of a written file sees what
+// this one sees. pugixml walks the tree itself, which is far cheaper than
+// walking it through its node handles.
+class TTidyWalker : public pugi::xml_tree_walker {
+public:
+  explicit TTidyWalker(bool LookForBlanks) : LookForBlanks(LookForBlanks) {}
+
+  bool for_each(pugi::xml_node& Node) override {
+    // depth() counts the document's own children as 0.
+    if (depth() >= TXMLHandler::MaxNestingDepth) {
+      TooDeep = true;
       return false;
-    if (Node.first_child()) {
-      Node = Node.first_child();
-      ++Depth;
-      continue;
     }
-    const pugi::xml_node Leaf = Node;
-    while (Node && !Node.next_sibling()) {
-      Node = Node.parent();
-      if (--Depth == 0)
-        Node = pugi::xml_node();
-    }
-    if (Node)
-      Node = Node.next_sibling();
-    if (Leaf.type() == pugi::node_pcdata && IsBlank(Leaf.value()))
-      Leaf.parent().remove_child(Leaf);
+    if (LookForBlanks && Node.type() == pugi::node_pcdata && IsBlank(Node.value()))
+      Blanks.push_back(Node);
+    return true;
   }
-  return true;
+
+  const bool LookForBlanks;
+  bool TooDeep = false;
+  std::vector<pugi::xml_node> Blanks;
+};
+
+// Only a character reference can make a text blank after parsing; without "&#"
+// in the bytes there is none. Text in UTF-16 or UTF-32 is not searched, only
+// assumed to have some.
+bool MayHoldCharacterReferences(const char* Bytes, std::size_t Size) {
+  const std::string_view Text(Bytes, Size);
+  const bool ByteOrderMark = Size >= 2 && static_cast<unsigned char>(Bytes[0]) >= 0xFE;
+  const bool Wide = ByteOrderMark || Text.substr(0, 4).find('\0') != std::string_view::npos;
+  return Wide || Text.find("&#") != std::string_view::npos;
 }
 
 // The file is about to be written as UTF-8, so its declaration must say so.
@@ -126,6 +131,7 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path)
     pugi::get_memory_deallocation_function()(Buffer);
     return nullptr;
   }
+  const bool LookForBlanks = MayHoldCharacterReferences(static_cast<const char*>(Buffer), Size);
   auto Document = std::make_unique<pugi::xml_document>();
   // Line ends are kept as they are: the writer writes a carriage return in a text
   // as it is, and normalising it on the next read would change the text.
@@ -133,8 +139,12 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path)
   // The document owns the buffer from here on, whatever the result.
   if (!Document->load_buffer_inplace_own(Buffer, Size, Options, pugi::encoding_auto))
     return nullptr;
-  if (!TidyDocument(*Document, TXMLHandler::MaxNestingDepth))
+  TTidyWalker Tidy(LookForBlanks);
+  Document->traverse(Tidy);
+  if (Tidy.TooDeep)
     return nullptr;
+  for (pugi::xml_node& Blank : Tidy.Blanks)
+    Blank.parent().remove_child(Blank);
   DeclareUtf8(*Document);
   return Document;
 }
@@ -165,6 +175,34 @@ pugi::xml_node FirstChildElement(const pugi::xml_node& Parent, const char* Name)
     if (Node.type() == pugi::node_element && std::strcmp(Node.name(), Name) == 0)
       return Node;
   return {};
+}
+
+// The first child element of each of the names, found in one pass over the children.
+template <std::size_t Count>
+std::array<pugi::xml_node, Count> FirstChildElements(const pugi::xml_node& Parent,
+                                                     const std::array<const char*, Count>& Names) {
+  std::array<pugi::xml_node, Count> Found{};
+  std::array<bool, Count> Seen{};
+  std::size_t Missing = Count;
+  for (pugi::xml_node Node = Parent.first_child(); Node && Missing > 0; Node = Node.next_sibling()) {
+    if (Node.type() != pugi::node_element)
+      continue;
+    const char* Name = Node.name();
+    for (std::size_t Index = 0; Index < Count; ++Index)
+      if (!Seen[Index] && Name[0] == Names[Index][0] && std::strcmp(Name, Names[Index]) == 0) {
+        Found[Index] = Node;
+        Seen[Index] = true;
+        --Missing;
+        break;
+      }
+  }
+  return Found;
+}
+
+pugi::xml_node Required(const pugi::xml_node& Node) {
+  if (!Node)
+    throw TFormatError();
+  return Node;
 }
 
 pugi::xml_node RequiredChild(const pugi::xml_node& Parent, const char* Name) {
@@ -214,8 +252,8 @@ std::string ChildText(const pugi::xml_node& Parent, const char* Name) {
   return TextContent(RequiredChild(Parent, Name));
 }
 
-std::int32_t ChildInteger(const pugi::xml_node& Parent, const char* Name) {
-  const std::optional<std::int32_t> Value = TryParseInteger(ChildText(Parent, Name));
+std::int32_t IntegerText(const pugi::xml_node& Element) {
+  const std::optional<std::int32_t> Value = TryParseInteger(TextContent(Required(Element)));
   if (!Value)
     throw TFormatError();
   return *Value;
@@ -271,17 +309,23 @@ std::string ControlPointText(const Pen& Record) {
 }
 
 // The walk that reading and writing share: every tablet in order, and within it
-// every settings element, transducer entry by entry, tip before eraser.
+// every settings element, transducer entry by entry, tip before eraser. The
+// visitor also gets the entry's "ApplicationAssociated", or a null node.
 template <typename TTabletVisit, typename TSettingsVisit>
 void WalkTablets(const pugi::xml_node& TabletArray, TTabletVisit OnTablet, TSettingsVisit OnSettings) {
+  static constexpr std::array<const char*, 3> EntryNames = {"TransducerTipButtonSettings", "TransducerEraserSettings",
+                                                            "ApplicationAssociated"};
   std::int32_t Index = 0;
   for (pugi::xml_node Tablet = TabletArray.first_child(); Tablet; Tablet = Tablet.next_sibling(), ++Index) {
     OnTablet(Tablet, Index);
     const pugi::xml_node Transducers = RequiredChild(Tablet, "TabletTransducerArray");
-    for (pugi::xml_node Entry = Transducers.first_child(); Entry; Entry = Entry.next_sibling())
-      for (const char* Name : SettingsNames)
-        if (const pugi::xml_node Settings = FirstChildElement(Entry, Name))
-          OnSettings(Entry, Settings, Index);
+    for (pugi::xml_node Entry = Transducers.first_child(); Entry; Entry = Entry.next_sibling()) {
+      const auto [Tip, Eraser, Application] = FirstChildElements(Entry, EntryNames);
+      if (Tip)
+        OnSettings(Tip, Application, Index);
+      if (Eraser)
+        OnSettings(Eraser, Application, Index);
+    }
   }
 }
 
@@ -326,17 +370,21 @@ bool TXMLHandler::ReadPreferences() {
             Info.TabletIndex = Index;
             Info.TabletName = ChildText(Tablet, "TabletName");
           },
-          [&](const pugi::xml_node& Entry, const pugi::xml_node& Settings, std::int32_t Index) {
+          [&](const pugi::xml_node& Settings, const pugi::xml_node& Application, std::int32_t Index) {
+            static constexpr std::array<const char*, 5> Names = {"ButtonName", "PressureResolution",
+                                                                 "UpperPressureThreshold", "LowerPressureThreshold",
+                                                                 "PressureCurveControlPoint"};
             CurveFound = true;
             Pens.push_back({});
             Pen& Record = Pens[Pens.size() - 1];
-            Record.ApplicationId = ChildInteger(Entry, "ApplicationAssociated");
-            Record.ButtonName = ChildText(Settings, "ButtonName");
+            Record.ApplicationId = IntegerText(Application);
+            const auto [Button, Resolution, Upper, Lower, Points] = FirstChildElements(Settings, Names);
+            Record.ButtonName = TextContent(Required(Button));
             Record.TabletIndex = Index;
-            Record.PressureResolution = ChildInteger(Settings, "PressureResolution");
-            Record.UpperThreshold = ChildInteger(Settings, "UpperPressureThreshold");
-            Record.LowerThreshold = ChildInteger(Settings, "LowerPressureThreshold");
-            ParseControlPoints(ChildText(Settings, "PressureCurveControlPoint"), Record);
+            Record.PressureResolution = IntegerText(Resolution);
+            Record.UpperThreshold = IntegerText(Upper);
+            Record.LowerThreshold = IntegerText(Lower);
+            ParseControlPoints(TextContent(Required(Points)), Record);
           });
     }
     return CurveFound;
@@ -376,7 +424,7 @@ void TXMLHandler::WriteCurves(const APen& Pens) {
     try {
       WalkTablets(
           TabletArray, [](const pugi::xml_node&, std::int32_t) {},
-          [&](const pugi::xml_node&, const pugi::xml_node& Settings, std::int32_t) { Targets.push_back(Settings); });
+          [&](const pugi::xml_node& Settings, const pugi::xml_node&, std::int32_t) { Targets.push_back(Settings); });
     } catch (const TFormatError&) {
       WalkComplete = false;
     }
@@ -387,11 +435,14 @@ void TXMLHandler::WriteCurves(const APen& Pens) {
       Document.reset();
       throw TFormatError();
     }
+    static constexpr std::array<const char*, 3> Names = {"UpperPressureThreshold", "LowerPressureThreshold",
+                                                         "PressureCurveControlPoint"};
     for (std::size_t Index = 0; Index < Targets.size(); ++Index) {
       const Pen& Record = Pens[Index];
-      SetTextContent(RequiredChild(Targets[Index], "UpperPressureThreshold"), std::to_string(Record.UpperThreshold));
-      SetTextContent(RequiredChild(Targets[Index], "LowerPressureThreshold"), std::to_string(Record.LowerThreshold));
-      SetTextContent(RequiredChild(Targets[Index], "PressureCurveControlPoint"), ControlPointText(Record));
+      const auto [Upper, Lower, Points] = FirstChildElements(Targets[Index], Names);
+      SetTextContent(Required(Upper), std::to_string(Record.UpperThreshold));
+      SetTextContent(Required(Lower), std::to_string(Record.LowerThreshold));
+      SetTextContent(Required(Points), ControlPointText(Record));
     }
     if (!WalkComplete)
       throw TFormatError();

@@ -371,11 +371,10 @@ TEST_F(TXMLHandlerTest, DocumentsNestedTooDeeplyAreRefused) {
   const std::string Before = "<TabletArray>";
   for (const int Depth : {TXMLHandler::MaxNestingDepth, TXMLHandler::MaxNestingDepth + 1, 200000}) {
     SCOPED_TRACE(Depth);
-    // The root element is the first level; the chain of <d> elements fills the rest.
+    // The root element is the first level; a chain of empty <d> elements fills the rest.
     std::string Chain;
     for (int Level = 1; Level < Depth; ++Level)
       Chain += "<d>";
-    Chain += "x";
     for (int Level = 1; Level < Depth; ++Level)
       Chain += "</d>";
     std::string Text = Curves;
