@@ -274,7 +274,10 @@ void TTabletForm::FormCreate() {
     RestrictPoints = SettingsFile.ReadBool(SettingsSection, PointLimiterKey, true);
     LockThresholds = SettingsFile.ReadBool(SettingsSection, ThresholdLimiterKey, true);
     LinearCurve = SettingsFile.ReadBool(SettingsSection, MiddlePointLimiterKey, false);
-    HomePageAddress = QString::fromStdString(SettingsFile.ReadString(SettingsSection, HomePageKey, QUILLMERE_HOMEPAGE));
+    // As with the other keys, an empty value means the default.
+    const std::string HomePage = SettingsFile.ReadString(SettingsSection, HomePageKey, "");
+    if (!HomePage.empty())
+      HomePageAddress = QString::fromStdString(HomePage);
   }
   PNMRestrict->setChecked(RestrictPoints);
   PNMDisable->setChecked(LockThresholds);
