@@ -14,6 +14,8 @@
 
 namespace {
 
+void RemoveCaseFolder();
+
 const std::filesystem::path& CaseFolder() {
   static const std::filesystem::path Folder = [] {
 #ifdef _WIN32
@@ -25,7 +27,14 @@ const std::filesystem::path& CaseFolder() {
     std::filesystem::create_directories(Path);
     return Path;
   }();
+  // Registered once the path exists, so that it runs before the path is destroyed.
+  [[maybe_unused]] static const bool CleanUp = std::atexit(RemoveCaseFolder) == 0;
   return Folder;
+}
+
+void RemoveCaseFolder() {
+  std::error_code Ignored;
+  std::filesystem::remove_all(CaseFolder(), Ignored);
 }
 
 [[noreturn]] void Fail(const char* What) {
