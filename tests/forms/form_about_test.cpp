@@ -1,0 +1,54 @@
+// The about box on its own: its layout and the homepage line as a link.
+#include "form_about.h"
+#include "recording_launcher.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TAboutBoxTest, StandsAsDesigned) {
+  TAboutBox Box(std::make_shared<TRecordingUrlOpener>());
+  Box.SetHomePage("https://pens.example.net/");
+  EXPECT_EQ(Box.windowTitle(), "About");
+  EXPECT_EQ(Box.size(), QSize(366, 135));
+  EXPECT_EQ(Box.minimumSize(), Box.maximumSize());
+  EXPECT_EQ(Box.Image1->geometry(), QRect(8, 8, 64, 64));
+  EXPECT_FALSE(Box.Image1->pixmap().isNull());
+  EXPECT_EQ(Box.Version->pos(), QPoint(93, 16));
+  EXPECT_EQ(Box.Version->text(), "Quillmere version: 2.5 - x32");
+  EXPECT_TRUE(Box.Version->font().bold());
+  EXPECT_EQ(Box.Comments->pos(), QPoint(148, 36));
+  EXPECT_EQ(Box.Comments->text(), "Homepage: https://pens.example.net/");
+  EXPECT_TRUE(Box.Comments->wordWrap());
+  EXPECT_EQ(Box.Comments->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Box.Label2->pos(), QPoint(48, 78));
+  EXPECT_TRUE(Box.Label2->text().isEmpty());
+  EXPECT_EQ(Box.OKButton->text(), "OK");
+  EXPECT_EQ(Box.OKButton->geometry(), QRect(247, 104, 110, 25));
+  EXPECT_TRUE(Box.OKButton->isDefault());
+}
+
+TEST(TAboutBoxTest, ClickingTheHomepageLineOpensItAndLeavesTheBoxOpen) {
+  auto Urls = std::make_shared<TRecordingUrlOpener>();
+  TAboutBox Box(Urls);
+  Box.SetHomePage("https://pens.example.net/");
+  Box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Box));
+
+  QTest::mouseClick(Box.Comments, Qt::LeftButton);
+  EXPECT_EQ(Urls->Urls, std::vector<QString>{"https://pens.example.net/"});
+  EXPECT_TRUE(Box.isVisible());
+  // Clicks elsewhere in the box open nothing.
+  QTest::mouseClick(Box.Version, Qt::LeftButton);
+  QTest::mouseClick(&Box, Qt::LeftButton, {}, QPoint(300, 20));
+  EXPECT_EQ(Urls->Urls.size(), 1u);
+
+  QTest::mouseClick(Box.OKButton, Qt::LeftButton);
+  EXPECT_FALSE(Box.isVisible());
+  EXPECT_EQ(Box.result(), QDialog::Accepted);
+}
+
+} // namespace
