@@ -36,14 +36,13 @@ std::int64_t PixelOffset(std::int32_t Pixel, std::int32_t Resolution, std::int32
 std::int32_t RoundHalfEven(long double Value) {
   if (std::isnan(Value))
     return 0;
-  // nearbyint follows the current rounding mode; the program never leaves the
-  // default, to nearest with halves to even.
-  const long double Rounded = std::nearbyint(Value);
-  if (Rounded >= Extended(Int32Max))
+  if (Value >= Extended(Int32Max))
     return std::int32_t(Int32Max);
-  if (Rounded <= Extended(Int32Min))
+  if (Value <= Extended(Int32Min))
     return std::int32_t(Int32Min);
-  return std::int32_t(Rounded);
+  // llrint rounds in the current mode, which the program never changes from
+  // the default: to nearest, halves to even.
+  return std::int32_t(std::llrint(Value));
 }
 
 std::int32_t ValueToX(std::int32_t Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin) {

@@ -1,6 +1,7 @@
 #include "ui_draw.h"
 
 #include "graph_image.h"
+#include "not_xor_painter.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,29 +12,32 @@ namespace {
 
 const QColor GridColor(0xD0D0D0);
 const QColor LabelColor(0xA0A0A0);
-const QColor CurveColor(0x2A72A0);
-const QColor RingColor(0xD00000);
-const QColor UpperThresholdColor(0x008000);
-const QColor LowerThresholdColor(0x0000FF);
+constexpr QRgb CurveColor = 0x2A72A0;
+constexpr QRgb RingColor = 0xD00000;
+constexpr QRgb UpperThresholdColor = 0x008000;
+constexpr QRgb LowerThresholdColor = 0x0000FF;
 
 // A box given by its edges. Filled, it leaves out its right and bottom edge.
 QRect Box(int Left, int Top, int Right, int Bottom) {
   return QRect(Left, Top, Right - Left, Bottom - Top);
 }
 
-// One-pixel lines leave out their end pixel, which Qt's flat cap does.
-QPen ThinPen(const QColor& Colour) {
-  return QPen(Colour, 1, Qt::SolidLine, Qt::FlatCap);
-}
-
-QPen WidePen(const QColor& Colour) {
-  return QPen(Colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+// A one-pixel line across or down, end pixel left out, filled as a box:
+// Qt's own one-pixel lines go pixel by pixel and cost far more.
+void FillLine(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& Colour) {
+  if (Y1 == Y2)
+    Painter.fillRect(X2 >= X1 ? Box(X1, Y1, X2, Y1 + 1) : Box(X2 + 1, Y1, X1 + 1, Y1 + 1), Colour);
+  else
+    Painter.fillRect(Y2 >= Y1 ? Box(X1, Y1, X1 + 1, Y2) : Box(X1, Y2 + 1, X1 + 1, Y1 + 1), Colour);
 }
 
 } // namespace
 
 TDrawClass::TDrawClass(TGraphImage* Image)
-    : GraphImage(Image), BackColor(QApplication::palette().color(QPalette::Window)) {}
+    : GraphImage(Image), BackColor(QApplication::palette().color(QPalette::Window)),
+      CurveLayer(std::make_unique<TNotXorPainter>()) {}
+
+TDrawClass::~TDrawClass() = default;
 
 void TDrawClass::SetPenArray(const APen& Pens) {
   PenArray = Pens;
@@ -97,15 +101,11 @@ void TDrawClass::DrawGrid() {
     Painter.fillRect(Box(m, m, Width - m, Height - m), Qt::white);
 
     const int StepX = (Width - 2 * m) / 6;
-    for (int i = 0; i <= 6; ++i) {
-      Painter.setPen(ThinPen(i == 0 || i == 6 ? Qt::black : GridColor));
-      Painter.drawLine(m + i * StepX, m, m + i * StepX, Height - m);
-    }
+    for (int i = 0; i <= 6; ++i)
+      FillLine(Painter, m + i * StepX, m, m + i * StepX, Height - m, i == 0 || i == 6 ? Qt::black : GridColor);
     const int StepY = (Height - 2 * m) / 6;
-    for (int i = 0; i <= 6; ++i) {
-      Painter.setPen(ThinPen(i == 0 || i == 6 ? Qt::black : GridColor));
-      Painter.drawLine(m, m + i * StepY, Width - m, m + i * StepY);
-    }
+    for (int i = 0; i <= 6; ++i)
+      FillLine(Painter, m, m + i * StepY, Width - m, m + i * StepY, i == 0 || i == 6 ? Qt::black : GridColor);
   }
   GraphImage->update();
 }
@@ -149,7 +149,7 @@ void TDrawClass::PaintCornerMarks(QPainter& Painter, std::int32_t Resolution) {
   Painter.drawText(m + 5, Height - m - 14 + Ascent, QStringLiteral("[0,0]"));
   Painter.drawText(Width - m - 52, m + 5 + Ascent, "[" + Full + "," + Full + "]");
 
-  Painter.setPen(ThinPen(Qt::black));
+  Painter.setPen(QPen(Qt::black, 1));
   Painter.setBrush(Qt::white);
   Painter.drawEllipse(Box(m - 3, Height - m - 3, m + 3, Height - m + 3));
   Painter.drawEllipse(Box(Width - m - 3, m - 3, Width - m + 3, m + 3));
@@ -157,33 +157,18 @@ void TDrawClass::PaintCornerMarks(QPainter& Painter, std::int32_t Resolution) {
 
 void TDrawClass::DrawCurve() {
   const int Width = W(), m = Margin;
-  {
-    QPainter Painter(&GraphImage->Picture());
-    // Every pixel must be inverted the same way each time for a second
-    // painting to erase the first, so no smoothing.
-    Painter.setRenderHint(QPainter::Antialiasing, false);
-    Painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
-    Painter.setBrush(Qt::white);
-
-    // One polyline, so that its joints are covered once.
-    const TCurvePolyline Vertices = Polyline();
-    Painter.setPen(WidePen(CurveColor));
-    Painter.drawPolyline(Vertices.data(), int(Vertices.size()));
-
-    Painter.setPen(WidePen(RingColor));
-    for (const QPoint& Point : PointPx)
-      Painter.drawEllipse(Box(Point.x() - 4, Point.y() - 4, Point.x() + 4, Point.y() + 4));
-
-    Painter.setPen(ThinPen(UpperThresholdColor));
-    Painter.drawLine(m - 3, UpperThresholdY, Width - m, UpperThresholdY);
-    Painter.setPen(WidePen(UpperThresholdColor));
-    Painter.drawEllipse(Box(m - 10, UpperThresholdY - 3, m - 4, UpperThresholdY + 3));
-
-    Painter.setPen(ThinPen(LowerThresholdColor));
-    Painter.drawLine(m, LowerThresholdY, Width - m + 3, LowerThresholdY);
-    Painter.setPen(WidePen(LowerThresholdColor));
-    Painter.drawEllipse(Box(Width - m + 4, LowerThresholdY - 3, Width - m + 10, LowerThresholdY + 3));
-  }
+  QImage& Picture = GraphImage->Picture();
+  TNotXorPainter& Painter = *CurveLayer;
+  // The polyline is stroked as one figure, so that its joints are covered once.
+  const TCurvePolyline Vertices = Polyline();
+  Painter.Polyline(Picture, Vertices.data(), Vertices.size(), CurveColor);
+  for (const QPoint& Point : PointPx)
+    Painter.Ellipse(Picture, Box(Point.x() - 4, Point.y() - 4, Point.x() + 4, Point.y() + 4), RingColor);
+  Painter.HorizontalLine(Picture, m - 3, Width - m, UpperThresholdY, UpperThresholdColor);
+  Painter.Ellipse(Picture, Box(m - 10, UpperThresholdY - 3, m - 4, UpperThresholdY + 3), UpperThresholdColor);
+  Painter.HorizontalLine(Picture, m, Width - m + 3, LowerThresholdY, LowerThresholdColor);
+  Painter.Ellipse(Picture, Box(Width - m + 4, LowerThresholdY - 3, Width - m + 10, LowerThresholdY + 3),
+                  LowerThresholdColor);
   GraphImage->update();
 }
 

@@ -10,13 +10,18 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QPainter;
 class TGraphImage;
+class TNotXorPainter;
 
 class TDrawClass {
 public:
   explicit TDrawClass(TGraphImage* Image);
+  ~TDrawClass();
+  TDrawClass(const TDrawClass&) = delete;
+  TDrawClass& operator=(const TDrawClass&) = delete;
 
   // Keeps a handle on the same records; shows nothing by itself.
   void SetPenArray(const APen& Pens);
@@ -93,4 +98,6 @@ private:
   bool RestrictPoints = true;
   const std::int32_t Margin = 16;
   QColor BackColor;
+  // Paints the curve layer; keeps what it needs to erase it again quickly.
+  std::unique_ptr<TNotXorPainter> CurveLayer;
 };

@@ -31,7 +31,9 @@ int Clamped(int Value, int Low, int High) {
 }
 
 std::string ValueText(std::int32_t Value) {
-  return "~" + std::to_string(Value);
+  std::string Text = "~";
+  Text += std::to_string(Value);
+  return Text;
 }
 
 } // namespace
