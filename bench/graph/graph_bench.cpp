@@ -1,0 +1,86 @@
+// What the graph costs: painting a whole curve against one drag step, which
+// repaints only the curve layer, at the designed size and at 144 dpi.
+#include "graph_image.h"
+#include "ui_draw.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Pen BenchPen() {
+  Pen Curve;
+  Curve.PressureResolution = 1023;
+  Curve.P1X = 0;
+  Curve.P1Y = 80;
+  Curve.P2X = 400;
+  Curve.P2Y = 500;
+  Curve.P3X = 1023;
+  Curve.P3Y = 950;
+  Curve.UpperThreshold = 80;
+  Curve.LowerThreshold = 70;
+  return Curve;
+}
+
+struct TBenchGraph {
+  explicit TBenchGraph(int Size) {
+    Image.resize(Size, Size);
+    APen Pens;
+    Pens.push_back(BenchPen());
+    Graph.SetPenArray(Pens);
+    Graph.ShowPen(0);
+  }
+  TGraphImage Image;
+  TDrawClass Graph{&Image};
+};
+
+void ShowPen(benchmark::State& State) {
+  TBenchGraph Bench(int(State.range(0)));
+  for (auto _ : State) {
+    Bench.Graph.ShowPen(0);
+    benchmark::DoNotOptimize(Bench.Image.Picture().constBits());
+  }
+}
+
+// The middle point dragged to and fro, so that every step moves the curve.
+void DragStep(benchmark::State& State) {
+  TBenchGraph Bench(int(State.range(0)));
+  const QPoint Middle = Bench.Graph.GetPointPx()[1];
+  Bench.Graph.MouseDown(Middle.x(), Middle.y());
+  int Step = 0;
+  for (auto _ : State) {
+    const int Offset = (Step++ & 1) ? 40 : 0;
+    Bench.Graph.MouseMove(Middle.x() + Offset, Middle.y() - Offset);
+    benchmark::DoNotOptimize(Bench.Image.Picture().constBits());
+  }
+}
+
+// The lower point under the threshold lock, which also moves both thresholds.
+void DragLowerPointStep(benchmark::State& State) {
+  TBenchGraph Bench(int(State.range(0)));
+  const QPoint Lower = Bench.Graph.GetPointPx()[0];
+  Bench.Graph.MouseDown(Lower.x(), Lower.y());
+  int Step = 0;
+  for (auto _ : State) {
+    const int Offset = (Step++ & 1) ? 60 : 0;
+    Bench.Graph.MouseMove(Lower.x(), Lower.y() - Offset);
+    benchmark::DoNotOptimize(Bench.Image.Picture().constBits());
+  }
+}
+
+BENCHMARK(ShowPen)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragLowerPointStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication Application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
