@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #ifndef QUILLMERE_HOMEPAGE
@@ -291,11 +292,14 @@ void TTabletForm::FormCreate() {
 
 void TTabletForm::showEvent(QShowEvent* Event) {
   QWidget::showEvent(Event);
-  if (FirstShow) {
+  if (FirstShow && !FirstLoadQueued) {
     if (const QScreen* Screen = screen())
       move(Screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    // The first load may ask which file to open; queued, it runs once the
+    // window is on screen, so the question appears over it rather than alone.
+    FirstLoadQueued = true;
+    QTimer::singleShot(0, this, &TTabletForm::FormShow);
   }
-  FormShow();
 }
 
 void TTabletForm::FormShow() {

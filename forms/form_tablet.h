@@ -156,6 +156,7 @@ private:
   std::unique_ptr<TDrawClass> Graph;
   std::unique_ptr<TFileHandler> Handler;
   bool FirstShow = false;
+  bool FirstLoadQueued = false;
   bool Destroyed = false;
   QPushButton* DefaultButton = nullptr;
   Pen CopiedPen;

@@ -17,6 +17,7 @@
 #include "ui_draw.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -67,10 +68,12 @@ protected:
     return *Form;
   }
 
+  // Shows the window and lets its queued first load run.
   TTabletForm& ShowForm() {
     if (!Form)
       CreateForm();
     Form->show();
+    QCoreApplication::processEvents();
     return *Form;
   }
 
