@@ -185,11 +185,11 @@ std::array<pugi::xml_node, Count> FirstChildElements(const pugi::xml_node& Paren
   std::array<bool, Count> Seen{};
   std::size_t Missing = Count;
   for (pugi::xml_node Node = Parent.first_child(); Node && Missing > 0; Node = Node.next_sibling()) {
-    if (Node.type() != pugi::node_element)
-      continue;
+    // Names first: most children are not wanted, and only then does the type matter.
     const char* Name = Node.name();
     for (std::size_t Index = 0; Index < Count; ++Index)
-      if (!Seen[Index] && Name[0] == Names[Index][0] && std::strcmp(Name, Names[Index]) == 0) {
+      if (!Seen[Index] && Name[0] == Names[Index][0] && std::strcmp(Name, Names[Index]) == 0 &&
+          Node.type() == pugi::node_element) {
         Found[Index] = Node;
         Seen[Index] = true;
         --Missing;
@@ -216,18 +216,20 @@ bool IsText(const pugi::xml_node& Node) {
   return Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata;
 }
 
-// All text below Element joined, as a DOM's text content.
-std::string TextContent(const pugi::xml_node& Element) {
+// All text below Element joined, as a DOM's text content. The usual element
+// holds a single text node, whose text is returned as it is; anything else is
+// joined in Joined.
+std::string_view TextContent(const pugi::xml_node& Element, std::string& Joined) {
   const pugi::xml_node First = Element.first_child();
   if (!First)
     return {};
   if (!First.next_sibling() && IsText(First))
     return First.value();
-  std::string Text;
+  Joined.clear();
   pugi::xml_node Node = First;
   while (Node) {
     if (IsText(Node))
-      Text += Node.value();
+      Joined += Node.value();
     if (Node.first_child()) {
       Node = Node.first_child();
       continue;
@@ -235,11 +237,16 @@ std::string TextContent(const pugi::xml_node& Element) {
     while (Node && !Node.next_sibling()) {
       Node = Node.parent();
       if (Node == Element)
-        return Text;
+        return Joined;
     }
     Node = Node.next_sibling();
   }
-  return Text;
+  return Joined;
+}
+
+std::string TextContent(const pugi::xml_node& Element) {
+  std::string Joined;
+  return std::string(TextContent(Element, Joined));
 }
 
 // Replaces everything inside Element by one text node.
@@ -253,7 +260,8 @@ std::string ChildText(const pugi::xml_node& Parent, const char* Name) {
 }
 
 std::int32_t IntegerText(const pugi::xml_node& Element) {
-  const std::optional<std::int32_t> Value = TryParseInteger(TextContent(Required(Element)));
+  std::string Joined;
+  const std::optional<std::int32_t> Value = TryParseInteger(TextContent(Required(Element), Joined));
   if (!Value)
     throw TFormatError();
   return *Value;
@@ -384,7 +392,8 @@ bool TXMLHandler::ReadPreferences() {
             Record.PressureResolution = IntegerText(Resolution);
             Record.UpperThreshold = IntegerText(Upper);
             Record.LowerThreshold = IntegerText(Lower);
-            ParseControlPoints(TextContent(Required(Points)), Record);
+            std::string Joined;
+            ParseControlPoints(TextContent(Required(Points), Joined), Record);
           });
     }
     return CurveFound;
