@@ -1,0 +1,899 @@
+// Loading and selection in the main window: finding or picking the preference
+// file, the chooser, the first-run backup point, the three display states, the
+// failure texts, and the tablet and application lists.
+#include "data_class_xml.h"
+#include "file_system.h"
+#include "form_fixture.h"
+#include "graph_image.h"
+#include "qt_prompts.h"
+
+#include "../platform/modal_driver.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+const QString NotFound = QStringLiteral("Wacom preference file not found...");
+const QString NecessaryValues =
+    QStringLiteral(" preference file does not contain necessary values. Try to run Wacom Tablet Properties first.");
+
+// A curve told apart from every other by its lower point's force.
+TCurveSpec Curve(const std::string& ButtonName, int Marker) {
+  return {ButtonName, 1023, 1000, 5, std::to_string(Marker) + " 0 512 512 1023 1023"};
+}
+
+// One tablet named Name with a tip and an eraser for each application.
+std::string OneTabletXml(const std::string& Name, int Marker = 100) {
+  return PreferenceXml({{0, "Default"}, {1, "Painter"}},
+                       {{Name, {{0, Curve("Tip", Marker), Curve("Eraser", Marker + 1)},
+                                {1, Curve("Tip", Marker + 2), Curve("Eraser", Marker + 3)}}}});
+}
+
+// Every file and folder under Root with the bytes of each file.
+std::map<std::string, std::string> DiskContents(const std::string& Root) {
+  std::map<std::string, std::string> Result;
+  for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root))
+    Result[Entry.path().string()] = Entry.is_regular_file() ? TTempFolder::Read(Entry.path().string()) : "<folder>";
+  return Result;
+}
+
+QString Q(const std::string& Utf8) {
+  return QString::fromStdString(Utf8);
+}
+
+class TabletLoad : public TFormFixture {
+protected:
+  // Picks an entry as the user does: the list's own signal runs the step.
+  void PickTablet(int Index) {
+    Form->CBoxTablet->setCurrentIndex(Index);
+    emit Form->CBoxTablet->activated(Index);
+  }
+  void PickEntry(int Index) {
+    Form->ComboBox->setCurrentIndex(Index);
+    emit Form->ComboBox->activated(Index);
+  }
+
+  // Which record the graph shows, by the marker Curve() gave it.
+  std::int32_t ShownMarker() const { return ShownPen().P1Y; }
+
+  // The controls the display states set, one line each.
+  std::vector<std::string> Controls() const {
+    std::vector<std::string> Lines;
+    auto Widget = [&](const QWidget* W) {
+      Lines.push_back(W->objectName().toStdString() + (W->isEnabled() ? " on" : " off") +
+                      (W->isHidden() ? " hidden" : " shown"));
+    };
+    auto Item = [&](const QAction* A) {
+      Lines.push_back(A->objectName().toStdString() + (A->isEnabled() ? " on" : " off"));
+    };
+    Lines.push_back("GroupBox1 " + Form->GroupBox1->title().toStdString());
+    Lines.push_back("CBoxTablet " + Entries(Form->CBoxTablet).join('|').toStdString() + " @" +
+                    std::to_string(Form->CBoxTablet->currentIndex()) + (Form->CBoxTablet->isEnabled() ? " on" : " off"));
+    Lines.push_back("ComboBox " + std::to_string(Form->ComboBox->count()) + " entries @" +
+                    std::to_string(Form->ComboBox->currentIndex()) + (Form->ComboBox->isEnabled() ? " on" : " off"));
+    for (const QWidget* W : {static_cast<QWidget*>(Form->BtApply), static_cast<QWidget*>(Form->BtFileSave),
+                             static_cast<QWidget*>(Form->BtSaveFileM), static_cast<QWidget*>(Form->BtReset),
+                             static_cast<QWidget*>(Form->Image)})
+      Widget(W);
+    for (const QAction* A : {Form->PMCopy, Form->PMPaste, Form->PMAll, Form->PMEditor, Form->PNMRestrict,
+                             Form->PNMMaintain, Form->PNMDisable, Form->MenuMBCreate, Form->MenuMBRestore})
+      Item(A);
+    Lines.push_back("Labels " + Form->LabelPt->text().toStdString() + " " + Form->LabelPX->text().toStdString() + " " +
+                    Form->LabelPY->text().toStdString() + " " + Form->LabelOP->text().toStdString() + " " +
+                    Form->LabelIP->text().toStdString());
+    // The open buttons and the pop-up buttons stay usable in every state.
+    for (const QWidget* W : {static_cast<QWidget*>(Form->BtOpen), static_cast<QWidget*>(Form->BtOpenFIle),
+                             static_cast<QWidget*>(Form->BtSettings), static_cast<QWidget*>(Form->BtAdvSettings)})
+      Widget(W);
+    for (const QAction* A : {Form->MenuMTool, Form->MenuMHome, Form->MenuMAbout})
+      Item(A);
+    return Lines;
+  }
+
+  // Compares Controls() with Expected, where an "*" stands for either "on" or "off".
+  void ExpectControls(const std::vector<std::string>& Expected) const {
+    std::vector<std::string> Actual = Controls();
+    for (std::size_t I = 0; I < Actual.size() && I < Expected.size(); ++I) {
+      const std::size_t Star = Expected[I].find(" * ");
+      if (Star == std::string::npos || Actual[I].size() < Star + 4)
+        continue;
+      const std::string Word = Actual[I].substr(Star + 1, 3);
+      if (Word == "on " || Word == "off")
+        Actual[I].replace(Star + 1, Word == "on " ? 2 : 3, "*");
+    }
+    EXPECT_EQ(Actual, Expected);
+  }
+
+  // Leaves traces every display state must clear: a copied curve, and the
+  // information line of a drag.
+  void Dirty() {
+    if (Form->PMCopy->isEnabled() && Form->GetSelectedPen() >= 0)
+      Form->PMCopy->trigger();
+    Form->LabelPt->setText("Upper Point");
+    Form->LabelPX->setText("~5");
+    Form->LabelPY->setText("~6");
+    Form->LabelOP->setText("Value:");
+    Form->LabelIP->setText("");
+  }
+
+  // The graph shows its empty grid: drawing the grid again changes no pixel.
+  bool ShowsEmptyGrid() const {
+    const QImage Before = Form->Image->Picture().copy();
+    Form->GetGraph()->DrawGrid();
+    return Form->Image->Picture() == Before;
+  }
+
+  void ExpectStatus(const QString& Expected) const {
+    EXPECT_EQ(Status(), Expected);
+    EXPECT_EQ(Form->GetFilePath(), Expected);
+  }
+
+  // Enter goes to whatever has the keyboard focus, as a real key press would.
+  QString EnterAsks() {
+    QWidget* Focus = Form->focusWidget();
+    if (!Focus)
+      return "no focus";
+    const std::size_t Before = Prompts->Shown.size();
+    Prompts->Answers.push_back(false);
+    QTest::keyClick(Focus, Qt::Key_Return);
+    if (Prompts->Shown.size() != Before + 1) {
+      Prompts->Answers.clear();
+      return "nothing";
+    }
+    return Prompts->Shown.back().Caption;
+  }
+};
+
+const std::vector<std::string> NoFileControls = {
+    "GroupBox1 Pressure graph",
+    "CBoxTablet No Tablet available @0 off",
+    "ComboBox 0 entries @-1 off",
+    "BtApply off shown",
+    "BtFileSave off hidden",
+    "BtSaveFileM off shown",
+    "BtReset off shown",
+    "Image off shown",
+    "PMCopy off",
+    "PMPaste off",
+    "PMAll off",
+    "PMEditor off",
+    "PNMRestrict off",
+    "PNMMaintain off",
+    "PNMDisable off",
+    "MenuMBCreate off",
+    "MenuMBRestore off",
+    "Labels Info - - Opacity: Force:",
+    "BtOpen on shown",
+    "BtOpenFIle on shown",
+    "BtSettings on shown",
+    "BtAdvSettings on shown",
+    "MenuMTool on",
+    "MenuMHome on",
+    "MenuMAbout on",
+};
+
+std::vector<std::string> LoadedControls(const std::string& Tablet, bool Custom) {
+  return {
+      "GroupBox1 Pressure graph",
+      "CBoxTablet " + Tablet + " @0 on",
+      "ComboBox 4 entries @0 on",
+      Custom ? "BtApply off hidden" : "BtApply on shown",
+      // Hidden, the save button keeps the enabled state it had.
+      Custom ? "BtFileSave on shown" : "BtFileSave * hidden",
+      "BtSaveFileM on shown",
+      "BtReset on shown",
+      "Image on shown",
+      "PMCopy on",
+      "PMPaste off",
+      "PMAll on",
+      "PMEditor on",
+      "PNMRestrict on",
+      "PNMMaintain on",
+      "PNMDisable on",
+      Custom ? "MenuMBCreate off" : "MenuMBCreate on",
+      Custom ? "MenuMBRestore off" : "MenuMBRestore on",
+      "Labels Info - - Opacity: Force:",
+      "BtOpen on shown",
+      "BtOpenFIle on shown",
+      "BtSettings on shown",
+      "BtAdvSettings on shown",
+      "MenuMTool on",
+      "MenuMHome on",
+      "MenuMAbout on",
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Finding the driver's file
+
+enum class TChooserAction { None, Intuos, Bamboo, TabletPc, Escape, OtherResult };
+
+TEST_F(TabletLoad, TheFirstShowFindsTheDriverFilesAndAsksOnlyWhenSeveralExist) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Files;
+    TChooserAction Action;
+    std::string Buttons; // enabled chooser buttons when it is shown
+    std::string Loaded;
+  };
+  const TCase Cases[] = {
+      {"only Bamboo", {"Pen_Tablet.dat"}, TChooserAction::None, "", "Pen_Tablet.dat"},
+      {"only Intuos", {"Wacom_Tablet.dat"}, TChooserAction::None, "", "Wacom_Tablet.dat"},
+      {"only Tablet PC", {"ISD_Tablet.dat"}, TChooserAction::None, "", "ISD_Tablet.dat"},
+      {"all three, Tablet Pc pressed", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       TChooserAction::TabletPc, "WB PB IB", "ISD_Tablet.dat"},
+      {"all three, Bamboo pressed", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Bamboo,
+       "WB PB IB", "Pen_Tablet.dat"},
+      {"Intuos and Tablet PC, Intuos pressed", {"Wacom_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Intuos,
+       "WB IB", "Wacom_Tablet.dat"},
+      {"Intuos and Bamboo, Bamboo pressed", {"Wacom_Tablet.dat", "Pen_Tablet.dat"}, TChooserAction::Bamboo, "WB PB",
+       "Pen_Tablet.dat"},
+      {"all three, Escape", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Escape,
+       "WB PB IB", "ISD_Tablet.dat"},
+      {"Intuos and Tablet PC, Escape", {"Wacom_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Escape, "WB IB",
+       "ISD_Tablet.dat"},
+      {"Intuos and Bamboo, result 7", {"Wacom_Tablet.dat", "Pen_Tablet.dat"}, TChooserAction::OtherResult, "WB PB",
+       "Pen_Tablet.dat"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Form.reset();
+    std::filesystem::remove_all(AppData());
+    for (const std::string& File : Case.Files)
+      WriteDriverFile(File, OneTabletXml("Tablet of " + File));
+
+    std::string Buttons;
+    TModalDriver Driver([&](QWidget* Modal) {
+      auto* Dialog = qobject_cast<TFormChoose*>(Modal);
+      ASSERT_NE(Dialog, nullptr);
+      for (QPushButton* Button : {Dialog->WB, Dialog->PB, Dialog->IB})
+        if (Button->isEnabled())
+          Buttons += (Buttons.empty() ? "" : " ") + Button->objectName().toStdString();
+      switch (Case.Action) {
+      case TChooserAction::Intuos:
+        QTest::mouseClick(Dialog->WB, Qt::LeftButton);
+        break;
+      case TChooserAction::Bamboo:
+        QTest::mouseClick(Dialog->PB, Qt::LeftButton);
+        break;
+      case TChooserAction::TabletPc:
+        QTest::mouseClick(Dialog->IB, Qt::LeftButton);
+        break;
+      case TChooserAction::Escape:
+        QTest::keyClick(Dialog, Qt::Key_Escape);
+        break;
+      case TChooserAction::OtherResult:
+        Dialog->done(7);
+        break;
+      case TChooserAction::None:
+        break;
+      }
+    });
+    ShowForm();
+
+    EXPECT_EQ(Driver.Acted(), Case.Action != TChooserAction::None);
+    EXPECT_EQ(Buttons, Case.Buttons);
+    ExpectStatus(Q(DriverPath(Case.Loaded)));
+    EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{Q("Tablet of " + Case.Loaded)});
+    EXPECT_TRUE(Form->FileLoaded());
+    EXPECT_FALSE(Form->BtApply->isHidden());
+  }
+  EXPECT_TRUE(Prompts->Shown.empty());
+}
+
+TEST_F(TabletLoad, ADisabledChooserButtonDoesNothing) {
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
+  WriteDriverFile("ISD_Tablet.dat", OneTabletXml("Tablet PC"));
+  int Clicks = 0;
+  TModalDriver Driver([&](QWidget* Modal) {
+    auto* Dialog = qobject_cast<TFormChoose*>(Modal);
+    ASSERT_NE(Dialog, nullptr);
+    QTest::mouseClick(Dialog->PB, Qt::LeftButton);
+    EXPECT_TRUE(Dialog->isVisible()) << "a disabled Bamboo button ended the chooser";
+    QTest::mouseClick(Dialog->WB, Qt::LeftButton);
+    ++Clicks;
+  });
+  ShowForm();
+  EXPECT_EQ(Clicks, 1);
+  ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
+  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Intuos"});
+}
+
+TEST_F(TabletLoad, TheChooserIsAToolWindowOfThreeButtons) {
+  TFormChoose Chooser;
+  EXPECT_EQ(Chooser.windowTitle(), "Choose Default Config - (multiple files present)");
+  EXPECT_EQ(Chooser.size(), QSize(338, 49));
+  EXPECT_EQ(Chooser.windowType(), Qt::Tool);
+  EXPECT_FALSE(Chooser.windowFlags() & Qt::WindowCloseButtonHint);
+  const std::vector<std::tuple<QPushButton*, const char*, const char*, QRect>> Buttons = {
+      {Chooser.WB, "WB", "Intuos or Cintiq", {8, 8, 105, 33}},
+      {Chooser.PB, "PB", "Bamboo", {120, 8, 106, 33}},
+      {Chooser.IB, "IB", "Tablet Pc", {232, 8, 99, 33}},
+  };
+  for (const auto& [Button, Name, Text, Place] : Buttons) {
+    SCOPED_TRACE(Name);
+    EXPECT_EQ(Button->objectName(), Name);
+    EXPECT_EQ(Button->text(), Text);
+    EXPECT_EQ(Button->geometry(), Place);
+  }
+  EXPECT_EQ(Chooser.WB->nextInFocusChain(), Chooser.PB);
+  EXPECT_EQ(Chooser.PB->nextInFocusChain(), Chooser.IB);
+}
+
+TEST_F(TabletLoad, TheDriverPathsFollowAppDataAtEverySearch) {
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("First"));
+  ShowForm();
+  ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
+
+  const std::string Elsewhere = Temp.File("elsewhere");
+  Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
+  qputenv("APPDATA", QByteArray::fromStdString(Elsewhere));
+  Form->BtOpenFIle->click();
+  ExpectStatus(Q(Temp.File("elsewhere/WTablet/Pen_Tablet.dat")));
+  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Second"});
+  // Found in the driver's folder, so it is a driver file.
+  EXPECT_FALSE(Form->BtApply->isHidden());
+}
+
+// ---------------------------------------------------------------------------
+// The open-file dialog and reloading
+
+TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
+  const std::string Other = Temp.Write("files/other.dat", OneTabletXml("Other", 200));
+  ShowForm();
+  ASSERT_EQ(ShownMarker(), 100);
+
+  Prompts->Choices.push_back(Q(Other));
+  Form->BtOpen->click();
+  ExpectStatus(Q(Other));
+  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Other"});
+  EXPECT_EQ(ShownMarker(), 200);
+
+  // An unapplied edit, and another entry chosen.
+  PickEntry(2);
+  ASSERT_EQ(ShownMarker(), 202);
+  Form->GetGraph()->GetPenArray()[2].P1Y = 999;
+  ASSERT_EQ(ShownMarker(), 999);
+
+  Prompts->Choices.push_back(std::nullopt);
+  Form->BtOpen->click();
+  ExpectStatus(Q(Other));
+  EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+  EXPECT_EQ(ShownMarker(), 200);
+  EXPECT_EQ(Form->GetGraph()->GetPenArray()[2].P1Y, 202) << "the edit survived the reload";
+  EXPECT_TRUE(Form->BtApply->isHidden());
+  EXPECT_FALSE(Form->BtFileSave->isHidden());
+
+  ASSERT_EQ(Prompts->Shown.size(), 2U);
+  for (const TShownPrompt& Prompt : Prompts->Shown)
+    EXPECT_EQ(Prompt.Kind, TShownPrompt::TKind::ChooseFile);
+}
+
+TEST_F(TabletLoad, CancellingTheDialogAfterAFailedLoadLeadsToTheNotFoundState) {
+  WriteDriverFile("Pen_Tablet.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"));
+  ShowForm();
+  const QString Failure = "Pen_Tablet.dat" + NecessaryValues;
+  ExpectStatus(Failure);
+
+  Prompts->Choices.push_back(std::nullopt);
+  Form->BtOpen->click();
+  ExpectStatus(NotFound);
+  ExpectControls(NoFileControls);
+  // One error box for the unusable file; the cancelled dialog adds no message.
+  EXPECT_EQ(Journal, (std::vector<std::string>{"Error Preference file error: " + Failure.toStdString(),
+                                               "ChooseFile " + Prompts->Shown.back().Text.toStdString()}));
+}
+
+TEST_F(TabletLoad, ReloadReadsTheFileAgainAndSelectsTheFirstTabletAndEntry) {
+  auto ThreeTablets = [](const std::string& FirstName) {
+    return PreferenceXml({{0, "Default"}, {1, "Painter"}},
+                         {{FirstName, {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
+                          {"Second", {{0, Curve("Tip", 20), Curve("Eraser", 21)}}},
+                          {"Third", {{0, Curve("Tip", 30), Curve("Eraser", 31)}, {1, Curve("Tip", 32), {}}}}});
+  };
+  WriteDriverFile("Wacom_Tablet.dat", ThreeTablets("First"));
+  ShowForm();
+  PickTablet(2);
+  PickEntry(2);
+  ASSERT_EQ(ShownMarker(), 32);
+  ASSERT_EQ(Form->GetSelectedTablet(), 2);
+
+  WriteDriverFile("Wacom_Tablet.dat", ThreeTablets("First, renamed"));
+  Form->BtReset->click();
+  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList({"First, renamed", "Second", "Third"}));
+  EXPECT_EQ(Form->CBoxTablet->currentIndex(), 0);
+  EXPECT_EQ(Form->GetSelectedTablet(), 0);
+  EXPECT_EQ(Entries(Form->ComboBox), QStringList({"Default (Tip)", "Default (Eraser)"}));
+  EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+  EXPECT_EQ(Form->GetSelectedPen(), 0);
+  EXPECT_EQ(ShownMarker(), 10);
+  ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
+  EXPECT_TRUE(Prompts->Shown.empty());
+}
+
+TEST_F(TabletLoad, APathDifferingOnlyInLetterCaseIsAnotherFile) {
+  struct TCase {
+    const char* Name;
+    std::string Path;
+    bool Custom;
+  };
+  const TCase Cases[] = {
+      {"the driver path itself", "appdata/WTablet/Wacom_Tablet.dat", false},
+      {"the file name in lower case", "appdata/WTablet/wacom_tablet.dat", true},
+      {"the folder in capitals", "appdata/WTABLET/Wacom_Tablet.dat", true},
+      {"the family's other name", "appdata/WTablet/Pen_Tablet.DAT", true},
+  };
+  ShowForm();
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Path = Temp.Write(Case.Path, OneTabletXml("Intuos"));
+    Prompts->Choices.push_back(Q(Path));
+    Form->BtOpen->click();
+    ExpectStatus(Q(Path));
+    ExpectControls(LoadedControls("Intuos", Case.Custom));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The first-run backup point
+
+TEST_F(TabletLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
+  ASSERT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup"));
+  ShowForm();
+  ASSERT_TRUE(FileExists(BackupPoint()));
+  const std::string Written = TTempFolder::Read(BackupPoint());
+  {
+    TXMLHandler Backup(BackupPoint());
+    ASSERT_TRUE(Backup.IsLoaded());
+    EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Intuos");
+    EXPECT_EQ(Backup.GetPens().at(0).P1Y, 100);
+  }
+
+  // Reload, search again and open other files: the backup point stays as written.
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Changed", 300));
+  Form->BtReset->click();
+  ASSERT_EQ(ShownMarker(), 300);
+  Form->BtOpenFIle->click();
+  Prompts->Choices.push_back(Q(Temp.Write("files/other.dat", OneTabletXml("Other", 400))));
+  Form->BtOpen->click();
+  ASSERT_EQ(ShownMarker(), 400);
+  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Written);
+  EXPECT_EQ(DiskContents(ProgramDir() + "/Backup").size(), 1U);
+  EXPECT_EQ(Prompts->Shown.size(), 1U); // the open-file dialog alone
+}
+
+TEST_F(TabletLoad, TheFirstRunBackupComesAlsoFromAFilePickedWithTheDialog) {
+  ShowForm();
+  ExpectStatus(NotFound);
+  EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup")) << "a failed load made the backup folder";
+
+  Prompts->Choices.push_back(Q(Temp.Write("files/picked.dat", OneTabletXml("Picked", 500))));
+  Form->BtOpen->click();
+  ASSERT_TRUE(FileExists(BackupPoint()));
+  TXMLHandler Backup(BackupPoint());
+  ASSERT_TRUE(Backup.IsLoaded());
+  EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Picked");
+}
+
+TEST_F(TabletLoad, AnExistingBackupPointIsLeftByteForByte) {
+  const std::string Old = "<?xml version=\"1.0\"?>\r\n<old>made by the backup command</old>\r\n";
+  Temp.Write("program/Backup/FirstRunBackup.bak", Old);
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
+  ShowForm();
+  ASSERT_TRUE(Form->FileLoaded());
+  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Old);
+}
+
+TEST_F(TabletLoad, ABackupPointThatCannotBeMadeIsReportedAndTheLoadGoesOn) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Block;
+    QString Message;
+  };
+  const TCase Cases[] = {
+      // A file where the folder should be: the folder cannot be created.
+      {"Backup is a file", [&] { Temp.Write("program/Backup", "not a folder"); },
+       "Unable to create directory for backup: " + Q(ProgramDir() + "/Backup")},
+      // A folder where the backup point should be: it cannot be written over.
+      {"the backup point is a folder", [&] { ForceFolder(BackupPoint()); },
+       "Unable to write backup point: " + Q(BackupPoint())},
+  };
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Form.reset();
+    Prompts->Shown.clear();
+    std::filesystem::remove_all(ProgramDir() + "/Backup");
+    Case.Block();
+    const auto Before = DiskContents(Temp.Path());
+
+    ShowForm();
+    ASSERT_EQ(Prompts->Shown.size(), 1U);
+    EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Message);
+    EXPECT_EQ(Prompts->Shown[0].Text, Case.Message);
+    ExpectControls(LoadedControls("Intuos", false));
+    EXPECT_EQ(ShownMarker(), 100);
+    ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
+    EXPECT_EQ(DiskContents(Temp.Path()), Before);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Display states
+
+TEST_F(TabletLoad, EachDisplayStateSetsItsControls) {
+  const std::string Custom = Temp.Write("files/custom.dat", OneTabletXml("Custom"));
+
+  ShowForm();
+  SCOPED_TRACE("nothing found at the first show");
+  ExpectControls(NoFileControls);
+  EXPECT_EQ(Form->GetSelectedTablet(), -1);
+  EXPECT_EQ(Form->GetSelectedPen(), -1);
+  EXPECT_TRUE(ShowsEmptyGrid());
+  ExpectStatus(NotFound);
+
+  {
+    SCOPED_TRACE("another file picked");
+    Dirty();
+    Prompts->Choices.push_back(Q(Custom));
+    Form->BtOpen->click();
+    ExpectControls(LoadedControls("Custom", true));
+    EXPECT_TRUE(Form->BtFileSave->isDefault());
+    EXPECT_FALSE(Form->BtApply->isDefault());
+    EXPECT_EQ(Form->focusWidget(), Form->BtFileSave);
+    EXPECT_EQ(EnterAsks(), "Save preference file");
+    ExpectStatus(Q(Custom));
+  }
+  {
+    SCOPED_TRACE("a driver file found");
+    WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
+    Dirty();
+    Form->BtOpenFIle->click();
+    ExpectControls(LoadedControls("Intuos", false));
+    EXPECT_TRUE(Form->BtApply->isDefault());
+    EXPECT_FALSE(Form->BtFileSave->isDefault());
+    EXPECT_EQ(Form->focusWidget(), Form->BtApply);
+    EXPECT_EQ(EnterAsks(), "Apply changes");
+    ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
+  }
+  {
+    SCOPED_TRACE("the other file again, then gone from disk at reload");
+    Prompts->Choices.push_back(Q(Custom));
+    Form->BtOpen->click();
+    ASSERT_FALSE(Form->BtFileSave->isHidden());
+    const TFileHandler* Previous = Form->GetHandler();
+    std::filesystem::remove(Custom);
+    Dirty();
+    Form->BtReset->click();
+    ExpectControls(NoFileControls);
+    EXPECT_EQ(Form->GetSelectedTablet(), -1);
+    EXPECT_EQ(Form->GetSelectedPen(), -1);
+    EXPECT_TRUE(ShowsEmptyGrid());
+    ExpectStatus(NotFound);
+    // Not found: the previous handler stays.
+    EXPECT_EQ(Form->GetHandler(), Previous);
+  }
+  {
+    SCOPED_TRACE("a driver file without curves");
+    WriteDriverFile("Wacom_Tablet.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat"));
+    Form->BtOpenFIle->click();
+    ASSERT_TRUE(Form->GetHandler());
+    EXPECT_FALSE(Form->GetHandler()->IsLoaded());
+    EXPECT_FALSE(Form->FileLoaded());
+    ExpectControls(NoFileControls);
+    EXPECT_TRUE(ShowsEmptyGrid());
+    ExpectStatus("Wacom_Tablet.dat" + NecessaryValues);
+  }
+}
+
+TEST_F(TabletLoad, OpenSystemFileForgetsAPickedFile) {
+  ShowForm();
+  Prompts->Choices.push_back(Q(Temp.Write("files/custom.dat", OneTabletXml("Custom"))));
+  Form->BtOpen->click();
+  ASSERT_TRUE(Form->FileLoaded());
+  Form->BtOpenFIle->click();
+  ExpectControls(NoFileControls);
+  ExpectStatus(NotFound);
+}
+
+// ---------------------------------------------------------------------------
+// Files that cannot be used
+
+TEST_F(TabletLoad, ThePreferenceFileErrorIsARealErrorBox) {
+  WriteDriverFile("Pen_Tablet.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"));
+  const QString Text = "Pen_Tablet.dat" + NecessaryValues;
+  TDesktop Desktop;
+  Desktop.Prompts = std::make_shared<TQtPrompts>();
+  Desktop.Pause = Pause;
+  Desktop.Runner = Runner;
+  Desktop.Urls = Urls;
+  Desktop.Services = Services.Factory();
+  Form = std::make_unique<TTabletForm>(Desktop);
+  Choose = std::make_unique<TFormChoose>();
+  About = std::make_unique<TAboutBox>(Urls);
+  Edit = std::make_unique<TFormEdit>(Prompts);
+  Form->SetDialogs(Choose.get(), About.get(), Edit.get());
+
+  TModalDriver Driver([&](QWidget* Modal) {
+    auto* Box = qobject_cast<QMessageBox*>(Modal);
+    ASSERT_NE(Box, nullptr);
+    EXPECT_EQ(Box->windowTitle(), "Preference file error");
+    EXPECT_EQ(Box->text(), Text);
+    EXPECT_EQ(Box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(Box->standardButtons(), QMessageBox::Ok);
+    // The window is already in its no-file state behind the box.
+    EXPECT_FALSE(Form->BtApply->isEnabled());
+    Box->button(QMessageBox::Ok)->click();
+  });
+  Form->show();
+  // The first load runs from the event loop once the window is on screen.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Driver.Acted() && !Status().isEmpty(); }, 5000));
+  ExpectStatus(Text);
+  ExpectControls(NoFileControls);
+}
+
+TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
+  struct TCase {
+    const char* Name;
+    std::string File;
+    std::string Content;
+  };
+  const TCase Cases[] = {
+      {"not well-formed", "malformed.dat", Temp.Read(QUILLMERE_FIXTURES "/malformed.dat")},
+      {"without TabletArray", "no_tablet_array.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat")},
+      {"tablets without curves", "no_settings.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat")},
+      {"a broken control-point text", "broken.dat",
+       PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{"Tip", 1023, 1000, 5, "1 2 3 4 5"}, {}}}}})},
+      {"empty", "empty.dat", ""},
+      {"not text at all", "binary.dat", std::string("\x00\xff\xfe\x01\x80<\x00", 7)},
+      {"a non-ASCII name", "Prüfung 文件.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat")},
+  };
+  ShowForm();
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Prompts->Shown.clear();
+    const std::string Path = Temp.Write("files/" + Case.File, Case.Content);
+    const auto Before = DiskContents(Temp.Path());
+
+    Prompts->Choices.push_back(Q(Path));
+    Form->BtOpen->click();
+    const QString Text = Q(Case.File) + NecessaryValues;
+    ASSERT_EQ(Prompts->Shown.size(), 2U);
+    EXPECT_EQ(Prompts->Shown[1], (TShownPrompt{TShownPrompt::TKind::Error, "Preference file error", Text}));
+    ExpectStatus(Text);
+    ExpectControls(NoFileControls);
+    EXPECT_FALSE(Form->FileLoaded());
+    EXPECT_EQ(DiskContents(Temp.Path()), Before);
+    EXPECT_EQ(TTempFolder::Read(Path), Case.Content);
+  }
+}
+
+TEST_F(TabletLoad, ASearchThatFindsNothingShowsNoBoxAndChangesNothing) {
+  ShowForm();
+  EXPECT_TRUE(Prompts->Shown.empty());
+  ExpectStatus(NotFound);
+  ExpectControls(NoFileControls);
+  EXPECT_FALSE(Form->FileLoaded());
+  EXPECT_EQ(Form->GetHandler(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup"));
+}
+
+// ---------------------------------------------------------------------------
+// Paths
+
+TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
+  const std::string Fixture = Temp.Read(QUILLMERE_FIXTURES "/one_tablet.dat");
+  std::string Long = "files";
+  for (int I = 0; I < 6; ++I)
+    Long += "/Ördner " + std::to_string(I) + " — ペイント und noch ein recht langer Name dazu";
+  const std::string LongFile = Temp.Write(Long + "/Prüfung ✓ Einstellungen.dat", Fixture);
+  ASSERT_GT(LongFile.size(), 300U);
+
+  struct TCase {
+    const char* Name;
+    std::string AppData;
+    std::string Program;
+    std::optional<std::string> Picked;
+  };
+  const TCase Cases[] = {
+      {"driver folder and program folder with non-ASCII names", Temp.File("Ärger über 文件"),
+       Temp.File("Prögramm ✓"), std::nullopt},
+      {"a long, non-ASCII path picked with the dialog", Temp.File("appdata"), Temp.File("program 2"), LongFile},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Form.reset();
+    qputenv("APPDATA", QByteArray::fromStdString(Case.AppData));
+    Temp.Write(std::filesystem::path(Case.AppData).filename().string() + "/WTablet/Wacom_Tablet.dat", Fixture);
+    ForceFolder(Case.Program);
+    SetProgramFolder(Case.Program);
+
+    ShowForm();
+    if (Case.Picked) {
+      Prompts->Choices.push_back(Q(*Case.Picked));
+      Form->BtOpen->click();
+    }
+    const std::string Expected = Case.Picked.value_or(Case.AppData + "/WTablet/Wacom_Tablet.dat");
+    ExpectStatus(Q(Expected));
+    EXPECT_TRUE(Form->FileLoaded());
+    EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Intuos Pro M"});
+    EXPECT_EQ(Entries(Form->ComboBox), QStringList({"All Other Applications (Tip)", "All Other Applications (Eraser)",
+                                                    Q("Krita — Ölfarbe (Tip)")}));
+    EXPECT_EQ(Form->BtApply->isHidden(), Case.Picked.has_value());
+    EXPECT_TRUE(FileExists(Case.Program + "/Backup/FirstRunBackup.bak"));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Tablet and application lists
+
+TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
+  struct TCase {
+    const char* Name;
+    std::string Xml;
+    int Tablet;
+    QStringList Entries;
+    std::vector<int> Markers; // the record each entry shows
+  };
+  const TCase Cases[] = {
+      {"two applications with a tip and an eraser each",
+       PreferenceXml({{1, "Default"}, {2, "Painter"}},
+                     {{"Intuos", {{1, Curve("Pen Tip", 10), Curve("Pen Eraser", 11)},
+                                  {2, Curve("Pen Tip", 12), Curve("Pen Eraser", 13)}}}}),
+       0,
+       {"Default (Pen Tip)", "Default (Pen Eraser)", "Painter (Pen Tip)", "Painter (Pen Eraser)"},
+       {10, 11, 12, 13}},
+      {"the second of two tablets",
+       PreferenceXml({{0, "Default"}, {1, "Painter"}},
+                     {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
+                      {"Cintiq", {{0, Curve("Tip", 20), Curve("Eraser", 21)}, {1, {}, Curve("Eraser", 22)}}}}),
+       1,
+       {"Default (Tip)", "Default (Eraser)", "Painter (Eraser)"},
+       {20, 21, 22}},
+      {"an application id listed twice",
+       PreferenceXml({{0, "Default"}, {0, "Twin"}, {5, "Painter"}},
+                     {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}, {5, Curve("Tip", 12), {}}}}}),
+       0,
+       {"Default (Tip)", "Twin (Tip)", "Default (Eraser)", "Twin (Eraser)", "Painter (Tip)"},
+       {10, 10, 11, 11, 12}},
+      {"an application id matching none",
+       PreferenceXml({{1, "Default"}},
+                     {{"Intuos", {{7, Curve("Tip", 10), Curve("Eraser", 11)}, {1, Curve("Tip", 12), Curve("Eraser", 13)}}}}),
+       0,
+       {"Default (Tip)", "Default (Eraser)"},
+       {12, 13}},
+  };
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
+  ShowForm();
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    WriteDriverFile("Wacom_Tablet.dat", Case.Xml);
+    Form->BtReset->click();
+    if (Case.Tablet != 0)
+      PickTablet(Case.Tablet);
+    EXPECT_EQ(Form->GetSelectedTablet(), Case.Tablet);
+    EXPECT_EQ(Entries(Form->ComboBox), Case.Entries);
+    EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+    EXPECT_EQ(ShownMarker(), Case.Markers[0]);
+    // From the last entry back, so that every step changes the entry.
+    for (int K = static_cast<int>(Case.Markers.size()) - 1; K >= 0; --K) {
+      SCOPED_TRACE("entry " + std::to_string(K));
+      PickEntry(K);
+      EXPECT_EQ(ShownMarker(), Case.Markers[static_cast<std::size_t>(K)]);
+      EXPECT_EQ(Form->GetGraph()->GetSelected(), Form->GetSelectedPen());
+      EXPECT_TRUE(Form->ComboBox->itemText(K).endsWith("(" + Q(ShownPen().ButtonName) + ")"));
+    }
+  }
+}
+
+TEST_F(TabletLoad, ATabletWithoutCurvesShowsNothingAndOffersNoCurveCommands) {
+  WriteDriverFile("Wacom_Tablet.dat",
+                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
+                                                   {"Empty", {{0, {}, {}}}},
+                                                   {"Cintiq", {{0, Curve("Tip", 30), {}}}}}));
+  ShowForm();
+  ASSERT_EQ(ShownMarker(), 10);
+  Form->PMCopy->trigger();
+
+  PickTablet(1);
+  EXPECT_EQ(Form->GetSelectedTablet(), 1);
+  EXPECT_EQ(Form->ComboBox->count(), 0);
+  EXPECT_EQ(Form->ComboBox->currentIndex(), -1);
+  EXPECT_EQ(Form->GetSelectedPen(), -1);
+  EXPECT_EQ(Form->GetGraph()->GetSelected(), -1);
+  EXPECT_TRUE(ShowsEmptyGrid());
+  EXPECT_FALSE(Form->Image->isEnabled());
+  for (const QAction* Item : {Form->PMCopy, Form->PMPaste, Form->PMAll, Form->PMEditor}) {
+    SCOPED_TRACE(Item->objectName().toStdString());
+    EXPECT_FALSE(Item->isEnabled());
+  }
+  // The file itself still is loaded and can be applied.
+  EXPECT_TRUE(Form->BtApply->isEnabled());
+  EXPECT_TRUE(Form->CBoxTablet->isEnabled());
+
+  PickTablet(2);
+  EXPECT_EQ(ShownMarker(), 30);
+  EXPECT_TRUE(Form->Image->isEnabled());
+  for (const QAction* Item : {Form->PMCopy, Form->PMAll, Form->PMEditor}) {
+    SCOPED_TRACE(Item->objectName().toStdString());
+    EXPECT_TRUE(Item->isEnabled());
+  }
+  EXPECT_FALSE(Form->PMPaste->isEnabled());
+}
+
+TEST_F(TabletLoad, AnEditSurvivesSwitchingEntriesAndTablets) {
+  WriteDriverFile("Wacom_Tablet.dat",
+                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{}, Curve("Eraser", 11)}}},
+                                                   {"Cintiq", {{0, Curve("Tip", 20), {}}}}}));
+  TTabletForm& Window = ShowForm();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+  ASSERT_EQ(Window.GetSelectedPen(), 0);
+  const Pen Original = ShownPen();
+
+  // Drag the lower point up with real mouse events.
+  QWindow* Handle = Window.windowHandle();
+  auto At = [&](QPoint P) { return Window.Image->mapTo(&Window, P); };
+  const QPoint Lower = Window.GetGraph()->GetPointPx()[0];
+  QTest::mouseMove(Handle, At(Lower));
+  QTest::mousePress(Handle, Qt::LeftButton, {}, At(Lower));
+  QTest::mouseMove(Handle, At(Lower - QPoint(0, 150)));
+  QTest::mouseRelease(Handle, Qt::LeftButton, {}, At(Lower - QPoint(0, 150)));
+  const Pen Dragged = ShownPen();
+  ASSERT_NE(Dragged.P1Y, Original.P1Y);
+  const auto DraggedPoints = Window.GetGraph()->GetPointPx();
+
+  PickEntry(1);
+  ASSERT_EQ(ShownMarker(), 11);
+  PickEntry(0);
+  EXPECT_EQ(ShownPen().P1Y, Dragged.P1Y);
+  EXPECT_EQ(ShownPen().UpperThreshold, Dragged.UpperThreshold);
+  EXPECT_EQ(Window.GetGraph()->GetPointPx(), DraggedPoints);
+
+  PickTablet(1);
+  ASSERT_EQ(ShownMarker(), 20);
+  PickTablet(0);
+  EXPECT_EQ(ShownPen().P1Y, Dragged.P1Y);
+  EXPECT_EQ(Window.GetGraph()->GetPointPx(), DraggedPoints);
+
+  // Reloading discards it.
+  Window.BtReset->click();
+  EXPECT_EQ(ShownPen().P1Y, Original.P1Y);
+}
+
+TEST_F(TabletLoad, PasteIsWithdrawnByATabletChangeButNotByAnEntryChange) {
+  WriteDriverFile("Wacom_Tablet.dat",
+                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
+                                                   {"Cintiq", {{0, Curve("Tip", 20), Curve("Eraser", 21)}}}}));
+  ShowForm();
+  ASSERT_FALSE(Form->PMPaste->isEnabled());
+  Form->PMCopy->trigger();
+  ASSERT_TRUE(Form->PMPaste->isEnabled());
+
+  PickEntry(1);
+  EXPECT_TRUE(Form->PMPaste->isEnabled());
+  PickEntry(0);
+  EXPECT_TRUE(Form->PMPaste->isEnabled());
+
+  PickTablet(1);
+  EXPECT_FALSE(Form->PMPaste->isEnabled());
+  PickTablet(0);
+  EXPECT_FALSE(Form->PMPaste->isEnabled()) << "coming back to the first tablet brought Paste back";
+
+  Form->PMCopy->trigger();
+  ASSERT_TRUE(Form->PMPaste->isEnabled());
+  // Picking the same tablet again is a tablet change too.
+  PickTablet(0);
+  EXPECT_FALSE(Form->PMPaste->isEnabled());
+}
+
+} // namespace
