@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -206,10 +208,7 @@ pugi::xml_node Required(const pugi::xml_node& Node) {
 }
 
 pugi::xml_node RequiredChild(const pugi::xml_node& Parent, const char* Name) {
-  const pugi::xml_node Child = FirstChildElement(Parent, Name);
-  if (!Child)
-    throw TFormatError();
-  return Child;
+  return Required(FirstChildElement(Parent, Name));
 }
 
 bool IsText(const pugi::xml_node& Node) {
