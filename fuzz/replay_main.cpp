@@ -16,7 +16,7 @@ int main(int ArgumentCount, char** Arguments) {
   }
   std::vector<std::filesystem::path> Files;
   for (const auto& Entry : std::filesystem::directory_iterator(Arguments[1]))
-    if (Entry.is_regular_file())
+    if (Entry.is_regular_file() && Entry.path().filename().string().front() != '.')
       Files.push_back(Entry.path());
   if (Files.empty()) {
     std::fprintf(stderr, "no corpus files in %s\n", Arguments[1]);
