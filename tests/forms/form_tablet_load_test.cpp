@@ -647,22 +647,31 @@ TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
     const char* Name;
     std::string File;
     std::string Content;
+    std::string Path; // when the file is not written by the test
   };
-  const TCase Cases[] = {
-      {"not well-formed", "malformed.dat", Temp.Read(QUILLMERE_FIXTURES "/malformed.dat")},
-      {"without TabletArray", "no_tablet_array.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat")},
-      {"tablets without curves", "no_settings.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat")},
+  std::vector<TCase> Cases = {
+      {"not well-formed", "malformed.dat", Temp.Read(QUILLMERE_FIXTURES "/malformed.dat"), ""},
+      {"without TabletArray", "no_tablet_array.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"), ""},
+      {"tablets without curves", "no_settings.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat"), ""},
       {"a broken control-point text", "broken.dat",
-       PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{"Tip", 1023, 1000, 5, "1 2 3 4 5"}, {}}}}})},
-      {"empty", "empty.dat", ""},
-      {"not text at all", "binary.dat", std::string("\x00\xff\xfe\x01\x80<\x00", 7)},
-      {"a non-ASCII name", "Prüfung 文件.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat")},
+       PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{"Tip", 1023, 1000, 5, "1 2 3 4 5"}, {}}}}}), ""},
+      {"empty", "empty.dat", "", ""},
+      {"not text at all", "binary.dat", std::string("\x00\xff\xfe\x01\x80<\x00", 7), ""},
+      {"a non-ASCII name", "Prüfung 文件.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"), ""},
   };
+#ifdef __linux__
+  // Opens, but refuses the seek to its end: a file that cannot be read, even for root.
+  Cases.push_back({"unreadable", "mem", "", "/proc/self/mem"});
+#endif
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
   ShowForm();
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
+    // Each case starts from a driver file loaded.
+    Form->BtOpenFIle->click();
+    ASSERT_TRUE(Form->FileLoaded());
     Prompts->Shown.clear();
-    const std::string Path = Temp.Write("files/" + Case.File, Case.Content);
+    const std::string Path = Case.Path.empty() ? Temp.Write("files/" + Case.File, Case.Content) : Case.Path;
     const auto Before = DiskContents(Temp.Path());
 
     Prompts->Choices.push_back(Q(Path));
@@ -672,9 +681,11 @@ TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
     EXPECT_EQ(Prompts->Shown[1], (TShownPrompt{TShownPrompt::TKind::Error, "Preference file error", Text}));
     ExpectStatus(Text);
     ExpectControls(NoFileControls);
+    EXPECT_TRUE(ShowsEmptyGrid());
     EXPECT_FALSE(Form->FileLoaded());
     EXPECT_EQ(DiskContents(Temp.Path()), Before);
-    EXPECT_EQ(TTempFolder::Read(Path), Case.Content);
+    if (Case.Path.empty())
+      EXPECT_EQ(TTempFolder::Read(Path), Case.Content);
   }
 }
 
