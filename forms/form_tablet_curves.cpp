@@ -51,10 +51,11 @@ void TTabletForm::PMAllClick() {
     Desktop.Prompts->ShowMessage(QStringLiteral("No other application has a curve for this pen."));
     return;
   }
-  const QString Question = QStringLiteral("Copy this curve to all applications?\r\n\r\n(%1 other %2 of \"%3\" will change)")
-                               .arg(Targets.size())
-                               .arg(Targets.size() == 1 ? QStringLiteral("curve") : QStringLiteral("curves"))
-                               .arg(QString::fromStdString(Shown.ButtonName));
+  const QString Question =
+      QStringLiteral("Copy this curve to all applications?\r\n\r\n(%1 other %2 of \"%3\" will change)")
+          .arg(Targets.size())
+          .arg(Targets.size() == 1 ? QStringLiteral("curve") : QStringLiteral("curves"))
+          .arg(QString::fromStdString(Shown.ButtonName));
   if (!Desktop.Prompts->Confirm(QStringLiteral("Copy curve to all applications"), Question))
     return;
   for (std::size_t Target : Targets)

@@ -33,8 +33,10 @@ std::string CurvesXml() {
   return PreferenceXml(
       {{0, "Default"}, {1, "Painter"}, {2, "Sketch"}},
       {{"Intuos",
-        {{0, Curve("Tip", 1023, 1000, 5, "10 20 300 400 1000 1010"), Curve("Eraser", 1023, 990, 8, "11 21 310 410 990 1000")},
-         {1, Curve("Tip", 1023, 900, 50, "0 0 600 200 1023 1023"), Curve("Eraser", 1023, 950, 40, "5 5 500 500 1020 1020")},
+        {{0, Curve("Tip", 1023, 1000, 5, "10 20 300 400 1000 1010"),
+          Curve("Eraser", 1023, 990, 8, "11 21 310 410 990 1000")},
+         {1, Curve("Tip", 1023, 900, 50, "0 0 600 200 1023 1023"),
+          Curve("Eraser", 1023, 950, 40, "5 5 500 500 1020 1020")},
          {2, Curve("Tip", 2047, 2000, 100, "50 60 1500 1800 2047 2040"),
           Curve("Eraser", 2047, 1900, 90, "0 0 1024 1024 2047 2047")}}},
        {"Cintiq",
@@ -254,7 +256,8 @@ TEST_F(TCurveTools, CopyToAllGivesTheSameTransducerOfEveryApplicationTheShownCur
       {"a tip", 0, 0, {2, 4}, "Copy this curve to all applications?\r\n\r\n(2 other curves of \"Tip\" will change)"},
       {"an eraser", 0, 3, {1, 5},
        "Copy this curve to all applications?\r\n\r\n(2 other curves of \"Eraser\" will change)"},
-      {"the second tablet's tip", 1, 2, {6}, "Copy this curve to all applications?\r\n\r\n(1 other curve of \"Tip\" will change)"},
+      {"the second tablet's tip", 1, 2, {6},
+       "Copy this curve to all applications?\r\n\r\n(1 other curve of \"Tip\" will change)"},
   };
   for (const TCopyToAllCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
