@@ -9,8 +9,12 @@ TProgressForm::TProgressForm(const QString& Caption, const QString& Step, QWidge
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(Caption);
   setFixedSize(150, 50);
-  if (Over)
-    move(Over->geometry().center() - QPoint(width() / 2, height() / 2));
+  if (Over) {
+    // Centring the client areas centres the frames too, whatever the title bar's height.
+    QRect Area(QPoint(), size());
+    Area.moveCenter(Over->geometry().center());
+    setGeometry(Area);
+  }
   Label = new QLabel(Step, this);
   Label->setObjectName(QStringLiteral("ProgressLabel"));
   Label->move(15, 18);
