@@ -34,7 +34,7 @@ void TTabletForm::BtApplyClick() {
     Desktop.Pause->Sleep(300);
     Progress->SetStep(QStringLiteral("Changes applied..."));
     Desktop.Pause->Sleep(1200);
-  } catch (const std::exception&) {
+  } catch (...) {
     Desktop.Prompts->ShowMessage(QStringLiteral("Unable to write new preference file..."));
   }
 }
@@ -54,7 +54,7 @@ void TTabletForm::BtFileSaveClick() {
     Desktop.Pause->Sleep(300);
     Progress->SetStep(QStringLiteral("Changes saved..."));
     Desktop.Pause->Sleep(1200);
-  } catch (const std::exception&) {
+  } catch (...) {
     Desktop.Prompts->ShowMessage(QStringLiteral("Save file error..."));
   }
 }
@@ -68,7 +68,7 @@ void TTabletForm::BtSaveFileMClick() {
     Handler->CreateBackup();
     Handler->WriteCurves(Graph->GetPenArray());
     Handler->SaveToFile(FilePath.toStdString());
-  } catch (const std::exception&) {
+  } catch (...) {
     Desktop.Prompts->ShowMessage(QStringLiteral("Save file error..."));
   }
 }
