@@ -1,0 +1,910 @@
+// Apply, Save, Save file, the backup point and Wacom's utility, run through the
+// main window: the order of questions, service requests, step texts and pauses,
+// and what is left on disk when a step fails for real.
+#include "../platform/modal_driver.h"
+#include "application.h"
+#include "data_class_xml.h"
+#include "form_fixture.h"
+#include "process_runner.h"
+#include "qt_prompts.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <csignal>
+#include <fcntl.h>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TJournal = std::vector<std::string>;
+
+const std::string StopAll[] = {"Connect", "Stop WTabletServicePro", "Stop WTabletServiceCon", "Stop WTabletServiceISD",
+                               "Disconnect", "Release"};
+const std::string StartAll[] = {"Connect", "Start WTabletServicePro", "Start WTabletServiceCon",
+                                "Start WTabletServiceISD", "Disconnect", "Release"};
+
+const std::string AskApply =
+    "Confirm Apply changes: Apply new settings?\r\n\r\n(Please close all tablet-related applications)";
+const std::string AskSave = "Confirm Save preference file: Save changes?";
+const std::string AskRestore =
+    "Confirm Restore preference file: Restore and Apply backup point?\r\n\r\n(Please close all tablet-related "
+    "aplications!)";
+const std::string AskCreate = "Confirm Backup preference file: Overwrite last backup point?";
+
+// Joins pieces of a journal, so the expected sequences read as the commands run.
+TJournal Steps(std::initializer_list<std::vector<std::string>> Parts) {
+  TJournal Result;
+  for (const auto& Part : Parts)
+    Result.insert(Result.end(), Part.begin(), Part.end());
+  return Result;
+}
+const std::vector<std::string> Stops(std::begin(StopAll), std::end(StopAll));
+const std::vector<std::string> Starts(std::begin(StartAll), std::end(StartAll));
+
+// The progress window while it exists, found as the user would see it: among
+// the top-level windows.
+QWidget* FindProgress() {
+  for (QWidget* Window : QApplication::topLevelWidgets())
+    if (Window->objectName() == "ProgressForm")
+      return Window;
+  return nullptr;
+}
+
+// Remembers the text the progress window's label was last painted with.
+class TPaintWatch : public QObject {
+public:
+  QString Painted;
+
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Paint && Watched->objectName() == "ProgressLabel")
+      Painted = static_cast<QLabel*>(Watched)->text();
+    return false;
+  }
+};
+
+// At every pause, notes in the journal what the progress window shows, if one is
+// up. The command holds the GUI thread through the pause, so a text that was not
+// painted before it would not be on the screen: such a text is marked.
+class TStepPause : public TRecordingPause {
+public:
+  const TPaintWatch* Watch = nullptr;
+  std::function<void(QWidget* Progress, const QString& Step)> OnStep;
+
+  void Sleep(int Milliseconds) override {
+    if (QWidget* Progress = FindProgress()) {
+      const auto* Label = Progress->findChild<QLabel*>("ProgressLabel");
+      const QString Step = Label ? Label->text() : QStringLiteral("(no label)");
+      std::string Entry = "Shows " + Progress->windowTitle().toStdString() + ": " + Step.toStdString();
+      if (!Progress->isVisible())
+        Entry += " (hidden)";
+      if (Watch && Watch->Painted != Step)
+        Entry += " (not painted)";
+      Journal->push_back(Entry);
+      if (OnStep)
+        OnStep(Progress, Step);
+    }
+    TRecordingPause::Sleep(Milliseconds);
+  }
+};
+
+std::vector<Pen> PensIn(const std::string& Path) {
+  TXMLHandler Reader(Path);
+  EXPECT_TRUE(Reader.IsLoaded()) << Path;
+  const APen Pens = Reader.GetPens();
+  return {Pens.begin(), Pens.end()};
+}
+
+std::set<std::string> NamesIn(const std::string& Folder) {
+  std::set<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(Folder))
+    Names.insert(Entry.path().filename().string());
+  return Names;
+}
+
+// A folder in which no file can be created or replaced, even by root: marked
+// immutable where the file system allows it, otherwise write-protected.
+// Effective() says whether the protection holds for this process.
+class TReadOnlyFolder {
+public:
+  explicit TReadOnlyFolder(std::string Folder) : Folder(std::move(Folder)) {
+    Immutable = SetImmutable(true);
+    if (!Immutable)
+      fs::permissions(this->Folder, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
+    const std::string Probe = this->Folder + "/probe";
+    const int Descriptor = ::open(Probe.c_str(), O_CREAT | O_WRONLY, 0600);
+    Protected = Descriptor < 0;
+    if (!Protected) {
+      ::close(Descriptor);
+      ::unlink(Probe.c_str());
+    }
+  }
+  ~TReadOnlyFolder() {
+    if (Immutable)
+      SetImmutable(false);
+    fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add);
+  }
+  TReadOnlyFolder(const TReadOnlyFolder&) = delete;
+  TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
+
+  bool Effective() const { return Protected; }
+
+private:
+  bool SetImmutable(bool On) const {
+#ifdef __linux__
+    const int Descriptor = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (Descriptor < 0)
+      return false;
+    int Flags = 0;
+    bool Done = ::ioctl(Descriptor, FS_IOC_GETFLAGS, &Flags) == 0;
+    if (Done) {
+      Flags = On ? Flags | FS_IMMUTABLE_FL : Flags & ~FS_IMMUTABLE_FL;
+      Done = ::ioctl(Descriptor, FS_IOC_SETFLAGS, &Flags) == 0;
+    }
+    ::close(Descriptor);
+    return Done;
+#else
+    (void)On;
+    return false;
+#endif
+  }
+
+  std::string Folder;
+  bool Immutable = false;
+  bool Protected = false;
+};
+
+// While it lives, no file of this process may grow beyond Bytes: a write past
+// that point fails half-way, as on a full disk.
+class TFileSizeLimit {
+public:
+  explicit TFileSizeLimit(rlim_t Bytes) {
+    getrlimit(RLIMIT_FSIZE, &Old);
+    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit Limited = Old;
+    Limited.rlim_cur = Bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &Limited), 0);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &Old);
+    std::signal(SIGXFSZ, OldHandler);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+  rlimit Old{};
+  void (*OldHandler)(int) = nullptr;
+};
+
+class TFormTabletApply : public TFormFixture {
+protected:
+  void SetUp() override {
+    TFormFixture::SetUp();
+    StepPause->Journal = &Journal;
+    StepPause->Watch = &Watch;
+    Pause = StepPause;
+    qApp->installEventFilter(&Watch);
+  }
+
+  void TearDown() override {
+    qApp->removeEventFilter(&Watch);
+    TApplication::SetErrorReport({});
+    EXPECT_EQ(FindProgress(), nullptr) << "the progress window outlived its command";
+    TFormFixture::TearDown();
+  }
+
+  // As ShowForm, with some of the window's outside world replaced by real parts.
+  TTabletForm& CreateFormWith(const std::function<void(TDesktop&)>& Adjust) {
+    TDesktop Desktop;
+    Desktop.Prompts = Prompts;
+    Desktop.Pause = Pause;
+    Desktop.Runner = Runner;
+    Desktop.Urls = Urls;
+    Desktop.Services = Services.Factory();
+    Desktop.Clock = [] {
+      std::tm Time{};
+      Time.tm_year = 2017 - 1900;
+      Time.tm_mon = 0;
+      Time.tm_mday = 5;
+      Time.tm_hour = 9;
+      Time.tm_min = 3;
+      Time.tm_sec = 7;
+      return Time;
+    };
+    Adjust(Desktop);
+    Form = std::make_unique<TTabletForm>(Desktop);
+    Choose = std::make_unique<TFormChoose>();
+    About = std::make_unique<TAboutBox>(Urls);
+    Edit = std::make_unique<TFormEdit>(Prompts);
+    Form->SetDialogs(Choose.get(), About.get(), Edit.get());
+    return ShowForm();
+  }
+
+  // Two applications of one tablet, each with a tip and an eraser curve.
+  std::string LoadDriverFile() {
+    const std::string Path = WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
+    if (!Form)
+      ShowForm();
+    EXPECT_EQ(Form->GetFilePath().toStdString(), Path);
+    EXPECT_TRUE(Form->BtApply->isVisible());
+    return Path;
+  }
+
+  // The same content in a file of the user's own, opened with the open-file dialog.
+  std::string LoadCustomFile() {
+    const std::string Path = Temp.Write("custom/My Curves.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
+    if (!Form)
+      ShowForm();
+    Prompts->Choices.push_back(QString::fromStdString(Path));
+    Form->BtOpenClick();
+    EXPECT_EQ(Form->GetFilePath().toStdString(), Path);
+    EXPECT_TRUE(Form->BtFileSave->isVisible());
+    return Path;
+  }
+
+  // Drags the lower control point of the curve on show up and to the right
+  // through the window's mouse handlers; the thresholds follow it.
+  Pen DragLowerPoint(int X = 200, int Y = 300) {
+    const Pen Before = ShownPen();
+    const QPoint From = Form->GetGraph()->GetPointPx()[0];
+    Form->ImageMouseDown(Qt::LeftButton, {}, From.x(), From.y());
+    Form->ImageMouseMove({}, X, Y);
+    Form->ImageMouseUp(Qt::LeftButton, {}, X, Y);
+    EXPECT_NE(ShownPen(), Before) << "the drag changed nothing";
+    return ShownPen();
+  }
+
+  void SelectEntry(int Entry) {
+    Form->ComboBox->setCurrentIndex(Entry);
+    Form->ComboBoxChange();
+  }
+
+  std::vector<Pen> GraphPens() const {
+    const APen Pens = Form->GetGraph()->GetPenArray();
+    return {Pens.begin(), Pens.end()};
+  }
+
+  std::string TimestampedBackup() const { return Temp.File("program/Backup/Tablet_01-05-2017_09-03-07.bak"); }
+
+  std::shared_ptr<TStepPause> StepPause = std::make_shared<TStepPause>();
+  TPaintWatch Watch;
+};
+
+// ---------------------------------------------------------------------------
+// The four commands that ask first, answered Yes and No.
+
+enum class TEffect { WritesEdit, RestoresPoint, SavesPoint };
+
+struct TCommandCase {
+  const char* Name;
+  bool CustomFile;
+  void (TTabletForm::*Click)();
+  TEffect Effect;
+  TJournal Yes; // the journal of the whole command when the question is answered Yes
+};
+
+void PrintTo(const TCommandCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+const TCommandCase CommandCases[] = {
+    {"Apply", false, &TTabletForm::BtApplyClick, TEffect::WritesEdit,
+     Steps({{AskApply},
+            Stops,
+            {"Shows Applying changes: Stopping service...", "Pause 2000", "Shows Applying changes: Creating a backup...",
+             "Pause 300", "Shows Applying changes: Saving new settings...", "Pause 300"},
+            Starts,
+            {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Changes applied...",
+             "Pause 1200"}})},
+    {"Save", true, &TTabletForm::BtFileSaveClick, TEffect::WritesEdit,
+     {AskSave, "Shows Saving changes...: Saving changes...", "Pause 300", "Shows Saving changes...: Changes saved...",
+      "Pause 1200"}},
+    {"SaveFileOnADriverFile", false, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}},
+    {"SaveFileOnAFileOfTheUser", true, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}},
+    {"Restore", false, &TTabletForm::MenuMBRestoreClick, TEffect::RestoresPoint,
+     Steps({{AskRestore},
+            Stops,
+            {"Shows Applying changes: Stopping service...", "Pause 2000", "Shows Applying changes: Creating a backup...",
+             "Pause 300", "Shows Applying changes: Restoring settings...", "Pause 300"},
+            Starts,
+            {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Backup restored...",
+             "Pause 1200"}})},
+    {"CreateBackupPoint", false, &TTabletForm::MenuMBCreateClick, TEffect::SavesPoint,
+     {AskCreate, "Message Backup point created..."}},
+};
+
+class TFormTabletApplyCommand : public TFormTabletApply, public testing::WithParamInterface<TCommandCase> {
+protected:
+  // Loads the file and edits its first curve without applying it.
+  void Prepare() {
+    Path = GetParam().CustomFile ? LoadCustomFile() : LoadDriverFile();
+    Original = PensIn(Path);
+    OriginalBytes = TTempFolder::Read(Path);
+    PointBytes = TTempFolder::Read(BackupPoint());
+    Edited = DragLowerPoint();
+    Journal.clear();
+  }
+
+  std::string Path;
+  std::vector<Pen> Original;
+  std::string OriginalBytes;
+  std::string PointBytes;
+  Pen Edited;
+};
+
+TEST_P(TFormTabletApplyCommand, YesRunsTheStepsInOrderAndReleasesTheProgressWindow) {
+  const TCommandCase& Case = GetParam();
+  Prepare();
+  Prompts->Answers = {true};
+
+  (*Form.*Case.Click)();
+
+  EXPECT_EQ(Journal, Case.Yes);
+  EXPECT_EQ(FindProgress(), nullptr);
+  switch (Case.Effect) {
+  case TEffect::WritesEdit: {
+    std::vector<Pen> Expected = Original;
+    Expected[0] = Edited;
+    EXPECT_EQ(PensIn(Path), Expected);
+    // The backup is the file as it was before this write.
+    EXPECT_EQ(PensIn(TimestampedBackup()), Original);
+    // Nothing of the window changes: the edited curve stays on show.
+    EXPECT_EQ(Form->GetSelectedPen(), 0);
+    EXPECT_EQ(ShownPen(), Edited);
+    break;
+  }
+  case TEffect::RestoresPoint:
+    // The backup point holds the file as first loaded; the unapplied edit is
+    // gone with the reload.
+    EXPECT_EQ(TTempFolder::Read(Path), PointBytes);
+    EXPECT_EQ(PensIn(TimestampedBackup()), Original);
+    EXPECT_EQ(GraphPens(), Original);
+    EXPECT_EQ(ShownPen(), Original[0]);
+    break;
+  case TEffect::SavesPoint:
+    // The document as last read, without the edit that was never applied.
+    EXPECT_EQ(PensIn(BackupPoint()), Original);
+    EXPECT_EQ(TTempFolder::Read(Path), OriginalBytes);
+    EXPECT_FALSE(fs::exists(TimestampedBackup()));
+    EXPECT_EQ(ShownPen(), Edited);
+    break;
+  }
+}
+
+TEST_P(TFormTabletApplyCommand, NoChangesNothing) {
+  const TCommandCase& Case = GetParam();
+  Prepare();
+  Prompts->Answers = {false};
+
+  (*Form.*Case.Click)();
+
+  EXPECT_EQ(Journal, TJournal{Case.Yes.front()});
+  EXPECT_EQ(FindProgress(), nullptr);
+  EXPECT_EQ(TTempFolder::Read(Path), OriginalBytes);
+  EXPECT_EQ(TTempFolder::Read(BackupPoint()), PointBytes);
+  EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
+  EXPECT_EQ(ShownPen(), Edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TFormTabletApplyCommand, testing::ValuesIn(CommandCases),
+                         [](const testing::TestParamInfo<TCommandCase>& Info) { return Info.param.Name; });
+
+// ---------------------------------------------------------------------------
+// The progress window itself.
+
+TEST_F(TFormTabletApply, TheProgressWindowIsASmallCentredWindowWithoutBorderIcons) {
+  LoadDriverFile();
+  Form->move(120, 80);
+  int Checked = 0;
+  StepPause->OnStep = [&](QWidget* Progress, const QString&) {
+    ++Checked;
+    EXPECT_TRUE(Progress->isWindow());
+    EXPECT_EQ(Progress->parentWidget(), nullptr);
+    EXPECT_TRUE(Progress->isVisible());
+    EXPECT_EQ(Progress->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(Progress->size(), QSize(150, 50));
+    EXPECT_EQ(Progress->minimumSize(), Progress->maximumSize());
+    const Qt::WindowFlags Flags = Progress->windowFlags();
+    EXPECT_TRUE(Flags.testFlag(Qt::CustomizeWindowHint));
+    for (Qt::WindowType Icon : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+      EXPECT_FALSE(Flags.testFlag(Icon)) << Icon;
+    const QPoint Offset = Progress->geometry().center() - Form->geometry().center();
+    EXPECT_LE(Offset.manhattanLength(), 1) << Offset.x() << ", " << Offset.y();
+    const auto Labels = Progress->findChildren<QLabel*>();
+    ASSERT_EQ(Labels.size(), 1);
+    EXPECT_EQ(Labels.front()->parentWidget(), Progress);
+    EXPECT_EQ(Labels.front()->pos(), QPoint(15, 18));
+    EXPECT_TRUE(Labels.front()->isVisible());
+    EXPECT_GE(Labels.front()->width(), Labels.front()->sizeHint().width()) << "the step text is cut";
+  };
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  EXPECT_EQ(Checked, 5);
+}
+
+// ---------------------------------------------------------------------------
+// Apply with the services absent, refused, or refusing to restart.
+
+TEST_F(TFormTabletApply, ApplyWithTheServicesAbsentStillStepsAndWrites) {
+  const std::string Path = WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}}));
+  CreateFormWith([](TDesktop& Desktop) { Desktop.Services = CreateSystemServiceController; });
+  const Pen Edited = DragLowerPoint();
+  Journal.clear();
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  EXPECT_EQ(Journal, (TJournal{AskApply, "Shows Applying changes: Stopping service...", "Pause 2000",
+                               "Shows Applying changes: Creating a backup...", "Pause 300",
+                               "Shows Applying changes: Saving new settings...", "Pause 300",
+                               "Shows Applying changes: Restarting service...", "Pause 300",
+                               "Shows Applying changes: Changes applied...", "Pause 1200"}));
+  EXPECT_EQ(PensIn(Path).at(0), Edited);
+  EXPECT_TRUE(fs::exists(TimestampedBackup()));
+}
+
+TEST_F(TFormTabletApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesNothing) {
+  const std::string Path = LoadDriverFile();
+  const std::string Before = TTempFolder::Read(Path);
+  DragLowerPoint();
+  Journal.clear();
+  Services.RefuseConnection = true;
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  EXPECT_EQ(Journal, (TJournal{AskApply, "Connect", "Release", "Message Unable to write new preference file..."}));
+  EXPECT_EQ(TTempFolder::Read(Path), Before);
+  EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
+  EXPECT_EQ(NamesIn(Temp.File("appdata/WTablet")), std::set<std::string>{"Wacom_Tablet.dat"});
+  EXPECT_EQ(FindProgress(), nullptr);
+}
+
+TEST_F(TFormTabletApply, ApplyWhoseRestartIsRefusedLeavesTheNewFileAndTheServicesStopped) {
+  const std::string Path = LoadDriverFile();
+  const Pen Edited = DragLowerPoint();
+  Journal.clear();
+  StepPause->OnStep = [&](QWidget*, const QString& Step) {
+    if (Step == "Saving new settings...")
+      Services.RefuseConnection = true;
+  };
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  EXPECT_EQ(Journal, Steps({{AskApply},
+                            Stops,
+                            {"Shows Applying changes: Stopping service...", "Pause 2000",
+                             "Shows Applying changes: Creating a backup...", "Pause 300",
+                             "Shows Applying changes: Saving new settings...", "Pause 300", "Connect", "Release",
+                             "Message Unable to write new preference file..."}}));
+  EXPECT_EQ(PensIn(Path).at(0), Edited);
+  EXPECT_EQ(FindProgress(), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Real write failures: the file stays byte for byte, the backup is made, and
+// Apply leaves the services stopped.
+
+enum class TWriteFailure { ReadOnlyFolder, DiskFullMidWay, FileTurnedUnreadable };
+const char* const WriteFailureNames[] = {"ReadOnlyFolder", "DiskFullMidWay", "FileTurnedUnreadable"};
+
+void PrintTo(TWriteFailure Failure, std::ostream* Out) {
+  *Out << WriteFailureNames[static_cast<int>(Failure)];
+}
+
+struct TWriteCase {
+  const char* Name;
+  bool CustomFile;
+  void (TTabletForm::*Click)();
+  TJournal Failed; // the journal when the write fails
+};
+
+void PrintTo(const TWriteCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+const TWriteCase WriteCases[] = {
+    {"Apply", false, &TTabletForm::BtApplyClick,
+     Steps({{AskApply},
+            Stops,
+            {"Shows Applying changes: Stopping service...", "Pause 2000", "Shows Applying changes: Creating a backup...",
+             "Pause 300", "Message Unable to write new preference file..."}})},
+    {"Save", true, &TTabletForm::BtFileSaveClick, {AskSave, "Message Save file error..."}},
+    {"SaveFile", false, &TTabletForm::BtSaveFileMClick, {AskSave, "Message Save file error..."}},
+};
+
+using TWriteParam = std::tuple<TWriteCase, TWriteFailure>;
+
+class TFormTabletApplyWriteFailure : public TFormTabletApply, public testing::WithParamInterface<TWriteParam> {};
+
+TEST_P(TFormTabletApplyWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
+  const auto& [Case, Failure] = GetParam();
+  const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
+  const std::string Folder = fs::path(Path).parent_path().string();
+  const std::vector<Pen> Original = PensIn(Path);
+  const Pen Edited = DragLowerPoint();
+  if (Failure == TWriteFailure::DiskFullMidWay) {
+    // The limit below lets the backup of the unchanged document through and
+    // stops the edited one, which must therefore be the longer of the two.
+    TXMLHandler Probe(Path);
+    Probe.WriteCurves(Form->GetGraph()->GetPenArray());
+    Probe.SaveToFile(Temp.File("probe/edited.xml"));
+    ASSERT_GT(fs::file_size(Temp.File("probe/edited.xml")), fs::file_size(BackupPoint()));
+  }
+  TJournal Expected = Case.Failed;
+  if (Failure == TWriteFailure::FileTurnedUnreadable) {
+    // Garbage where the file was: the write-back cannot read it, and the
+    // document it would write is gone, so nothing may be written over it.
+    Temp.Write(fs::relative(Path, Temp.Path()).string(), "<root><TabletArray>");
+    Expected.insert(Expected.end() - 1, "Message Error writing preference file.");
+  }
+  const std::string Before = TTempFolder::Read(Path);
+  Journal.clear();
+  Prompts->Answers = {true};
+
+  {
+    std::optional<TReadOnlyFolder> ReadOnly;
+    std::optional<TFileSizeLimit> Limit;
+    if (Failure == TWriteFailure::ReadOnlyFolder) {
+      ReadOnly.emplace(Folder);
+      if (!ReadOnly->Effective())
+        GTEST_SKIP() << "this process can write into a write-protected folder";
+    }
+    if (Failure == TWriteFailure::DiskFullMidWay)
+      Limit.emplace(fs::file_size(BackupPoint()));
+    (*Form.*Case.Click)();
+  }
+
+  EXPECT_EQ(Journal, Expected);
+  EXPECT_EQ(TTempFolder::Read(Path), Before);
+  EXPECT_EQ(NamesIn(Folder), std::set<std::string>{fs::path(Path).filename().string()}) << "a partial file was left";
+  EXPECT_EQ(PensIn(TimestampedBackup()), Original);
+  EXPECT_EQ(FindProgress(), nullptr);
+  EXPECT_EQ(ShownPen(), Edited);
+}
+
+std::string WriteCaseName(const testing::TestParamInfo<TWriteParam>& Info) {
+  return std::string(std::get<0>(Info.param).Name) + "_" + WriteFailureNames[static_cast<int>(std::get<1>(Info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TFormTabletApplyWriteFailure,
+                         testing::Combine(testing::ValuesIn(WriteCases),
+                                          testing::Values(TWriteFailure::ReadOnlyFolder, TWriteFailure::DiskFullMidWay,
+                                                          TWriteFailure::FileTurnedUnreadable)),
+                         WriteCaseName);
+
+// ---------------------------------------------------------------------------
+// What one Apply writes, and what the window shows afterwards.
+
+TEST_F(TFormTabletApply, OneApplyWritesTheEditsOfTwoApplicationsAndTheWindowKeepsShowingThem) {
+  const std::string Path = LoadDriverFile();
+  ASSERT_EQ(Entries(Form->ComboBox),
+            QStringList({"Default (Tip)", "Default (Eraser)", "Paint (Tip)", "Paint (Eraser)"}));
+  std::vector<Pen> Expected = PensIn(Path);
+  Expected[0] = DragLowerPoint(150, 250);
+  SelectEntry(3);
+  Expected[3] = DragLowerPoint(300, 350);
+  const std::array<QPoint, 3> PointsShown = Form->GetGraph()->GetPointPx();
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  EXPECT_EQ(PensIn(Path), Expected);
+  EXPECT_EQ(Form->ComboBox->currentIndex(), 3);
+  EXPECT_EQ(Form->GetSelectedPen(), 3);
+  EXPECT_EQ(ShownPen(), Expected[3]);
+  EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsShown);
+  EXPECT_TRUE(Form->BtApply->isEnabled());
+
+  // Applying again writes the same file; its backup is the file of the first Apply.
+  const std::string FirstApply = TTempFolder::Read(Path);
+  Prompts->Answers = {true};
+  Form->BtApplyClick();
+  EXPECT_EQ(TTempFolder::Read(Path), FirstApply);
+  EXPECT_EQ(TTempFolder::Read(TimestampedBackup()), FirstApply);
+}
+
+// A real message box, answered No with the mouse: nothing happens.
+TEST_F(TFormTabletApply, TheApplyQuestionIsAWarningWithYesAndNo) {
+  const std::string Path = WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}}));
+  CreateFormWith([](TDesktop& Desktop) { Desktop.Prompts = std::make_shared<TQtPrompts>(); });
+  DragLowerPoint();
+  const std::string Before = TTempFolder::Read(Path);
+  Journal.clear();
+  QString Title, Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons Buttons;
+  TModalDriver Driver([&](QWidget* Modal) {
+    auto* Box = qobject_cast<QMessageBox*>(Modal);
+    ASSERT_NE(Box, nullptr);
+    Title = Box->windowTitle();
+    Text = Box->text();
+    Icon = Box->icon();
+    Buttons = Box->standardButtons();
+    Box->button(QMessageBox::No)->click();
+  });
+
+  Form->BtApplyClick();
+
+  EXPECT_TRUE(Driver.Acted());
+  EXPECT_EQ(Title, "Apply changes");
+  EXPECT_EQ(Text, "Apply new settings?\r\n\r\n(Please close all tablet-related applications)");
+  EXPECT_EQ(Icon, QMessageBox::Warning);
+  EXPECT_EQ(Buttons, QMessageBox::Yes | QMessageBox::No);
+  EXPECT_EQ(Journal, TJournal{});
+  EXPECT_EQ(TTempFolder::Read(Path), Before);
+  EXPECT_FALSE(fs::exists(TimestampedBackup()));
+}
+
+// ---------------------------------------------------------------------------
+// The backup point.
+
+TEST_F(TFormTabletApply, RestoreGivesBackTheValuesOfTheMomentOfCreate) {
+  const std::string Path = LoadDriverFile();
+  std::vector<Pen> AtCreate = PensIn(Path);
+  AtCreate[0] = DragLowerPoint(150, 250);
+  Prompts->Answers = {true, true};
+  Form->BtApplyClick();
+  Form->MenuMBCreateClick();
+  ASSERT_EQ(PensIn(BackupPoint()), AtCreate);
+  // What the window shows of those values when they are freshly loaded.
+  Form->BtResetClick();
+  const std::array<QPoint, 3> PointsAtCreate = Form->GetGraph()->GetPointPx();
+
+  DragLowerPoint(300, 350);
+  SelectEntry(2);
+  DragLowerPoint(100, 100);
+  Prompts->Answers = {true};
+  Form->BtApplyClick();
+  ASSERT_NE(PensIn(Path), AtCreate);
+  SelectEntry(1);
+
+  Prompts->Answers = {true};
+  Form->MenuMBRestoreClick();
+
+  EXPECT_EQ(PensIn(Path), AtCreate);
+  EXPECT_EQ(PensIn(BackupPoint()), AtCreate) << "the backup point is left as it was";
+  EXPECT_EQ(Form->GetHandler()->GetPens().size(), AtCreate.size());
+  EXPECT_TRUE(Form->GetHandler()->GetPens().SharesWith(Form->GetGraph()->GetPenArray()));
+  EXPECT_EQ(GraphPens(), AtCreate);
+  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Intuos"});
+  EXPECT_EQ(Entries(Form->ComboBox),
+            QStringList({"Default (Tip)", "Default (Eraser)", "Paint (Tip)", "Paint (Eraser)"}));
+  EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+  EXPECT_EQ(ShownPen(), AtCreate[0]);
+  EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsAtCreate);
+  EXPECT_EQ(Status().toStdString(), Path);
+}
+
+TEST_F(TFormTabletApply, CreateHoldsWhatWasAppliedAndNotWhatWasOnlyEdited) {
+  const std::string Path = LoadDriverFile();
+  const std::vector<Pen> Original = PensIn(Path);
+
+  const Pen Edited = DragLowerPoint();
+  Prompts->Answers = {true};
+  Form->MenuMBCreateClick();
+  EXPECT_EQ(PensIn(BackupPoint()), Original);
+
+  Prompts->Answers = {true, true};
+  Form->BtApplyClick();
+  Form->MenuMBCreateClick();
+  std::vector<Pen> Applied = Original;
+  Applied[0] = Edited;
+  EXPECT_EQ(PensIn(BackupPoint()), Applied);
+}
+
+TEST_F(TFormTabletApply, RestoreWithoutABackupPointOrAFileAsksNothingAndChangesNothing) {
+  const std::string Path = LoadDriverFile();
+  const Pen Edited = DragLowerPoint();
+  struct TCase {
+    const char* Name;
+    std::function<void()> Arrange;
+  };
+  const TCase Cases[] = {
+      {"Backup folder deleted", [&] { fs::remove_all(Temp.File("program/Backup")); }},
+      {"Preference file deleted",
+       [&] {
+         Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
+         fs::remove(Path);
+       }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Case.Arrange();
+    const bool PointThere = fs::exists(BackupPoint());
+    Journal.clear();
+
+    Form->MenuMBRestoreClick();
+
+    EXPECT_EQ(Journal, TJournal{"Message Unable to restore backup..."});
+    EXPECT_EQ(fs::exists(BackupPoint()), PointThere);
+    EXPECT_EQ(fs::exists(Temp.File("program/Backup")), PointThere) << "the Backup folder was made again";
+    EXPECT_EQ(ShownPen(), Edited) << "the window was reloaded";
+  }
+}
+
+// A backup point that cannot be read replaces nothing. The open file's handler
+// reads its own file again, so the window goes on working with it: the unapplied
+// edit is still on show, and a new backup point holds the open file.
+TEST_F(TFormTabletApply, AnUnreadableBackupPointLeavesTheFileAndTheWindowAsTheyWere) {
+  const std::string Path = LoadDriverFile();
+  const std::vector<Pen> Original = PensIn(Path);
+  const std::string FileBytes = TTempFolder::Read(Path);
+  SelectEntry(2);
+  const Pen Edited = DragLowerPoint();
+  for (const char* Fixture : {"malformed.dat", "no_tablet_array.dat"}) {
+    SCOPED_TRACE(Fixture);
+    const std::string Unreadable = TTempFolder::Read(std::string(QUILLMERE_FIXTURES) + "/" + Fixture);
+    ASSERT_FALSE(Unreadable.empty());
+    Temp.Write("program/Backup/FirstRunBackup.bak", Unreadable);
+    Journal.clear();
+    Prompts->Answers = {true};
+
+    Form->MenuMBRestoreClick();
+
+    EXPECT_EQ(Journal, Steps({{AskRestore},
+                              Stops,
+                              {"Shows Applying changes: Stopping service...", "Pause 2000",
+                               "Shows Applying changes: Creating a backup...", "Pause 300",
+                               "Shows Applying changes: Restoring settings...", "Pause 300"},
+                              Starts,
+                              {"Shows Applying changes: Restarting service...", "Pause 300",
+                               "Message Unable to restore backup..."}}));
+    EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+    EXPECT_EQ(TTempFolder::Read(BackupPoint()), Unreadable);
+    EXPECT_EQ(Form->ComboBox->currentIndex(), 2);
+    EXPECT_EQ(ShownPen(), Edited);
+    EXPECT_EQ(Status().toStdString(), Path);
+
+    ASSERT_TRUE(Form->FileLoaded());
+    Prompts->Answers = {true};
+    Form->MenuMBCreateClick();
+    EXPECT_EQ(PensIn(BackupPoint()), Original);
+  }
+}
+
+// Neither backup-point command guards itself: an error goes to the
+// application-wide report, and the progress window is gone all the same.
+TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
+  const std::string Path = LoadDriverFile();
+  const std::string FileBytes = TTempFolder::Read(Path);
+  const Pen Edited = DragLowerPoint();
+  QStringList Reported;
+  TApplication::SetErrorReport([&](const QString& Text) { Reported << Text; });
+  struct TCase {
+    const char* Name;
+    QAction* Item;
+    std::function<void()> Arrange;
+    TJournal Expected;
+    std::string Error;
+  };
+  const TCase Cases[] = {
+      {"Restore refused by the service manager", Form->MenuMBRestore, [&] { Services.RefuseConnection = true; },
+       {AskRestore, "Connect", "Release"},
+       std::system_error(std::make_error_code(std::errc::permission_denied), "OpenSCManager").what()},
+      {"Create over a folder",
+       Form->MenuMBCreate,
+       [&] {
+         fs::remove(BackupPoint());
+         Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
+       },
+       {AskCreate}, ""},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Case.Arrange();
+    Journal.clear();
+    Reported.clear();
+    Prompts->Answers = {true};
+
+    // Through the event loop, as a click on the menu item arrives.
+    QMetaObject::invokeMethod(Case.Item, &QAction::trigger, Qt::QueuedConnection);
+    QCoreApplication::sendPostedEvents();
+
+    EXPECT_EQ(Journal, Case.Expected);
+    ASSERT_EQ(Reported.size(), 1);
+    if (!Case.Error.empty())
+      EXPECT_EQ(Reported.front().toStdString(), Case.Error);
+    else
+      EXPECT_NE(Reported.front().toStdString().find("FirstRunBackup.bak"), std::string::npos)
+          << Reported.front().toStdString();
+    EXPECT_EQ(FindProgress(), nullptr);
+    EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+    EXPECT_EQ(ShownPen(), Edited);
+  }
+}
+
+// A restore whose write fails after the services were stopped leaves them stopped.
+TEST_F(TFormTabletApply, RestoreThatCannotWriteLeavesTheServicesStopped) {
+  const std::string Path = LoadDriverFile();
+  const std::string FileBytes = TTempFolder::Read(Path);
+  QStringList Reported;
+  TApplication::SetErrorReport([&](const QString& Text) { Reported << Text; });
+  Journal.clear();
+  Prompts->Answers = {true};
+  {
+    TReadOnlyFolder ReadOnly(Temp.File("appdata/WTablet"));
+    if (!ReadOnly.Effective())
+      GTEST_SKIP() << "this process can write into a write-protected folder";
+    QMetaObject::invokeMethod(Form->MenuMBRestore, &QAction::trigger, Qt::QueuedConnection);
+    QCoreApplication::sendPostedEvents();
+  }
+
+  EXPECT_EQ(Journal, Steps({{AskRestore},
+                            Stops,
+                            {"Shows Applying changes: Stopping service...", "Pause 2000",
+                             "Shows Applying changes: Creating a backup...", "Pause 300"}}));
+  EXPECT_EQ(Reported.size(), 1);
+  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+  EXPECT_EQ(FindProgress(), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Wacom's utility, started for real.
+
+TEST_F(TFormTabletApply, TheUtilityIsTheFirstCandidateThatExistsStartedAndWaitedFor) {
+  CreateFormWith([](TDesktop& Desktop) { Desktop.Runner = std::make_shared<TProcessRunner>(); });
+  ASSERT_FALSE(Form->FileLoaded());
+  EXPECT_TRUE(Form->MenuMTool->isEnabled());
+  const char* const Candidates[] = {"Tablet/Wacom/32/PrefUtil.exe", "Tablet/Pen/32/PrefUtil.exe",
+                                    "Tablet/ISD/Setup/Prefutil.exe"};
+  struct TCase {
+    const char* Name;
+    std::vector<int> Present; // which candidates exist
+    int Started;              // which one runs; -1 for none
+  };
+  const TCase Cases[] = {
+      {"only the second", {1}, 1},
+      {"first and second", {0, 1}, 0},
+      {"only the third", {2}, 2},
+      {"none", {}, -1},
+  };
+  int Row = 0;
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    // Blanks and shell characters in the folder: nothing may read it as a command.
+    const std::string ProgramFiles = Temp.File("row" + std::to_string(++Row) + "/Program Files (x86) $PF; &");
+    qputenv("ProgramFiles", QByteArray::fromStdString(ProgramFiles));
+    const std::string Marker = Temp.File("row" + std::to_string(Row) + "/marker");
+    for (int Index : Case.Present) {
+      // Sleeps first, so a launcher that did not wait would find no marker yet.
+      const std::string Script = "#!/bin/sh\nsleep 0.3\necho \"utility $# is talking\"\nprintf '%s %s' " +
+                                 std::to_string(Index) + " \"$#\" > '" + Marker + "'\n";
+      const std::string Program = Temp.Write(fs::relative(ProgramFiles, Temp.Path()).string() + "/" +
+                                                 Candidates[Index],
+                                             Script);
+      fs::permissions(Program, fs::perms::owner_all, fs::perm_options::replace);
+    }
+    Journal.clear();
+
+    Form->MenuMToolClick();
+
+    if (Case.Started < 0) {
+      EXPECT_EQ(Journal, TJournal{"Message Please use Wacom Tablet Preference File Utility."});
+      EXPECT_FALSE(fs::exists(Marker));
+    } else {
+      EXPECT_EQ(Journal, TJournal{});
+      // The candidate's number and its argument count: none.
+      EXPECT_EQ(TTempFolder::Read(Marker), std::to_string(Case.Started) + " 0");
+    }
+  }
+}
+
+} // namespace
