@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual X server, from its own program folder and
-# with a copy of the demo driver folder as APPDATA, and checks that its window
-# appears and that the first load wrote the first-run backup point.
+# with the demo's Intuos preference file as the only driver file (so nothing asks
+# which to open), and checks that its window appears and that the first load
+# wrote the first-run backup point without changing the driver file.
 set -euo pipefail
 program=$1
 demo=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/program" "$work/appdata"
+mkdir -p "$work/program" "$work/appdata/WTablet"
 cp "$program" "$work/program/quillmere"
-cp -r "$demo" "$work/appdata/WTablet"
+cp "$demo/Wacom_Tablet.dat" "$work/appdata/WTablet/"
 
 APPDATA="$work/appdata" xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   "$1" & pid=$!
