@@ -851,7 +851,8 @@ TEST_F(TFormTabletApply, RestoreThatCannotWriteLeavesTheServicesStopped) {
                             Stops,
                             {"Shows Applying changes: Stopping service...", "Pause 2000",
                              "Shows Applying changes: Creating a backup...", "Pause 300"}}));
-  EXPECT_EQ(Reported.size(), 1);
+  ASSERT_EQ(Reported.size(), 1);
+  EXPECT_TRUE(Reported.front().contains("Wacom_Tablet.dat")) << Reported.front().toStdString();
   EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
   EXPECT_EQ(FindProgress(), nullptr);
 }
