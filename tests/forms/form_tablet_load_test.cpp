@@ -61,6 +61,14 @@ protected:
     emit Form->ComboBox->activated(Index);
   }
 
+  // A list's entries, as texts a failing check prints readably.
+  std::vector<std::string> Items(const QComboBox* List) const {
+    std::vector<std::string> Result;
+    for (const QString& Text : Entries(List))
+      Result.push_back(Text.toStdString());
+    return Result;
+  }
+
   // Which record the graph shows, by the marker Curve() gave it.
   std::int32_t ShownMarker() const { return ShownPen().P1Y; }
 
@@ -76,7 +84,8 @@ protected:
     };
     Lines.push_back("GroupBox1 " + Form->GroupBox1->title().toStdString());
     Lines.push_back("CBoxTablet " + Entries(Form->CBoxTablet).join('|').toStdString() + " @" +
-                    std::to_string(Form->CBoxTablet->currentIndex()) + (Form->CBoxTablet->isEnabled() ? " on" : " off"));
+                    std::to_string(Form->CBoxTablet->currentIndex()) +
+                    (Form->CBoxTablet->isEnabled() ? " on" : " off"));
     Lines.push_back("ComboBox " + std::to_string(Form->ComboBox->count()) + " entries @" +
                     std::to_string(Form->ComboBox->currentIndex()) + (Form->ComboBox->isEnabled() ? " on" : " off"));
     for (const QWidget* W : {static_cast<QWidget*>(Form->BtApply), static_cast<QWidget*>(Form->BtFileSave),
@@ -132,8 +141,8 @@ protected:
   }
 
   void ExpectStatus(const QString& Expected) const {
-    EXPECT_EQ(Status(), Expected);
-    EXPECT_EQ(Form->GetFilePath(), Expected);
+    EXPECT_EQ(Status().toStdString(), Expected.toStdString());
+    EXPECT_EQ(Form->GetFilePath().toStdString(), Expected.toStdString());
   }
 
   // Enter goes to whatever has the keyboard focus, as a real key press would.
@@ -282,7 +291,7 @@ TEST_F(TabletLoad, TheFirstShowFindsTheDriverFilesAndAsksOnlyWhenSeveralExist) {
     EXPECT_EQ(Driver.Acted(), Case.Action != TChooserAction::None);
     EXPECT_EQ(Buttons, Case.Buttons);
     ExpectStatus(Q(DriverPath(Case.Loaded)));
-    EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{Q("Tablet of " + Case.Loaded)});
+    EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Tablet of " + Case.Loaded});
     EXPECT_TRUE(Form->FileLoaded());
     EXPECT_FALSE(Form->BtApply->isHidden());
   }
@@ -304,7 +313,7 @@ TEST_F(TabletLoad, ADisabledChooserButtonDoesNothing) {
   ShowForm();
   EXPECT_EQ(Clicks, 1);
   ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
-  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Intuos"});
+  EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Intuos"});
 }
 
 TEST_F(TabletLoad, TheChooserIsAToolWindowOfThreeButtons) {
@@ -338,7 +347,7 @@ TEST_F(TabletLoad, TheDriverPathsFollowAppDataAtEverySearch) {
   qputenv("APPDATA", QByteArray::fromStdString(Elsewhere));
   Form->BtOpenFIle->click();
   ExpectStatus(Q(Temp.File("elsewhere/WTablet/Pen_Tablet.dat")));
-  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Second"});
+  EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Second"});
   // Found in the driver's folder, so it is a driver file.
   EXPECT_FALSE(Form->BtApply->isHidden());
 }
@@ -355,7 +364,7 @@ TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
   Prompts->Choices.push_back(Q(Other));
   Form->BtOpen->click();
   ExpectStatus(Q(Other));
-  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Other"});
+  EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Other"});
   EXPECT_EQ(ShownMarker(), 200);
 
   // An unapplied edit, and another entry chosen.
@@ -409,10 +418,10 @@ TEST_F(TabletLoad, ReloadReadsTheFileAgainAndSelectsTheFirstTabletAndEntry) {
 
   WriteDriverFile("Wacom_Tablet.dat", ThreeTablets("First, renamed"));
   Form->BtReset->click();
-  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList({"First, renamed", "Second", "Third"}));
+  EXPECT_EQ(Items(Form->CBoxTablet), (std::vector<std::string>{"First, renamed", "Second", "Third"}));
   EXPECT_EQ(Form->CBoxTablet->currentIndex(), 0);
   EXPECT_EQ(Form->GetSelectedTablet(), 0);
-  EXPECT_EQ(Entries(Form->ComboBox), QStringList({"Default (Tip)", "Default (Eraser)"}));
+  EXPECT_EQ(Items(Form->ComboBox), (std::vector<std::string>{"Default (Tip)", "Default (Eraser)"}));
   EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
   EXPECT_EQ(Form->GetSelectedPen(), 0);
   EXPECT_EQ(ShownMarker(), 10);
@@ -628,7 +637,7 @@ TEST_F(TabletLoad, ThePreferenceFileErrorIsARealErrorBox) {
     auto* Box = qobject_cast<QMessageBox*>(Modal);
     ASSERT_NE(Box, nullptr);
     EXPECT_EQ(Box->windowTitle(), "Preference file error");
-    EXPECT_EQ(Box->text(), Text);
+    EXPECT_EQ(Box->text().toStdString(), Text.toStdString());
     EXPECT_EQ(Box->icon(), QMessageBox::Critical);
     EXPECT_EQ(Box->standardButtons(), QMessageBox::Ok);
     // The window is already in its no-file state behind the box.
@@ -684,8 +693,9 @@ TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
     EXPECT_TRUE(ShowsEmptyGrid());
     EXPECT_FALSE(Form->FileLoaded());
     EXPECT_EQ(DiskContents(Temp.Path()), Before);
-    if (Case.Path.empty())
+    if (Case.Path.empty()) {
       EXPECT_EQ(TTempFolder::Read(Path), Case.Content);
+    }
   }
 }
 
@@ -737,9 +747,10 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
     const std::string Expected = Case.Picked.value_or(Case.AppData + "/WTablet/Wacom_Tablet.dat");
     ExpectStatus(Q(Expected));
     EXPECT_TRUE(Form->FileLoaded());
-    EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Intuos Pro M"});
-    EXPECT_EQ(Entries(Form->ComboBox), QStringList({"All Other Applications (Tip)", "All Other Applications (Eraser)",
-                                                    Q("Krita — Ölfarbe (Tip)")}));
+    EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Intuos Pro M"});
+    EXPECT_EQ(Items(Form->ComboBox), (std::vector<std::string>{"All Other Applications (Tip)",
+                                                                "All Other Applications (Eraser)",
+                                                                "Krita — Ölfarbe (Tip)"}));
     EXPECT_EQ(Form->BtApply->isHidden(), Case.Picked.has_value());
     EXPECT_TRUE(FileExists(Case.Program + "/Backup/FirstRunBackup.bak"));
   }
@@ -753,7 +764,7 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
     const char* Name;
     std::string Xml;
     int Tablet;
-    QStringList Entries;
+    std::vector<std::string> Entries;
     std::vector<int> Markers; // the record each entry shows
   };
   const TCase Cases[] = {
@@ -779,7 +790,8 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
        {10, 10, 11, 11, 12}},
       {"an application id matching none",
        PreferenceXml({{1, "Default"}},
-                     {{"Intuos", {{7, Curve("Tip", 10), Curve("Eraser", 11)}, {1, Curve("Tip", 12), Curve("Eraser", 13)}}}}),
+                     {{"Intuos",
+                       {{7, Curve("Tip", 10), Curve("Eraser", 11)}, {1, Curve("Tip", 12), Curve("Eraser", 13)}}}}),
        0,
        {"Default (Tip)", "Default (Eraser)"},
        {12, 13}},
@@ -793,7 +805,7 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
     if (Case.Tablet != 0)
       PickTablet(Case.Tablet);
     EXPECT_EQ(Form->GetSelectedTablet(), Case.Tablet);
-    EXPECT_EQ(Entries(Form->ComboBox), Case.Entries);
+    EXPECT_EQ(Items(Form->ComboBox), Case.Entries);
     EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
     EXPECT_EQ(ShownMarker(), Case.Markers[0]);
     // From the last entry back, so that every step changes the entry.
