@@ -39,11 +39,7 @@ std::size_t LastDelimiter(const std::string& Path) {
   return std::string::npos;
 }
 
-#ifdef _WIN32
-[[noreturn]] void ThrowLastError(const std::string& What) {
-  throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), What);
-}
-#else
+#ifndef _WIN32
 [[noreturn]] void ThrowErrno(const std::string& What) {
   throw std::system_error(errno, std::generic_category(), What);
 }
