@@ -14,9 +14,10 @@ TFormChoose::TFormChoose(QWidget* Parent)
   WB = PlaceButton(this, QStringLiteral("WB"), QStringLiteral("Intuos or Cintiq"), {8, 8, 105, 33});
   PB = PlaceButton(this, QStringLiteral("PB"), QStringLiteral("Bamboo"), {120, 8, 106, 33});
   IB = PlaceButton(this, QStringLiteral("IB"), QStringLiteral("Tablet Pc"), {232, 8, 99, 33});
-  // Escape or any other way out gives a result other than 1, 2 or 3.
+  // The focused button answers Enter; Escape, the only other way out, gives a
+  // result other than 1, 2 or 3.
   for (QPushButton* Button : {WB, PB, IB})
-    Button->setAutoDefault(false);
+    Button->setAutoDefault(true);
 
   connect(WB, &QPushButton::clicked, this, &TFormChoose::WBClick);
   connect(PB, &QPushButton::clicked, this, &TFormChoose::PBClick);

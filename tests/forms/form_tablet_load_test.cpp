@@ -316,6 +316,22 @@ TEST_F(TabletLoad, ADisabledChooserButtonDoesNothing) {
   EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Intuos"});
 }
 
+TEST_F(TabletLoad, TheChooserAnswersTheKeyboard) {
+  for (const char* File : {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"})
+    WriteDriverFile(File, OneTabletXml(File));
+  TModalDriver Driver([&](QWidget* Modal) {
+    auto* Dialog = qobject_cast<TFormChoose*>(Modal);
+    ASSERT_NE(Dialog, nullptr);
+    ASSERT_EQ(Dialog->focusWidget(), Dialog->WB);
+    QTest::keyClick(Dialog->focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(Dialog->focusWidget(), Dialog->PB);
+    QTest::keyClick(Dialog->focusWidget(), Qt::Key_Return);
+  });
+  ShowForm();
+  EXPECT_TRUE(Driver.Acted());
+  ExpectStatus(Q(DriverPath("Pen_Tablet.dat")));
+}
+
 TEST_F(TabletLoad, TheChooserIsAToolWindowOfThreeButtons) {
   TFormChoose Chooser;
   EXPECT_EQ(Chooser.windowTitle(), "Choose Default Config - (multiple files present)");
