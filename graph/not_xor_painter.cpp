@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <utility>
@@ -31,85 +32,129 @@ int FloorToInt(double X) {
   return Whole - (Whole > X);
 }
 
-// The part of one row that a segment's stroke covers: the union of the discs
-// around its ends and the band along it, which is one interval because the
-// stroke of a segment is convex.
+// The part of each row that a segment's stroke covers: the union of the
+// discs around its ends and the band along it, which is one interval because
+// the stroke of a segment is convex.
 class TSegmentStroke {
 public:
   TSegmentStroke(QPoint A, QPoint B) : Ax(A.x()), Ay(A.y()), Bx(B.x()), By(B.y()) {
-    const double Dx = Bx - Ax, Dy = By - Ay;
-    const double Length = std::hypot(Dx, Dy);
+    const double Dx = double(Bx) - Ax, Dy = double(By) - Ay;
+    const double Length = std::sqrt(Dx * Dx + Dy * Dy);
     if (Length == 0)
       return;
     const double Ux = Dx / Length, Uy = Dy / Length;
     // Along a row Dy below A, at x = Ax + t, the band is where
     // −HalfWidth ≤ t·Uy − Dy·Ux ≤ HalfWidth (across the segment) and
     // 0 ≤ t·Ux + Dy·Uy ≤ Length (between the perpendiculars through its ends).
-    Band = true;
-    Across = Limit(Uy, -Ux, -HalfWidth, HalfWidth);
-    Along = Limit(Ux, Uy, 0, Length);
+    double DyLow = -Infinity, DyHigh = Infinity;
+    Limit(Uy, -Ux, -HalfWidth, HalfWidth, Across, DyLow, DyHigh);
+    Limit(Ux, Uy, 0, Length, Along, DyLow, DyHigh);
+    BandFirst = CeilToInt(A.y() + DyLow - Tolerance);
+    BandLast = FloorToInt(A.y() + DyHigh + Tolerance);
   }
 
-  // False when the row misses the stroke; otherwise [Left, Right] in pixel centres.
-  bool Row(double RowY, double& Left, double& Right) const {
-    Left = Infinity;
-    Right = -Infinity;
-    AddDisc(Ax, RowY - Ay, Left, Right);
-    AddDisc(Bx, RowY - By, Left, Right);
-    const double Dy = RowY - Ay;
-    if (Band && Across.Holds(Dy) && Along.Holds(Dy)) {
-      const double Low = std::max(Across.Low(Dy), Along.Low(Dy));
-      const double High = std::min(Across.High(Dy), Along.High(Dy));
+  // Widens [Left, Right] by what the stroke covers of row Y.
+  void AddRow(int Y, double& Left, double& Right) const {
+    AddDisc(Ax, Y - std::int64_t(Ay), Left, Right);
+    AddDisc(Bx, Y - std::int64_t(By), Left, Right);
+    if (Y >= BandFirst && Y <= BandLast) {
+      const double Dy = double(Y) - Ay;
+      const double Low = std::max(Across.LowStart + Across.Slope * Dy, Along.LowStart + Along.Slope * Dy);
+      const double High = std::min(Across.HighStart + Across.Slope * Dy, Along.HighStart + Along.Slope * Dy);
       if (Low <= High) {
         Left = std::min(Left, Ax + Low);
         Right = std::max(Right, Ax + High);
       }
     }
-    return Left <= Right;
   }
 
 private:
-  // The t meeting one condition, Start + Slope·Dy at either end, on the rows
-  // DyLow..DyHigh.
+  // t from Start + Slope·Dy at the low end to the same at the high end.
   struct TRange {
     double LowStart = -Infinity;
     double HighStart = Infinity;
     double Slope = 0;
-    double DyLow = -Infinity;
-    double DyHigh = Infinity;
-
-    bool Holds(double Dy) const { return Dy >= DyLow - Tolerance && Dy <= DyHigh + Tolerance; }
-    double Low(double Dy) const { return LowStart + Slope * Dy; }
-    double High(double Dy) const { return HighStart + Slope * Dy; }
   };
 
   // Lower ≤ t·TSlope + Dy·DySlope ≤ Upper, with TSlope and DySlope not both 0.
-  static TRange Limit(double TSlope, double DySlope, double Lower, double Upper) {
-    TRange Range;
+  // Where it does not depend on t, it narrows the rows the band lies on.
+  static void Limit(double TSlope, double DySlope, double Lower, double Upper, TRange& Range, double& DyLow,
+                    double& DyHigh) {
     if (TSlope == 0) {
-      Range.DyLow = std::min(Lower / DySlope, Upper / DySlope);
-      Range.DyHigh = std::max(Lower / DySlope, Upper / DySlope);
-      return Range;
+      DyLow = std::max(DyLow, std::min(Lower / DySlope, Upper / DySlope));
+      DyHigh = std::min(DyHigh, std::max(Lower / DySlope, Upper / DySlope));
+      return;
     }
     Range.LowStart = std::min(Lower / TSlope, Upper / TSlope);
     Range.HighStart = std::max(Lower / TSlope, Upper / TSlope);
     Range.Slope = -DySlope / TSlope;
-    return Range;
   }
 
-  static void AddDisc(double X, double Dy, double& Left, double& Right) {
-    const double Square = HalfWidth * HalfWidth - Dy * Dy;
-    if (Square < -Tolerance)
+  // Vertices are whole pixels, so the disc around one reaches the rows just
+  // above and below it, 1.5 pixels across on its own row.
+  static void AddDisc(int X, std::int64_t Dy, double& Left, double& Right) {
+    static const double Half[2] = {HalfWidth, std::sqrt(HalfWidth * HalfWidth - 1)};
+    if (Dy < -1 || Dy > 1)
       return;
-    const double Half = std::sqrt(std::max(Square, 0.0));
-    Left = std::min(Left, X - Half);
-    Right = std::max(Right, X + Half);
+    Left = std::min(Left, X - Half[Dy != 0]);
+    Right = std::max(Right, X + Half[Dy != 0]);
   }
 
-  double Ax, Ay, Bx, By;
-  bool Band = false;
+  int Ax, Ay, Bx, By;
   TRange Across, Along;
+  // The band's rows; none for a segment of length 0.
+  int BandFirst = 1;
+  int BandLast = 0;
 };
+
+// The rows of one stretch of the polyline along which y never turns back.
+// Such a stretch covers one interval of each row it reaches: every point of
+// it within reach of a row lies above or below a covered stretch of that row,
+// and these stretches join up.
+void AddMonotoneStretch(const QPoint* Vertices, std::size_t Count, const QRect& Clip,
+                        std::vector<TPixelSpan>& Spans) {
+  int Top = Vertices[0].y(), Bottom = Vertices[0].y();
+  for (std::size_t i = 1; i < Count; ++i) {
+    Top = std::min(Top, Vertices[i].y());
+    Bottom = std::max(Bottom, Vertices[i].y());
+  }
+  const int First = std::max(Clip.top(), CeilToInt(Top - HalfWidth));
+  const int Last = std::min(Clip.bottom(), FloorToInt(Bottom + HalfWidth));
+  if (First > Last)
+    return;
+  static thread_local std::vector<std::pair<double, double>> Rows;
+  Rows.assign(std::size_t(Last - First) + 1, {Infinity, -Infinity});
+  const std::size_t Segments = std::max<std::size_t>(Count - 1, 1);
+  for (std::size_t k = 0; k < Segments; ++k) {
+    const QPoint A = Vertices[k];
+    const QPoint B = Vertices[std::min(k + 1, Count - 1)];
+    const TSegmentStroke Segment(A, B);
+    const int From = std::max(First, CeilToInt(std::min(A.y(), B.y()) - HalfWidth));
+    const int To = std::min(Last, FloorToInt(std::max(A.y(), B.y()) + HalfWidth));
+    for (int y = From; y <= To; ++y) {
+      auto& [Left, Right] = Rows[std::size_t(y - First)];
+      Segment.AddRow(y, Left, Right);
+    }
+  }
+  const double ClipLeft = Clip.left(), ClipRight = Clip.right();
+  Spans.reserve(Spans.size() + Rows.size());
+  for (int y = First; y <= Last; ++y) {
+    const auto [Left, Right] = Rows[std::size_t(y - First)];
+    // Held to the clip first, the ends then fit an int.
+    const double From = std::max(Left - Tolerance, ClipLeft);
+    const double To = std::min(Right + Tolerance, ClipRight);
+    if (From > To)
+      continue;
+    const int FirstPixel = int(From) + (int(From) < From);
+    const int LastPixel = int(To) - (int(To) > To);
+    if (FirstPixel <= LastPixel)
+      Spans.push_back({y, FirstPixel, LastPixel});
+  }
+}
+
+bool RowOrder(const TPixelSpan& P, const TPixelSpan& Q) {
+  return P.Y != Q.Y ? P.Y < Q.Y : P.Left < Q.Left;
+}
 
 // Where the painter writes: the picture's pixels, fetched once per figure.
 class TTarget {
@@ -142,36 +187,28 @@ void StrokeSpans(const QPoint* Vertices, std::size_t Count, const QRect& Clip, s
   Spans.clear();
   if (Count == 0 || Clip.isEmpty())
     return;
-  // A lone vertex is a segment of length 0, whose round caps make a disc.
-  const std::size_t Segments = std::max<std::size_t>(Count - 1, 1);
-  for (std::size_t k = 0; k < Segments; ++k) {
-    const QPoint A = Vertices[k];
-    const QPoint B = Vertices[std::min(k + 1, Count - 1)];
-    const TSegmentStroke Segment(A, B);
-    const int First = std::max(Clip.top(), CeilToInt(std::min(A.y(), B.y()) - HalfWidth));
-    const int Last = std::min(Clip.bottom(), FloorToInt(std::max(A.y(), B.y()) + HalfWidth));
-    for (int y = First; y <= Last; ++y) {
-      double Left, Right;
-      if (!Segment.Row(y, Left, Right))
-        continue;
-      Left -= Tolerance;
-      Right += Tolerance;
-      if (Left > Clip.right() || Right < Clip.left())
-        continue;
-      const int From = Left <= Clip.left() ? Clip.left() : CeilToInt(Left);
-      const int To = Right >= Clip.right() ? Clip.right() : FloorToInt(Right);
-      if (From > To)
-        continue;
-      Spans.push_back({y, From, To});
+  // Cut the polyline where y turns back; the stretches share their end vertex.
+  std::size_t Stretches = 0, Start = 0;
+  int Direction = 0;
+  for (std::size_t i = 1; i < Count; ++i) {
+    const int Step = (Vertices[i].y() > Vertices[i - 1].y()) - (Vertices[i].y() < Vertices[i - 1].y());
+    if (Step != 0 && Direction != 0 && Step != Direction) {
+      const std::size_t Before = Spans.size();
+      AddMonotoneStretch(Vertices + Start, i - Start, Clip, Spans);
+      if (Stretches++ > 0)
+        std::inplace_merge(Spans.begin(), Spans.begin() + std::ptrdiff_t(Before), Spans.end(), RowOrder);
+      Start = i - 1;
     }
+    if (Step != 0)
+      Direction = Step;
   }
-  if (Spans.empty())
+  const std::size_t Before = Spans.size();
+  AddMonotoneStretch(Vertices + Start, Count - Start, Clip, Spans);
+  if (Stretches == 0)
     return;
-  // The segments overlap at their joints and wherever the curve comes back on
+  std::inplace_merge(Spans.begin(), Spans.begin() + std::ptrdiff_t(Before), Spans.end(), RowOrder);
+  // Stretches overlap where they meet and wherever the curve comes back on
   // itself; merged row by row, every pixel is covered once.
-  std::sort(Spans.begin(), Spans.end(), [](const TPixelSpan& P, const TPixelSpan& Q) {
-    return P.Y != Q.Y ? P.Y < Q.Y : P.Left < Q.Left;
-  });
   std::size_t Kept = 0;
   for (std::size_t i = 0; i < Spans.size(); ++i) {
     if (Kept > 0 && Spans[Kept - 1].Y == Spans[i].Y && Spans[i].Left <= Spans[Kept - 1].Right + 1)
@@ -219,14 +256,22 @@ const std::vector<TPixelSpan>& EllipseOutline(QSize Box) {
 }
 
 void TNotXorPainter::Polyline(QImage& Picture, const QPoint* Vertices, std::size_t Count, QRgb Colour) {
-  if (StrokeClip != Picture.rect() || !std::equal(Vertices, Vertices + Count, StrokeVertices.begin(), StrokeVertices.end())) {
+  const bool Same = StrokeClip == Picture.rect() &&
+                    std::equal(Vertices, Vertices + Count, StrokeVertices.begin(), StrokeVertices.end());
+  if (!Same) {
     StrokeVertices.assign(Vertices, Vertices + Count);
     StrokeClip = Picture.rect();
     StrokeSpans(Vertices, Count, StrokeClip, Stroke);
   }
-  const TTarget Target(Picture);
-  for (const TPixelSpan& Span : Stroke)
-    Target.Invert(Span.Y, Span.Left, Span.Right, Colour);
+  // The stroke's spans lie inside the picture already.
+  const QRgb Mask = ~Colour & 0x00FFFFFFu;
+  uchar* const Bits = Picture.bits();
+  const qsizetype BytesPerLine = Picture.bytesPerLine();
+  for (const TPixelSpan& Span : Stroke) {
+    auto* Line = reinterpret_cast<QRgb*>(Bits + Span.Y * BytesPerLine);
+    for (int x = Span.Left; x <= Span.Right; ++x)
+      Line[x] ^= Mask;
+  }
 }
 
 void TNotXorPainter::Ellipse(QImage& Picture, const QRect& Box, QRgb Colour) {

@@ -159,8 +159,12 @@ void TDrawClass::DrawCurve() {
   const int Width = W(), m = Margin;
   QImage& Picture = GraphImage->Picture();
   TNotXorPainter& Painter = *CurveLayer;
+  // A drag step erases the curve painted just before: its vertices are kept.
+  if (PointPx != VerticesFor) {
+    Vertices = Polyline();
+    VerticesFor = PointPx;
+  }
   // The polyline is stroked as one figure, so that its joints are covered once.
-  const TCurvePolyline Vertices = Polyline();
   Painter.Polyline(Picture, Vertices.data(), Vertices.size(), CurveColor);
   for (const QPoint& Point : PointPx)
     Painter.Ellipse(Picture, Box(Point.x() - 4, Point.y() - 4, Point.x() + 4, Point.y() + 4), RingColor);

@@ -74,7 +74,6 @@ private:
   std::int32_t Resolution() const;
   void PaintCornerMarks(QPainter& Painter, std::int32_t Resolution);
   void SetRestCaptions();
-  void SetPointCaptions(std::int32_t OpacityValue, std::int32_t ForceValue);
   void SetThresholdCaptions(const char* Title, std::int32_t Value);
   void DragPoint(int Index, int X, int Y);
   void DragUpperThreshold(int Y);
@@ -100,4 +99,6 @@ private:
   QColor BackColor;
   // Paints the curve layer; keeps what it needs to erase it again quickly.
   std::unique_ptr<TNotXorPainter> CurveLayer;
+  TCurvePolyline Vertices = CurvePolyline(PointPx[0], PointPx[1], PointPx[2]);
+  std::array<QPoint, 3> VerticesFor = PointPx;
 };

@@ -50,8 +50,8 @@ void TDrawClass::SetThresholdCaptions(const char* Title, std::int32_t Value) {
   Captions.ValueY.clear();
 }
 
-// The mouse works only on a shown curve; while none is shown (no file loaded,
-// or the array replaced and not yet shown) its events are ignored.
+// The mouse works only while Selected names a curve of the array; otherwise
+// (no file loaded, no curve chosen) its events are ignored.
 
 void TDrawClass::MouseDown(int X, int Y) {
   if (!CurveShown())

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 Pen BenchPen() {
@@ -68,9 +71,15 @@ void DragLowerPointStep(benchmark::State& State) {
   }
 }
 
-BENCHMARK(ShowPen)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DragStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DragLowerPointStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond);
+// On a busy machine the fastest of several repetitions says most about the
+// code itself; run with --benchmark_repetitions to get it.
+double Fastest(const std::vector<double>& Times) {
+  return *std::min_element(Times.begin(), Times.end());
+}
+
+BENCHMARK(ShowPen)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(DragStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(DragLowerPointStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
 

@@ -307,7 +307,8 @@ TEST(GraphMouse, EveryDragStepLeavesTheFreshPictureOfTheRecord) {
       SCOPED_TRACE("size " + std::to_string(Size) + ", resolution " + std::to_string(Resolution) + ", flags " +
                    std::to_string(FlagBits));
       const std::int32_t R = Resolution;
-      TGraphOnImage Graph(Size, PensOf({ValuePen(R, 0, R / 12, R * 2 / 5, R / 2, R, R * 9 / 10, R * 2 / 3, R * 3 / 5)}));
+      const Pen Start = ValuePen(R, 0, R / 12, R * 2 / 5, R / 2, R, R * 9 / 10, R * 2 / 3, R * 3 / 5);
+      TGraphOnImage Graph(Size, PensOf({Start}));
       TGraphOnImage Fresh(Size, Graph.Graph.GetPenArray());
       TDrawClass& G = Graph.Graph;
       G.SetLockThresholds(FlagBits & 1);
