@@ -322,6 +322,9 @@ TEST_F(TabletLoad, TheChooserAnswersTheKeyboard) {
   TModalDriver Driver([&](QWidget* Modal) {
     auto* Dialog = qobject_cast<TFormChoose*>(Modal);
     ASSERT_NE(Dialog, nullptr);
+    // As a desktop activates a window it shows; the offscreen platform may not by itself.
+    Dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
     ASSERT_EQ(Dialog->focusWidget(), Dialog->WB);
     QTest::keyClick(Dialog->focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(Dialog->focusWidget(), Dialog->PB);
