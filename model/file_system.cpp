@@ -7,8 +7,11 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
 #include <random>
+#include <share.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -133,9 +136,21 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   std::FILE* File = nullptr;
   for (int Try = 0; Try < 100 && !File; ++Try) {
     TempPath = Utf8ToWide(Folder + "~" + Name + "." + std::to_string(Random()) + ".tmp");
-    File = _wfopen(TempPath.c_str(), L"wbx");
-    if (!File && errno != EEXIST)
+    // _O_EXCL, not fopen's "x": some C runtimes ignore the latter and would
+    // silently share a name another writer has just taken.
+    int Descriptor = -1;
+    const errno_t Opened = _wsopen_s(&Descriptor, TempPath.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY,
+                                     _SH_DENYRW, _S_IREAD | _S_IWRITE);
+    if (Opened == 0) {
+      File = _fdopen(Descriptor, "wb");
+      if (!File) {
+        _close(Descriptor);
+        DeleteFileW(TempPath.c_str());
+        break;
+      }
+    } else if (Opened != EEXIST) {
       break;
+    }
   }
   if (!File)
     throw std::system_error(errno, std::generic_category(), "Cannot create a temporary file beside " + Path);
@@ -149,9 +164,10 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
     Discard();
     throw;
   }
+  errno = 0;
   if (std::ferror(File) || std::fflush(File) != 0 ||
       !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(File))))) {
-    const int Error = errno;
+    const int Error = errno ? errno : EIO;
     Discard();
     throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
   }
