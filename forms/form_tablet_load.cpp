@@ -9,9 +9,9 @@
 #include "graph_image.h"
 #include "ui_draw.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -220,6 +220,8 @@ void TTabletForm::CBoxTabletChange() {
     }
   }
   ComboBox->setCurrentIndex(ComboBox->count() > 0 ? 0 : -1);
+  // The list keeps its designed width; its drop-down shows the entries in full.
+  ComboBox->view()->setMinimumWidth(ComboBox->view()->sizeHintForColumn(0) + 8);
   ComboBoxChange();
 }
 

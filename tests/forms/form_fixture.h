@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data_class.h"
+#include "fixed_time.h"
 #include "form_about.h"
 #include "form_choose_conf.h"
 #include "form_edit.h"
@@ -20,6 +21,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -43,27 +45,21 @@ protected:
   }
 
   // Creates the window and its dialogs; ShowForm() then runs the first load.
-  TTabletForm& CreateForm() {
+  // Adjust may put real parts in place of some of the recording doubles.
+  TTabletForm& CreateForm(const std::function<void(TDesktop&)>& Adjust = {}) {
     TDesktop Desktop;
     Desktop.Prompts = Prompts;
     Desktop.Pause = Pause;
     Desktop.Runner = Runner;
     Desktop.Urls = Urls;
     Desktop.Services = Services.Factory();
-    Desktop.Clock = [] {
-      std::tm Time{};
-      Time.tm_year = 2017 - 1900;
-      Time.tm_mon = 0;
-      Time.tm_mday = 5;
-      Time.tm_hour = 9;
-      Time.tm_min = 3;
-      Time.tm_sec = 7;
-      return Time;
-    };
+    Desktop.Clock = FixedTime;
+    if (Adjust)
+      Adjust(Desktop);
     Form = std::make_unique<TTabletForm>(Desktop);
     Choose = std::make_unique<TFormChoose>();
-    About = std::make_unique<TAboutBox>(Urls);
-    Edit = std::make_unique<TFormEdit>(Prompts);
+    About = std::make_unique<TAboutBox>(Desktop.Urls);
+    Edit = std::make_unique<TFormEdit>(Desktop.Prompts);
     Form->SetDialogs(Choose.get(), About.get(), Edit.get());
     return *Form;
   }

@@ -207,28 +207,7 @@ protected:
 
   // As ShowForm, with some of the window's outside world replaced by real parts.
   TTabletForm& CreateFormWith(const std::function<void(TDesktop&)>& Adjust) {
-    TDesktop Desktop;
-    Desktop.Prompts = Prompts;
-    Desktop.Pause = Pause;
-    Desktop.Runner = Runner;
-    Desktop.Urls = Urls;
-    Desktop.Services = Services.Factory();
-    Desktop.Clock = [] {
-      std::tm Time{};
-      Time.tm_year = 2017 - 1900;
-      Time.tm_mon = 0;
-      Time.tm_mday = 5;
-      Time.tm_hour = 9;
-      Time.tm_min = 3;
-      Time.tm_sec = 7;
-      return Time;
-    };
-    Adjust(Desktop);
-    Form = std::make_unique<TTabletForm>(Desktop);
-    Choose = std::make_unique<TFormChoose>();
-    About = std::make_unique<TAboutBox>(Urls);
-    Edit = std::make_unique<TFormEdit>(Prompts);
-    Form->SetDialogs(Choose.get(), About.get(), Edit.get());
+    CreateForm(Adjust);
     return ShowForm();
   }
 

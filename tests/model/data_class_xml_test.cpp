@@ -1,6 +1,7 @@
 #include "data_class_xml.h"
 
 #include "file_system.h"
+#include "fixed_time.h"
 #include "program_folder.h"
 #include "temp_folder.h"
 
@@ -73,17 +74,6 @@ Pen MakePen(std::string ButtonName, std::int32_t Resolution, std::array<std::int
 template <typename T>
 std::vector<T> Items(const TSharedArray<T>& Array) {
   return std::vector<T>(Array.begin(), Array.end());
-}
-
-std::tm FixedTime() {
-  std::tm Time{};
-  Time.tm_year = 2017 - 1900;
-  Time.tm_mon = 0;
-  Time.tm_mday = 5;
-  Time.tm_hour = 9;
-  Time.tm_min = 3;
-  Time.tm_sec = 7;
-  return Time;
 }
 
 // The settings elements of a document in the handler's order, found the plain way.
