@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -25,11 +26,13 @@ TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
   setFont(FormFont());
   setFixedSize(393, 159);
 
-  const QFont Heading = Bold(FormFont());
-  PlaceLabel(this, QStringLiteral("LabelPoint"), QStringLiteral("Point"), 16, 16)->setFont(Heading);
-  PlaceLabel(this, QStringLiteral("LabelForce"), QStringLiteral("Force"), 80, 16)->setFont(Heading);
-  PlaceLabel(this, QStringLiteral("LabelOpacity"), QStringLiteral("Opacity"), 152, 16)->setFont(Heading);
-  PlaceLabel(this, QStringLiteral("LabelThreshold"), QStringLiteral("Pressure threshold"), 264, 16)->setFont(Heading);
+  for (const auto& [Name, Caption, Left] : {std::tuple{"LabelPoint", "Point", 16}, std::tuple{"LabelForce", "Force", 80},
+                                             std::tuple{"LabelOpacity", "Opacity", 152},
+                                             std::tuple{"LabelThreshold", "Pressure threshold", 264}}) {
+    QLabel* Heading = PlaceLabel(this, QString::fromLatin1(Name), QString::fromLatin1(Caption), Left, 16);
+    Heading->setFont(Bold(FormFont()));
+    Heading->adjustSize();
+  }
   PlaceLabel(this, QStringLiteral("LabelLower"), QStringLiteral("Lower:"), 16, 40);
   PlaceLabel(this, QStringLiteral("LabelCenter"), QStringLiteral("Center:"), 16, 65);
   PlaceLabel(this, QStringLiteral("LabelUpper"), QStringLiteral("Upper:"), 16, 90);

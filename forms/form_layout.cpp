@@ -10,10 +10,10 @@ namespace {
 void EnsureTahoma() {
   static const bool Done = [] {
     const QString WineTahoma = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")) && QFile::exists(WineTahoma)) {
+    // Only the regular face: Wine's bold face draws small sizes like the regular
+    // one, while Qt's own emboldening of the regular face reads as bold.
+    if (!QFontDatabase::families().contains(QStringLiteral("Tahoma")) && QFile::exists(WineTahoma))
       QFontDatabase::addApplicationFont(WineTahoma);
-      QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf"));
-    }
     return true;
   }();
   (void)Done;
