@@ -195,6 +195,20 @@ TEST(DrawClass, CornerLabelsAndDotsOnlyWithACurve) {
   }
 }
 
+TEST(DrawClass, AnIndexPastTheEndShowsTheEmptyGraphAndTheMouseLeavesItAlone) {
+  TGraphOnImage Graph(500, PensOf({OrdinaryPen()}));
+  Graph.Graph.ShowPen(-1);
+  const QImage Empty = Graph.Image.Picture().copy();
+  Graph.Graph.ShowPen(3);
+  EXPECT_EQ(Graph.Graph.GetSelected(), 3);
+  EXPECT_EQ(Graph.Image.Picture(), Empty);
+  Graph.Graph.MouseDown(16, 484);
+  Graph.Graph.MouseMove(200, 200);
+  EXPECT_FALSE(Graph.Graph.IsDragging());
+  EXPECT_EQ(Graph.Graph.GetCaptions(), TCaptions{});
+  EXPECT_EQ(Graph.Image.Picture(), Empty);
+}
+
 TEST(DrawClass, PaintingTheCurveLayerTwiceRestoresThePicture) {
   const struct {
     const char* Name;
