@@ -1,12 +1,13 @@
 // Apply, Save, Save file, the backup point and Wacom's utility, run through the
 // main window: the order of questions, service requests, step texts and pauses,
 // and what is left on disk when a step fails for real.
-#include "../platform/modal_driver.h"
 #include "application.h"
 #include "data_class_xml.h"
 #include "form_fixture.h"
+#include "modal_driver.h"
 #include "process_runner.h"
 #include "qt_prompts.h"
+#include "read_only_folder.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -112,58 +113,6 @@ std::set<std::string> NamesIn(const std::string& Folder) {
     Names.insert(Entry.path().filename().string());
   return Names;
 }
-
-// A folder in which no file can be created or replaced, even by root: marked
-// immutable where the file system allows it, otherwise write-protected.
-// Effective() says whether the protection holds for this process.
-class TReadOnlyFolder {
-public:
-  explicit TReadOnlyFolder(std::string Folder) : Folder(std::move(Folder)) {
-    Immutable = SetImmutable(true);
-    if (!Immutable)
-      fs::permissions(this->Folder, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::replace);
-    const std::string Probe = this->Folder + "/probe";
-    const int Descriptor = ::open(Probe.c_str(), O_CREAT | O_WRONLY, 0600);
-    Protected = Descriptor < 0;
-    if (!Protected) {
-      ::close(Descriptor);
-      ::unlink(Probe.c_str());
-    }
-  }
-  ~TReadOnlyFolder() {
-    if (Immutable)
-      SetImmutable(false);
-    fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add);
-  }
-  TReadOnlyFolder(const TReadOnlyFolder&) = delete;
-  TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
-
-  bool Effective() const { return Protected; }
-
-private:
-  bool SetImmutable(bool On) const {
-#ifdef __linux__
-    const int Descriptor = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (Descriptor < 0)
-      return false;
-    int Flags = 0;
-    bool Done = ::ioctl(Descriptor, FS_IOC_GETFLAGS, &Flags) == 0;
-    if (Done) {
-      Flags = On ? Flags | FS_IMMUTABLE_FL : Flags & ~FS_IMMUTABLE_FL;
-      Done = ::ioctl(Descriptor, FS_IOC_SETFLAGS, &Flags) == 0;
-    }
-    ::close(Descriptor);
-    return Done;
-#else
-    (void)On;
-    return false;
-#endif
-  }
-
-  std::string Folder;
-  bool Immutable = false;
-  bool Protected = false;
-};
 
 // While it lives, no file of this process may grow beyond Bytes: a write past
 // that point fails half-way, as on a full disk.

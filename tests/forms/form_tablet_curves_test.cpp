@@ -1,6 +1,6 @@
 // The main window's curve tools: copy and paste, copy to all applications, the
 // advanced curve editor opened from the graph's menu, the about box and the homepage.
-#include "../platform/modal_driver.h"
+#include "modal_driver.h"
 #include "form_fixture.h"
 #include "graph_image.h"
 

@@ -7,7 +7,7 @@
 #include "graph_image.h"
 #include "qt_prompts.h"
 
-#include "../platform/modal_driver.h"
+#include "modal_driver.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,5 +1,6 @@
 #include "file_system.h"
 #include "program_folder.h"
+#include "read_only_folder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -44,14 +45,16 @@ TEST(FileSystem, AWriterFailingMidwayLeavesTheOldBytesAndNoTemporaryFile) {
 }
 
 TEST(FileSystem, AReadOnlyFolderFailsWithoutTouchingTheFile) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root writes into read-only folders";
   TTempFolder Temp;
   const std::string Target = Temp.Write("ro/prefs.dat", "original");
-  std::filesystem::permissions(Temp.File("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  EXPECT_THROW(WriteFileAtomically(Target, std::string("new")), std::system_error);
-  std::filesystem::permissions(Temp.File("ro"), std::filesystem::perms::owner_all);
+  {
+    TReadOnlyFolder ReadOnly(Temp.File("ro"));
+    if (!ReadOnly.Effective())
+      GTEST_SKIP() << "this process can write into any folder here";
+    EXPECT_THROW(WriteFileAtomically(Target, std::string("new")), std::system_error);
+  }
   EXPECT_EQ(TTempFolder::Read(Target), "original");
+  EXPECT_EQ(EntriesIn(Temp.File("ro")), 1u);
 }
 
 // A real short write: the child may write only 4 KiB per file, so the new
