@@ -48,6 +48,31 @@ std::size_t LastDelimiter(const std::string& Path) {
 }
 #endif
 
+// Writes the new content into the open temporary file, makes it durable and
+// closes it. On any failure the temporary file is removed and the error thrown.
+void FillTemporaryFile(std::FILE* File, const std::function<void(std::FILE*)>& Write, bool (*SyncToDisk)(std::FILE*),
+                       const std::function<void()>& RemoveTemporary, const std::string& Path) {
+  try {
+    Write(File);
+  } catch (...) {
+    std::fclose(File);
+    RemoveTemporary();
+    throw;
+  }
+  errno = 0;
+  if (std::ferror(File) || std::fflush(File) != 0 || !SyncToDisk(File)) {
+    const int Error = errno ? errno : EIO;
+    std::fclose(File);
+    RemoveTemporary();
+    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+  }
+  if (std::fclose(File) != 0) {
+    const int Error = errno ? errno : EIO;
+    RemoveTemporary();
+    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+  }
+}
+
 } // namespace
 
 #ifdef _WIN32
@@ -154,28 +179,10 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   }
   if (!File)
     throw std::system_error(errno, std::generic_category(), "Cannot create a temporary file beside " + Path);
-  auto Discard = [&] {
-    std::fclose(File);
-    DeleteFileW(TempPath.c_str());
+  const auto FlushToDisk = [](std::FILE* Open) {
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(Open)))) != 0;
   };
-  try {
-    Write(File);
-  } catch (...) {
-    Discard();
-    throw;
-  }
-  errno = 0;
-  if (std::ferror(File) || std::fflush(File) != 0 ||
-      !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(File))))) {
-    const int Error = errno ? errno : EIO;
-    Discard();
-    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
-  }
-  if (std::fclose(File) != 0) {
-    const int Error = errno;
-    DeleteFileW(TempPath.c_str());
-    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
-  }
+  FillTemporaryFile(File, Write, FlushToDisk, [&] { DeleteFileW(TempPath.c_str()); }, Path);
   const std::wstring Target = Utf8ToWide(Path);
   const bool Replaced =
       GetFileAttributesW(Target.c_str()) != INVALID_FILE_ATTRIBUTES
@@ -207,27 +214,8 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
     unlink(TempPath.c_str());
     throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
   }
-  auto Discard = [&] {
-    std::fclose(File);
-    unlink(TempPath.c_str());
-  };
-  try {
-    Write(File);
-  } catch (...) {
-    Discard();
-    throw;
-  }
-  errno = 0;
-  if (std::ferror(File) || std::fflush(File) != 0 || fsync(fileno(File)) != 0) {
-    const int Error = errno ? errno : EIO;
-    Discard();
-    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
-  }
-  if (std::fclose(File) != 0) {
-    const int Error = errno;
-    unlink(TempPath.c_str());
-    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
-  }
+  FillTemporaryFile(
+      File, Write, [](std::FILE* Open) { return fsync(fileno(Open)) == 0; }, [&] { unlink(TempPath.c_str()); }, Path);
   if (rename(TempPath.c_str(), Path.c_str()) != 0) {
     const int Error = errno;
     unlink(TempPath.c_str());
