@@ -142,6 +142,8 @@ private:
   void SetLoadedState();
   void SetNoFileState();
   void SetCustomFileState();
+  // Puts every edited curve into the document and writes it over the open file.
+  void SaveCurvesToFile();
   // Curve commands need a curve on show; they follow whether one is.
   void EnableCurveCommands(bool Enabled);
 

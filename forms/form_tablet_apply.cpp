@@ -10,6 +10,11 @@
 
 #include <memory>
 
+void TTabletForm::SaveCurvesToFile() {
+  Handler->WriteCurves(Graph->GetPenArray());
+  Handler->SaveToFile(FilePath.toStdString());
+}
+
 void TTabletForm::BtApplyClick() {
   if (!FileLoaded())
     return;
@@ -26,8 +31,7 @@ void TTabletForm::BtApplyClick() {
     Handler->CreateBackup();
     Desktop.Pause->Sleep(300);
     Progress->SetStep(QStringLiteral("Saving new settings..."));
-    Handler->WriteCurves(Graph->GetPenArray());
-    Handler->SaveToFile(FilePath.toStdString());
+    SaveCurvesToFile();
     Desktop.Pause->Sleep(300);
     Progress->SetStep(QStringLiteral("Restarting service..."));
     StartTabletServices(Desktop.Services);
@@ -49,8 +53,7 @@ void TTabletForm::BtFileSaveClick() {
     Progress = std::make_unique<TProgressForm>(QStringLiteral("Saving changes..."), QStringLiteral("Saving changes..."),
                                                this);
     Handler->CreateBackup();
-    Handler->WriteCurves(Graph->GetPenArray());
-    Handler->SaveToFile(FilePath.toStdString());
+    SaveCurvesToFile();
     Desktop.Pause->Sleep(300);
     Progress->SetStep(QStringLiteral("Changes saved..."));
     Desktop.Pause->Sleep(1200);
@@ -66,8 +69,7 @@ void TTabletForm::BtSaveFileMClick() {
     return;
   try {
     Handler->CreateBackup();
-    Handler->WriteCurves(Graph->GetPenArray());
-    Handler->SaveToFile(FilePath.toStdString());
+    SaveCurvesToFile();
   } catch (...) {
     Desktop.Prompts->ShowMessage(QStringLiteral("Save file error..."));
   }

@@ -1,6 +1,7 @@
 #include "file_system.h"
 
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 #include <gmock/gmock.h>
 
@@ -19,14 +20,6 @@ using ::testing::IsEmpty;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Utf8(std::u8string_view Text) {
-  return std::string(Text.begin(), Text.end());
-}
-
-fs::path PathOf(const std::string& Utf8Path) {
-  return fs::path(std::u8string(Utf8Path.begin(), Utf8Path.end()));
-}
 
 std::string ReadBytes(const std::string& Utf8Path) {
   std::ifstream In(PathOf(Utf8Path), std::ios::binary);

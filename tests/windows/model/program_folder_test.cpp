@@ -2,6 +2,7 @@
 
 #include "file_system.h"
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 #include <gmock/gmock.h>
 
@@ -14,14 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Utf8(std::u8string_view Text) {
-  return std::string(Text.begin(), Text.end());
-}
-
-fs::path PathOf(const std::string& Utf8Path) {
-  return fs::path(std::u8string(Utf8Path.begin(), Utf8Path.end()));
-}
 
 // Starts Program with one argument and waits (bounded) for it to end; its exit code.
 DWORD RunProgram(const std::string& Program, const std::string& Argument) {
