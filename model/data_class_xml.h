@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data_class.h"
+#include "xml_document.h"
 
 #include <memory>
 #include <pugixml.hpp>
@@ -27,10 +28,7 @@ public:
   // The document the write operations write; null when the last read could not parse the file.
   const pugi::xml_document* GetDocument() const { return Document.get(); }
 
-  // A driver file is a few levels deep; a document whose nodes (elements and the
-  // text in them) nest deeper than this is refused as unreadable, since writing
-  // it back indented would multiply its size.
-  static constexpr int MaxNestingDepth = 1000;
+  static constexpr int MaxNestingDepth = ::MaxNestingDepth;
 
 protected:
   std::unique_ptr<pugi::xml_document> Document;

@@ -1,0 +1,206 @@
+#include "xml_document.h"
+
+#include "file_system.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <share.h>
+#endif
+
+namespace {
+
+struct TFileCloser {
+  void operator()(std::FILE* File) const { std::fclose(File); }
+};
+using TFilePtr = std::unique_ptr<std::FILE, TFileCloser>;
+
+// Others may read the file while it is open, but not write it.
+TFilePtr OpenForReading(const std::string& Path) {
+#ifdef _WIN32
+  return TFilePtr(_wfsopen(Utf8ToWide(Path).c_str(), L"rb", _SH_DENYWR));
+#else
+  return TFilePtr(std::fopen(Path.c_str(), "rb"));
+#endif
+}
+
+bool FileSize(std::FILE* File, std::size_t& Size) {
+#ifdef _WIN32
+  if (_fseeki64(File, 0, SEEK_END) != 0)
+    return false;
+  const long long End = _ftelli64(File);
+  if (End < 0 || _fseeki64(File, 0, SEEK_SET) != 0)
+    return false;
+#else
+  if (fseeko(File, 0, SEEK_END) != 0)
+    return false;
+  const off_t End = ftello(File);
+  if (End < 0 || fseeko(File, 0, SEEK_SET) != 0)
+    return false;
+#endif
+  Size = static_cast<std::size_t>(End);
+  return true;
+}
+
+bool IsBlank(const char* Text) {
+  for (; *Text; ++Text)
+    if (*Text != ' ' && *Text != '\t' && *Text != '\n' && *Text != '\r')
+      return false;
+  return true;
+}
+
+// Checks how deeply the document nests and collects the text nodes that are
+// blank only after their character references were replaced (such as "&#13; "):
+// written back they are blank text between elements, which the next read
+// drops, so they are dropped now and every read of a written file sees what
+// this one sees. pugixml walks the tree itself, which is far cheaper than
+// walking it through its node handles.
+class TTidyWalker : public pugi::xml_tree_walker {
+public:
+  explicit TTidyWalker(bool LookForBlanks) : LookForBlanks(LookForBlanks) {}
+
+  bool for_each(pugi::xml_node& Node) override {
+    // depth() counts the document's own children as 0.
+    if (depth() >= MaxNestingDepth) {
+      TooDeep = true;
+      return false;
+    }
+    if (LookForBlanks && Node.type() == pugi::node_pcdata && IsBlank(Node.value()))
+      Blanks.push_back(Node);
+    return true;
+  }
+
+  const bool LookForBlanks;
+  bool TooDeep = false;
+  std::vector<pugi::xml_node> Blanks;
+};
+
+// Only a character reference can make a text blank after parsing; without "&#"
+// in the bytes there is none. Text in UTF-16 or UTF-32 is not searched, only
+// assumed to have some.
+bool MayHoldCharacterReferences(const char* Bytes, std::size_t Size) {
+  const std::string_view Text(Bytes, Size);
+  const bool ByteOrderMark = Size >= 2 && static_cast<unsigned char>(Bytes[0]) >= 0xFE;
+  const bool Wide = ByteOrderMark || Text.substr(0, 4).find('\0') != std::string_view::npos;
+  return Wide || Text.find("&#") != std::string_view::npos;
+}
+
+// The file is about to be written as UTF-8, so its declaration must say so.
+void DeclareUtf8(pugi::xml_document& Document) {
+  pugi::xml_node Declaration;
+  for (pugi::xml_node Node = Document.first_child(); Node && !Declaration; Node = Node.next_sibling())
+    if (Node.type() == pugi::node_declaration)
+      Declaration = Node;
+  if (!Declaration)
+    Declaration = Document.prepend_child(pugi::node_declaration);
+  pugi::xml_attribute Version = Declaration.attribute("version");
+  if (!Version) {
+    Version = Declaration.prepend_attribute("version");
+    Version.set_value("1.0");
+  }
+  pugi::xml_attribute Encoding = Declaration.attribute("encoding");
+  if (!Encoding)
+    Encoding = Declaration.insert_attribute_after("encoding", Version);
+  Encoding.set_value("utf-8");
+}
+
+bool IsText(const pugi::xml_node& Node) {
+  return Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata;
+}
+
+} // namespace
+
+std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path) {
+  const TFilePtr File = OpenForReading(Path);
+  std::size_t Size = 0;
+  if (!File || !FileSize(File.get(), Size) || Size == 0)
+    return nullptr;
+  void* Buffer = pugi::get_memory_allocation_function()(Size);
+  if (!Buffer)
+    return nullptr;
+  if (std::fread(Buffer, 1, Size, File.get()) != Size) {
+    pugi::get_memory_deallocation_function()(Buffer);
+    return nullptr;
+  }
+  const bool LookForBlanks = MayHoldCharacterReferences(static_cast<const char*>(Buffer), Size);
+  auto Document = std::make_unique<pugi::xml_document>();
+  // Line ends are kept as they are: the writer writes a carriage return in a text
+  // as it is, and normalising it on the next read would change the text.
+  constexpr unsigned int Options = pugi::parse_full & ~pugi::parse_eol;
+  // The document owns the buffer from here on, whatever the result.
+  if (!Document->load_buffer_inplace_own(Buffer, Size, Options, pugi::encoding_auto))
+    return nullptr;
+  TTidyWalker Tidy(LookForBlanks);
+  Document->traverse(Tidy);
+  if (Tidy.TooDeep)
+    return nullptr;
+  for (pugi::xml_node& Blank : Tidy.Blanks)
+    Blank.parent().remove_child(Blank);
+  DeclareUtf8(*Document);
+  return Document;
+}
+
+pugi::xml_node FindDescendant(const pugi::xml_node& Root, const char* Name) {
+  pugi::xml_node Node = Root.first_child();
+  while (Node) {
+    if (Node.type() == pugi::node_element && std::strcmp(Node.name(), Name) == 0)
+      return Node;
+    if (Node.first_child()) {
+      Node = Node.first_child();
+      continue;
+    }
+    while (!Node.next_sibling()) {
+      Node = Node.parent();
+      if (Node == Root)
+        return {};
+    }
+    Node = Node.next_sibling();
+  }
+  return {};
+}
+
+pugi::xml_node FirstChildElement(const pugi::xml_node& Parent, const char* Name) {
+  for (pugi::xml_node Node = Parent.first_child(); Node; Node = Node.next_sibling())
+    if (Node.type() == pugi::node_element && std::strcmp(Node.name(), Name) == 0)
+      return Node;
+  return {};
+}
+
+std::string_view TextContent(const pugi::xml_node& Element, std::string& Joined) {
+  const pugi::xml_node First = Element.first_child();
+  if (!First)
+    return {};
+  if (!First.next_sibling() && IsText(First))
+    return First.value();
+  Joined.clear();
+  pugi::xml_node Node = First;
+  while (Node) {
+    if (IsText(Node))
+      Joined += Node.value();
+    if (Node.first_child()) {
+      Node = Node.first_child();
+      continue;
+    }
+    while (Node && !Node.next_sibling()) {
+      Node = Node.parent();
+      if (Node == Element)
+        return Joined;
+    }
+    Node = Node.next_sibling();
+  }
+  return Joined;
+}
+
+std::string TextContent(const pugi::xml_node& Element) {
+  std::string Joined;
+  return std::string(TextContent(Element, Joined));
+}
+
+void SetTextContent(pugi::xml_node Element, const std::string& Text) {
+  Element.remove_children();
+  Element.append_child(pugi::node_pcdata).set_value(Text.c_str());
+}

@@ -1,0 +1,60 @@
+// The preference file as an XML document on pugixml: read the way the driver's
+// file must be read, and the few DOM operations the handler needs on it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+
+// A driver file is a few levels deep; a document whose nodes (elements and the
+// text in them) nest deeper than this is refused as unreadable, since writing
+// it back indented would multiply its size.
+inline constexpr int MaxNestingDepth = 1000;
+
+// The whole file, parsed with whitespace-only text between elements dropped and
+// everything else kept, its declaration saying "utf-8"; null when it cannot be
+// read, is not well-formed or nests too deeply. Entities other than XML's own
+// are never expanded, and nothing outside the file is ever read.
+std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path);
+
+// The first element of that name below Root, in document order.
+pugi::xml_node FindDescendant(const pugi::xml_node& Root, const char* Name);
+
+// The first child element of that name; unlike xml_node::child, processing
+// instructions of that name do not count.
+pugi::xml_node FirstChildElement(const pugi::xml_node& Parent, const char* Name);
+
+// The first child element of each of the names, found in one pass over the children.
+template <std::size_t Count>
+std::array<pugi::xml_node, Count> FirstChildElements(const pugi::xml_node& Parent,
+                                                     const std::array<const char*, Count>& Names) {
+  std::array<pugi::xml_node, Count> Found{};
+  std::array<bool, Count> Seen{};
+  std::size_t Missing = Count;
+  for (pugi::xml_node Node = Parent.first_child(); Node && Missing > 0; Node = Node.next_sibling()) {
+    // Names first: most children are not wanted, and only then does the type matter.
+    const char* Name = Node.name();
+    for (std::size_t Index = 0; Index < Count; ++Index)
+      if (!Seen[Index] && Name[0] == Names[Index][0] && std::strcmp(Name, Names[Index]) == 0 &&
+          Node.type() == pugi::node_element) {
+        Found[Index] = Node;
+        Seen[Index] = true;
+        --Missing;
+        break;
+      }
+  }
+  return Found;
+}
+
+// All text below Element joined, as a DOM's text content. The usual element
+// holds a single text node, whose text is returned as it is; anything else is
+// joined in Joined.
+std::string_view TextContent(const pugi::xml_node& Element, std::string& Joined);
+std::string TextContent(const pugi::xml_node& Element);
+
+// Replaces everything inside Element by one text node.
+void SetTextContent(pugi::xml_node Element, const std::string& Text);
