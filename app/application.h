@@ -1,19 +1,17 @@
-// The application object: the program's title and the application-wide error
-// report that shows any error a handler did not catch, without ending the program.
+// The application object: the program's title, and the last safety net of the
+// application-wide error report for anything thrown outside a reported handler.
 #pragma once
 
+#include "error_report.h"
+
 #include <QApplication>
-#include <functional>
 
 class TApplication : public QApplication {
 public:
-  using TReport = std::function<void(const QString& Text)>;
-
   TApplication(int& Argc, char** Argv);
 
   bool notify(QObject* Receiver, QEvent* Event) override;
 
-  // Shows Text to the user; tests replace it to record what is reported.
-  static void SetErrorReport(TReport Report);
-  static void ReportError(const QString& Text);
+  // The report every unguarded error goes to; tests replace it to record what is shown.
+  static void SetErrorReport(TErrorReport Report) { ::SetErrorReport(std::move(Report)); }
 };

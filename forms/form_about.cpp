@@ -1,6 +1,7 @@
 #include "form_about.h"
 
 #include "artwork.h"
+#include "error_report.h"
 #include "form_layout.h"
 #include "launcher.h"
 
@@ -58,7 +59,7 @@ void TAboutBox::CommentsClick() {
 bool TAboutBox::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == Comments && Event->type() == QEvent::MouseButtonRelease &&
       static_cast<QMouseEvent*>(Event)->button() == Qt::LeftButton) {
-    CommentsClick();
+    RunReported([this] { CommentsClick(); });
     return true;
   }
   return QDialog::eventFilter(Watched, Event);

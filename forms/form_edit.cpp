@@ -1,5 +1,6 @@
 #include "form_edit.h"
 
+#include "error_report.h"
 #include "form_layout.h"
 #include "integer_text.h"
 #include "prompts.h"
@@ -55,7 +56,7 @@ TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
   CancelButton = PlaceButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"), {310, 128, 75, 25});
   CancelButton->setAutoDefault(false);
 
-  connect(OKButton, &QPushButton::clicked, this, &TFormEdit::OKButtonClick);
+  connect(OKButton, &QPushButton::clicked, this, Reported(this, &TFormEdit::OKButtonClick));
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 

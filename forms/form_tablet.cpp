@@ -2,10 +2,11 @@
 
 #include "artwork.h"
 #include "data_class.h"
+#include "error_report.h"
+#include "file_system.h"
 #include "form_about.h"
 #include "form_choose_conf.h"
 #include "form_edit.h"
-#include "file_system.h"
 #include "form_layout.h"
 #include "graph_image.h"
 #include "program_folder.h"
@@ -221,35 +222,35 @@ void TTabletForm::CreateMenus() {
 }
 
 void TTabletForm::ConnectHandlers() {
-  connect(BtOpen, &QToolButton::clicked, this, &TTabletForm::BtOpenClick);
-  connect(BtOpenFIle, &QToolButton::clicked, this, &TTabletForm::BtOpenFIleClick);
-  connect(BtSaveFileM, &QToolButton::clicked, this, &TTabletForm::BtSaveFileMClick);
-  connect(BtSettings, &QToolButton::clicked, this, &TTabletForm::BtSettingsClick);
-  connect(BtAdvSettings, &QToolButton::clicked, this, &TTabletForm::BtAdvSettingsClick);
-  connect(BtApply, &QPushButton::clicked, this, &TTabletForm::BtApplyClick);
-  connect(BtFileSave, &QPushButton::clicked, this, &TTabletForm::BtFileSaveClick);
-  connect(BtReset, &QPushButton::clicked, this, &TTabletForm::BtResetClick);
-  connect(CBoxTablet, &QComboBox::activated, this, &TTabletForm::CBoxTabletChange);
-  connect(ComboBox, &QComboBox::activated, this, &TTabletForm::ComboBoxChange);
+  connect(BtOpen, &QToolButton::clicked, this, Reported(this, &TTabletForm::BtOpenClick));
+  connect(BtOpenFIle, &QToolButton::clicked, this, Reported(this, &TTabletForm::BtOpenFIleClick));
+  connect(BtSaveFileM, &QToolButton::clicked, this, Reported(this, &TTabletForm::BtSaveFileMClick));
+  connect(BtSettings, &QToolButton::clicked, this, Reported(this, &TTabletForm::BtSettingsClick));
+  connect(BtAdvSettings, &QToolButton::clicked, this, Reported(this, &TTabletForm::BtAdvSettingsClick));
+  connect(BtApply, &QPushButton::clicked, this, Reported(this, &TTabletForm::BtApplyClick));
+  connect(BtFileSave, &QPushButton::clicked, this, Reported(this, &TTabletForm::BtFileSaveClick));
+  connect(BtReset, &QPushButton::clicked, this, Reported(this, &TTabletForm::BtResetClick));
+  connect(CBoxTablet, &QComboBox::activated, this, Reported(this, &TTabletForm::CBoxTabletChange));
+  connect(ComboBox, &QComboBox::activated, this, Reported(this, &TTabletForm::ComboBoxChange));
   connect(GroupBox1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& At) { PopupPenSettings->popup(GroupBox1->mapToGlobal(At)); });
+          [this](const QPoint& At) { RunReported([&] { PopupPenSettings->popup(GroupBox1->mapToGlobal(At)); }); });
 
-  connect(Image, &TGraphImage::MouseDown, this, &TTabletForm::ImageMouseDown);
-  connect(Image, &TGraphImage::MouseMove, this, &TTabletForm::ImageMouseMove);
-  connect(Image, &TGraphImage::MouseUp, this, &TTabletForm::ImageMouseUp);
+  connect(Image, &TGraphImage::MouseDown, this, Reported(this, &TTabletForm::ImageMouseDown));
+  connect(Image, &TGraphImage::MouseMove, this, Reported(this, &TTabletForm::ImageMouseMove));
+  connect(Image, &TGraphImage::MouseUp, this, Reported(this, &TTabletForm::ImageMouseUp));
 
-  connect(MenuMTool, &QAction::triggered, this, &TTabletForm::MenuMToolClick);
-  connect(MenuMBCreate, &QAction::triggered, this, &TTabletForm::MenuMBCreateClick);
-  connect(MenuMBRestore, &QAction::triggered, this, &TTabletForm::MenuMBRestoreClick);
-  connect(MenuMHome, &QAction::triggered, this, &TTabletForm::MenuMHomeClick);
-  connect(MenuMAbout, &QAction::triggered, this, &TTabletForm::MenuMAboutClick);
-  connect(PMCopy, &QAction::triggered, this, &TTabletForm::PMCopyClick);
-  connect(PMPaste, &QAction::triggered, this, &TTabletForm::PMPasteClick);
-  connect(PMAll, &QAction::triggered, this, &TTabletForm::PMAllClick);
-  connect(PNMMaintain, &QAction::triggered, this, &TTabletForm::PNMMaintainClick);
-  connect(PNMRestrict, &QAction::triggered, this, &TTabletForm::PNMRestrictClick);
-  connect(PNMDisable, &QAction::triggered, this, &TTabletForm::PNMDisableClick);
-  connect(PMEditor, &QAction::triggered, this, &TTabletForm::PMEditorClick);
+  connect(MenuMTool, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMToolClick));
+  connect(MenuMBCreate, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMBCreateClick));
+  connect(MenuMBRestore, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMBRestoreClick));
+  connect(MenuMHome, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMHomeClick));
+  connect(MenuMAbout, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMAboutClick));
+  connect(PMCopy, &QAction::triggered, this, Reported(this, &TTabletForm::PMCopyClick));
+  connect(PMPaste, &QAction::triggered, this, Reported(this, &TTabletForm::PMPasteClick));
+  connect(PMAll, &QAction::triggered, this, Reported(this, &TTabletForm::PMAllClick));
+  connect(PNMMaintain, &QAction::triggered, this, Reported(this, &TTabletForm::PNMMaintainClick));
+  connect(PNMRestrict, &QAction::triggered, this, Reported(this, &TTabletForm::PNMRestrictClick));
+  connect(PNMDisable, &QAction::triggered, this, Reported(this, &TTabletForm::PNMDisableClick));
+  connect(PMEditor, &QAction::triggered, this, Reported(this, &TTabletForm::PMEditorClick));
 }
 
 void TTabletForm::SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* Edit) {
@@ -298,7 +299,7 @@ void TTabletForm::showEvent(QShowEvent* Event) {
     // The first load may ask which file to open; queued, it runs once the
     // window is on screen, so the question appears over it rather than alone.
     FirstLoadQueued = true;
-    QTimer::singleShot(0, this, &TTabletForm::FormShow);
+    QTimer::singleShot(0, this, Reported(this, &TTabletForm::FormShow));
   }
 }
 

@@ -1,32 +1,36 @@
 #include "application.h"
 
-#include <QPushButton>
-#include <QTest>
+#include <QEvent>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
 
-// An error that escapes a click handler is shown with its text, and the program goes on.
-TEST(ApplicationErrorReport, ShowsAnUnguardedErrorAndKeepsRunning) {
+// An object whose own event handling fails, outside any reported handler.
+class TFailingReceiver : public QObject {
+public:
+  bool event(QEvent* Event) override {
+    if (Event->type() == QEvent::User)
+      throw std::runtime_error("Access is denied.");
+    return QObject::event(Event);
+  }
+};
+
+// The application object is the last safety net: an error that escapes an
+// event handler is shown with its text, and the program goes on.
+TEST(ApplicationErrorReport, ShowsAnErrorThatEscapesAnEventHandler) {
   ASSERT_NE(dynamic_cast<TApplication*>(QCoreApplication::instance()), nullptr);
   QStringList Reported;
   TApplication::SetErrorReport([&](const QString& Text) { Reported << Text; });
 
-  QPushButton Button;
-  int Clicks = 0;
-  QObject::connect(&Button, &QPushButton::clicked, [&] {
-    ++Clicks;
-    throw std::runtime_error("Cannot replace C:\\Backup\\FirstRunBackup.bak");
-  });
-  Button.show();
-  QTest::mouseClick(&Button, Qt::LeftButton);
-  QTest::mouseClick(&Button, Qt::LeftButton);
+  TFailingReceiver Receiver;
+  QEvent Event(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&Receiver, &Event));
+  QEvent Again(QEvent::User);
+  QCoreApplication::sendEvent(&Receiver, &Again);
 
   TApplication::SetErrorReport({});
-  EXPECT_EQ(Clicks, 2);
-  EXPECT_EQ(Reported, QStringList({"Cannot replace C:\\Backup\\FirstRunBackup.bak",
-                                   "Cannot replace C:\\Backup\\FirstRunBackup.bak"}));
+  EXPECT_EQ(Reported, QStringList({"Access is denied.", "Access is denied."}));
 }
 
 } // namespace
