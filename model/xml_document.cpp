@@ -2,9 +2,11 @@
 
 #include "file_system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -108,6 +110,69 @@ void DeclareUtf8(pugi::xml_document& Document) {
   Encoding.set_value("utf-8");
 }
 
+// An upper bound on how deeply the elements of well-formed UTF-8 markup nest,
+// found from the bytes alone, so that the usual shallow file needs no walk over
+// its whole tree. Nothing when the bytes hold something this scan does not
+// follow (another encoding, a document type declaration, a cut-off tag): the
+// tree is then walked. Text cannot hold '<' in well-formed markup, so every '<'
+// starts markup; only a start tag may hold quotes, and its end is the first
+// '>' outside them.
+std::optional<int> ElementDepthBound(std::string_view Text) {
+  if (Text.size() >= 2 && static_cast<unsigned char>(Text[0]) >= 0xFE)
+    return std::nullopt;
+  if (Text.substr(0, 4).find('\0') != std::string_view::npos)
+    return std::nullopt;
+  const auto SkipPast = [&](std::size_t From, std::string_view Marker) {
+    const std::size_t Found = Text.find(Marker, From);
+    return Found == std::string_view::npos ? Found : Found + Marker.size();
+  };
+  int Depth = 0;
+  int Deepest = 0;
+  std::size_t At = Text.find('<');
+  while (At != std::string_view::npos) {
+    if (At + 1 >= Text.size())
+      return std::nullopt;
+    const char Next = Text[At + 1];
+    std::size_t After = std::string_view::npos;
+    if (Next == '/') {
+      --Depth;
+      After = SkipPast(At, ">");
+    } else if (Next == '?') {
+      After = SkipPast(At + 2, "?>");
+    } else if (Next == '!') {
+      if (Text.compare(At, 4, "<!--") == 0)
+        After = SkipPast(At + 4, "-->");
+      else if (Text.compare(At, 9, "<![CDATA[") == 0)
+        After = SkipPast(At + 9, "]]>");
+      else
+        return std::nullopt;
+    } else {
+      char Quote = 0;
+      std::size_t End = At + 1;
+      for (; End < Text.size(); ++End) {
+        const char C = Text[End];
+        if (Quote) {
+          if (C == Quote)
+            Quote = 0;
+        } else if (C == '"' || C == '\'') {
+          Quote = C;
+        } else if (C == '>') {
+          break;
+        }
+      }
+      if (End >= Text.size())
+        return std::nullopt;
+      if (Text[End - 1] != '/')
+        Deepest = std::max(Deepest, ++Depth);
+      After = End + 1;
+    }
+    if (After == std::string_view::npos)
+      return std::nullopt;
+    At = Text.find('<', After);
+  }
+  return Deepest;
+}
+
 bool IsText(const pugi::xml_node& Node) {
   return Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata;
 }
@@ -126,7 +191,11 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path)
     pugi::get_memory_deallocation_function()(Buffer);
     return nullptr;
   }
-  const bool LookForBlanks = MayHoldCharacterReferences(static_cast<const char*>(Buffer), Size);
+  const std::string_view Bytes(static_cast<const char*>(Buffer), Size);
+  const bool LookForBlanks = MayHoldCharacterReferences(Bytes.data(), Size);
+  // Elements this shallow cannot hold nodes as deep as the limit, text included.
+  const std::optional<int> DepthBound = LookForBlanks ? std::nullopt : ElementDepthBound(Bytes);
+  const bool CheckDepth = !DepthBound || *DepthBound + 1 >= MaxNestingDepth;
   auto Document = std::make_unique<pugi::xml_document>();
   // Line ends are kept as they are: the writer writes a carriage return in a text
   // as it is, and normalising it on the next read would change the text.
@@ -134,12 +203,14 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path)
   // The document owns the buffer from here on, whatever the result.
   if (!Document->load_buffer_inplace_own(Buffer, Size, Options, pugi::encoding_auto))
     return nullptr;
-  TTidyWalker Tidy(LookForBlanks);
-  Document->traverse(Tidy);
-  if (Tidy.TooDeep)
-    return nullptr;
-  for (pugi::xml_node& Blank : Tidy.Blanks)
-    Blank.parent().remove_child(Blank);
+  if (LookForBlanks || CheckDepth) {
+    TTidyWalker Tidy(LookForBlanks);
+    Document->traverse(Tidy);
+    if (Tidy.TooDeep)
+      return nullptr;
+    for (pugi::xml_node& Blank : Tidy.Blanks)
+      Blank.parent().remove_child(Blank);
+  }
   DeclareUtf8(*Document);
   return Document;
 }

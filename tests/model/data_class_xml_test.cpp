@@ -359,19 +359,35 @@ TEST_F(TXMLHandlerTest, EntitiesAreNeitherExpandedNorFetched) {
 TEST_F(TXMLHandlerTest, DocumentsNestedTooDeeplyAreRefused) {
   const std::string Curves = TTempFolder::Read(Fixture("no_application_map.dat"));
   const std::string Before = "<TabletArray>";
-  for (const int Depth : {TXMLHandler::MaxNestingDepth, TXMLHandler::MaxNestingDepth + 1, 200000}) {
-    SCOPED_TRACE(Depth);
-    // The root element is the first level; a chain of empty <d> elements fills the rest.
-    std::string Chain;
-    for (int Level = 1; Level < Depth; ++Level)
-      Chain += "<d>";
-    for (int Level = 1; Level < Depth; ++Level)
-      Chain += "</d>";
-    std::string Text = Curves;
-    Text.insert(Text.find(Before), Chain);
-    const auto Handler = Open(Folder.Write("deep.dat", Text));
-    EXPECT_EQ(Handler->IsLoaded(), Depth <= TXMLHandler::MaxNestingDepth);
-    EXPECT_EQ(Handler->GetDocument() != nullptr, Depth <= TXMLHandler::MaxNestingDepth);
+  // Each level opens with one of these; the markup inside quotes, comments,
+  // character data and processing instructions must not hide a level. Those
+  // that hold a node inside the level nest one node deeper.
+  const struct {
+    const char* Opening;
+    int Inner;
+  } Openings[] = {{"<d>", 0},
+                  {"<d x=\"/>\" y='>'>", 0},
+                  {"<d><!-- </d> -->", 1},
+                  {"<d><![CDATA[</d></d>]]>", 1},
+                  {"<d><?pi </d> ?>", 1},
+                  {"<d><e/><e a=\"</d>\"/>", 1}};
+  for (const auto& [Opening, Inner] : Openings) {
+    for (const int Depth : {TXMLHandler::MaxNestingDepth - 1, TXMLHandler::MaxNestingDepth,
+                            TXMLHandler::MaxNestingDepth + 1, 200000}) {
+      SCOPED_TRACE(testing::Message() << Opening << " at " << Depth);
+      const bool Accepted = Depth + Inner <= TXMLHandler::MaxNestingDepth;
+      // The root element is the first level; a chain of <d> elements fills the rest.
+      std::string Chain;
+      for (int Level = 1; Level < Depth; ++Level)
+        Chain += Opening;
+      for (int Level = 1; Level < Depth; ++Level)
+        Chain += "</d>";
+      std::string Text = Curves;
+      Text.insert(Text.find(Before), Chain);
+      const auto Handler = Open(Folder.Write("deep.dat", Text));
+      EXPECT_EQ(Handler->IsLoaded(), Accepted);
+      EXPECT_EQ(Handler->GetDocument() != nullptr, Accepted);
+    }
   }
 }
 
