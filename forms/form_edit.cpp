@@ -60,15 +60,8 @@ TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-std::array<std::pair<QLineEdit*, std::int32_t Pen::*>, 8> TFormEdit::Fields() const {
-  return {{{P1X, &Pen::P1X},
-           {P1Y, &Pen::P1Y},
-           {P2X, &Pen::P2X},
-           {P2Y, &Pen::P2Y},
-           {P3X, &Pen::P3X},
-           {P3Y, &Pen::P3Y},
-           {UT, &Pen::UpperThreshold},
-           {LT, &Pen::LowerThreshold}}};
+std::array<QLineEdit*, 8> TFormEdit::Edits() const {
+  return {P1X, P1Y, P2X, P2Y, P3X, P3Y, UT, LT};
 }
 
 void TFormEdit::SetData(std::int32_t Index, const APen& PenArray) {
@@ -77,8 +70,9 @@ void TFormEdit::SetData(std::int32_t Index, const APen& PenArray) {
   if (Index < 0 || static_cast<std::size_t>(Index) >= Pens.size())
     return; // nothing to show: the edits keep their texts
   const Pen& Record = Pens[static_cast<std::size_t>(Index)];
-  for (const auto& [Edit, Field] : Fields())
-    Edit->setText(QString::number(Record.*Field));
+  const std::array<QLineEdit*, 8> Boxes = Edits();
+  for (std::size_t I = 0; I < CurveFields.size(); ++I)
+    Boxes[I]->setText(QString::number(Record.*CurveFields[I]));
 }
 
 std::int32_t TFormEdit::ClampValue(std::int32_t Value) const {
@@ -90,14 +84,15 @@ std::int32_t TFormEdit::ClampValue(std::int32_t Value) const {
 
 void TFormEdit::OKButtonClick() {
   Pen& Record = Pens.at(static_cast<std::size_t>(PenIndex));
-  for (const auto& [Edit, Field] : Fields()) {
-    const std::optional<std::int32_t> Value = TryParseInteger(Edit->text().toStdString());
+  const std::array<QLineEdit*, 8> Boxes = Edits();
+  for (std::size_t I = 0; I < CurveFields.size(); ++I) {
+    const std::optional<std::int32_t> Value = TryParseInteger(Boxes[I]->text().toStdString());
     if (!Value) {
       // The fields before this one are stored already; the dialog stays open.
       Prompts->ShowMessage(QStringLiteral("Incorrect input data..."));
       return;
     }
-    Record.*Field = ClampValue(*Value);
+    Record.*CurveFields[I] = ClampValue(*Value);
   }
   accept();
 }

@@ -37,8 +37,8 @@ public slots:
   void OKButtonClick();
 
 private:
-  // The edits in the order they are validated and stored, each with its field.
-  std::array<std::pair<QLineEdit*, std::int32_t Pen::*>, 8> Fields() const;
+  // The edits in the order of CurveFields, in which they are validated and stored.
+  std::array<QLineEdit*, 8> Edits() const;
 
   std::shared_ptr<TPrompts> Prompts;
   std::int32_t PenIndex = -1;

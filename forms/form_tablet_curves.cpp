@@ -10,17 +10,9 @@
 
 namespace {
 
-// The eight values a curve is made of; the record's name, resolution,
-// application and tablet stay as they are.
 void CopyCurveValues(const Pen& From, Pen& To) {
-  To.P1X = From.P1X;
-  To.P1Y = From.P1Y;
-  To.P2X = From.P2X;
-  To.P2Y = From.P2Y;
-  To.P3X = From.P3X;
-  To.P3Y = From.P3Y;
-  To.UpperThreshold = From.UpperThreshold;
-  To.LowerThreshold = From.LowerThreshold;
+  for (std::int32_t Pen::*Field : CurveFields)
+    To.*Field = From.*Field;
 }
 
 } // namespace

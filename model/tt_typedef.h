@@ -2,6 +2,7 @@
 // handler, the main window, the graph and the curve tools.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -58,6 +59,12 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 using APen = TSharedArray<Pen>;
+
+// The eight values that make a curve, in the order the curve tools store them:
+// the control points, then the upper and the lower threshold. The record's
+// name, resolution, application and tablet are not among them.
+inline constexpr std::array<std::int32_t Pen::*, 8> CurveFields = {
+    &Pen::P1X, &Pen::P1Y, &Pen::P2X, &Pen::P2Y, &Pen::P3X, &Pen::P3Y, &Pen::UpperThreshold, &Pen::LowerThreshold};
 
 struct TabletInfo {
   std::string TabletName;          // UTF-8

@@ -3,6 +3,7 @@
 // and what is left on disk when a step fails for real.
 #include "application.h"
 #include "data_class_xml.h"
+#include "file_size_limit.h"
 #include "form_fixture.h"
 #include "modal_driver.h"
 #include "process_runner.h"
@@ -113,29 +114,6 @@ std::set<std::string> NamesIn(const std::string& Folder) {
     Names.insert(Entry.path().filename().string());
   return Names;
 }
-
-// While it lives, no file of this process may grow beyond Bytes: a write past
-// that point fails half-way, as on a full disk.
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t Bytes) {
-    getrlimit(RLIMIT_FSIZE, &Old);
-    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit Limited = Old;
-    Limited.rlim_cur = Bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &Limited), 0);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &Old);
-    std::signal(SIGXFSZ, OldHandler);
-  }
-  TFileSizeLimit(const TFileSizeLimit&) = delete;
-  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-  rlimit Old{};
-  void (*OldHandler)(int) = nullptr;
-};
 
 class TFormTabletApply : public TFormFixture {
 protected:

@@ -10,8 +10,7 @@
 #include <system_error>
 
 #ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
+#include "file_size_limit.h"
 #endif
 
 namespace {
@@ -126,31 +125,6 @@ TEST(SettingsFile, ChangedValueSurvivesARestart) {
 }
 
 #ifndef _WIN32
-namespace {
-
-// Lets no file of this process grow past Bytes while it lives, so a write fails
-// half-way as on a full disk.
-class TFileSizeLimit {
-public:
-  explicit TFileSizeLimit(rlim_t Bytes) {
-    getrlimit(RLIMIT_FSIZE, &Saved);
-    OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit Limit = Saved;
-    Limit.rlim_cur = Bytes;
-    setrlimit(RLIMIT_FSIZE, &Limit);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &Saved);
-    std::signal(SIGXFSZ, OldHandler);
-  }
-
-private:
-  rlimit Saved{};
-  void (*OldHandler)(int) = nullptr;
-};
-
-} // namespace
-
 TEST(SettingsFile, FailedWriteThrowsAndLeavesTheOldFile) {
   TTempFolder Folder;
   const std::string Old = "[Quillmere]\nPoint Limiter=0\n";
