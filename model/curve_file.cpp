@@ -1,0 +1,240 @@
+#include "curve_file.h"
+
+#include "file_system.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+using TJson = nlohmann::ordered_json;
+
+// Far above any real curve file; what is larger is not read into memory at all.
+constexpr std::uintmax_t MaxCurveFileBytes = 1024 * 1024;
+
+std::string Quoted(std::string_view Text) {
+  return "\"" + std::string(Text) + "\"";
+}
+
+// A value as the file spells it, cut short when it would swamp the message.
+std::string Spelt(const TJson& Value) {
+  std::string Text = Value.dump(-1, ' ', false, TJson::error_handler_t::replace);
+  if (Text.size() > 40)
+    Text = Text.substr(0, 39) + "\u2026";
+  return Text;
+}
+
+TCurveFileResult Refused(std::string Message) {
+  TCurveFileResult Result;
+  Result.Message = std::move(Message);
+  return Result;
+}
+
+// The whole-number member Key of Object, or the message saying why there is none.
+std::string ReadInteger(const TJson& Object, std::string_view Key, std::int32_t& Value) {
+  const auto Found = Object.find(std::string(Key));
+  if (Found == Object.end())
+    return "Missing value: " + Quoted(Key) + ".";
+  if (!Found->is_number_integer())
+    return "Not a whole number: " + Quoted(Key) + " is " + Spelt(*Found) + ".";
+  const bool Fits = Found->is_number_unsigned()
+                        ? Found->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max())
+                        : Found->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                              Found->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+  if (!Fits)
+    return "Value out of range: " + Quoted(Key) + " is " + Spelt(*Found) + ".";
+  Value = Found->get<std::int32_t>();
+  return {};
+}
+
+// The text member Key of Object; a missing one is empty.
+std::string ReadText(const TJson& Object, std::string_view Key, std::string& Text) {
+  const auto Found = Object.find(std::string(Key));
+  if (Found == Object.end())
+    return {};
+  if (!Found->is_string())
+    return "Not a text: " + Quoted(Key) + " is " + Spelt(*Found) + ".";
+  Text = Found->get<std::string>();
+  return {};
+}
+
+std::string Position(std::string_view Text, std::size_t Byte) {
+  std::size_t Line = 1;
+  std::size_t Column = 1;
+  for (std::size_t I = 0; I + 1 < Byte && I < Text.size(); ++I) {
+    if (Text[I] == '\n') {
+      ++Line;
+      Column = 1;
+    } else {
+      ++Column;
+    }
+  }
+  return "line " + std::to_string(Line) + ", column " + std::to_string(Column);
+}
+
+std::string ReadProblem(const std::filesystem::path& File) {
+  std::error_code Error;
+  if (std::filesystem::is_directory(File, Error))
+    return "it is a folder";
+  if (!std::filesystem::exists(File, Error))
+    return Error ? Error.message() : "there is no such file";
+  return {};
+}
+
+// The file's bytes, or the message saying why they could not be read.
+std::string ReadSmallFile(const std::string& Path, std::string& Bytes) {
+  const std::filesystem::path File(std::u8string(Path.begin(), Path.end()));
+  const std::string Prefix = "Cannot read the curve file " + Quoted(Path) + ": ";
+  if (std::string Problem = ReadProblem(File); !Problem.empty())
+    return Prefix + Problem + ".";
+  errno = 0;
+  std::ifstream In(File, std::ios::binary);
+  if (!In) {
+    const int Code = errno;
+    return Prefix + (Code ? std::generic_category().message(Code) : std::string("it cannot be opened")) + ".";
+  }
+  Bytes.resize(MaxCurveFileBytes + 1);
+  In.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  if (In.bad())
+    return Prefix + "reading failed.";
+  Bytes.resize(static_cast<std::size_t>(In.gcount()));
+  if (Bytes.size() > MaxCurveFileBytes)
+    return "Not a curve file: " + Quoted(Path) + " is larger than 1 MiB.";
+  return {};
+}
+
+std::int64_t RoundedRatio(std::int64_t Numerator, std::int64_t Denominator) {
+  const std::int64_t Half = Denominator / 2;
+  // An odd denominator never leaves an exact half, so this rounds halves away from zero.
+  return Numerator >= 0 ? (Numerator + Half) / Denominator : -((-Numerator + Half) / Denominator);
+}
+
+} // namespace
+
+TCurveFile CurveFileFromPen(const Pen& Record, std::string ApplicationName, std::string Name) {
+  TCurveFile Curve;
+  Curve.Name = std::move(Name);
+  Curve.ButtonName = Record.ButtonName;
+  Curve.ApplicationName = std::move(ApplicationName);
+  Curve.PressureResolution = Record.PressureResolution;
+  for (std::size_t I = 0; I < CurveFields.size(); ++I)
+    Curve.Values[I] = Record.*CurveFields[I];
+  return Curve;
+}
+
+std::string CurveFileProblem(const TCurveFile& Curve) {
+  if (Curve.PressureResolution < 0)
+    return "Negative resolution: " + std::to_string(Curve.PressureResolution) + ".";
+  for (std::size_t I = 0; I < Curve.Values.size(); ++I) {
+    const std::int32_t Value = Curve.Values[I];
+    if (Value < 0 || Value > Curve.PressureResolution)
+      return "Value out of range: " + Quoted(CurveValueNames[I]) + " is " + std::to_string(Value) + ", outside 0.." +
+             std::to_string(Curve.PressureResolution) + ".";
+  }
+  return {};
+}
+
+std::string WriteCurveFileText(const TCurveFile& Curve) {
+  if (std::string Problem = CurveFileProblem(Curve); !Problem.empty())
+    throw std::runtime_error(Problem);
+  TJson Values = TJson::object();
+  for (std::size_t I = 0; I < Curve.Values.size(); ++I)
+    Values[std::string(CurveValueNames[I])] = Curve.Values[I];
+  const TJson Document = {
+      {"format", CurveFileFormat},          {"version", CurveFileVersion},
+      {"name", Curve.Name},                 {"application", Curve.ApplicationName},
+      {"button", Curve.ButtonName},         {"resolution", Curve.PressureResolution},
+      {"curve", Values},
+  };
+  // Texts that are not UTF-8 are written with replacement characters rather than refused.
+  return Document.dump(2, ' ', false, TJson::error_handler_t::replace) + "\n";
+}
+
+void WriteCurveFile(const std::string& Path, const TCurveFile& Curve) {
+  WriteFileAtomically(Path, WriteCurveFileText(Curve));
+}
+
+TCurveFileResult ReadCurveFileText(std::string_view Text) {
+  TJson Document;
+  try {
+    Document = TJson::parse(Text.begin(), Text.end());
+  } catch (const TJson::parse_error& Error) {
+    return Refused("Not a curve file: the text is not JSON (error at " + Position(Text, Error.byte) + ").");
+  }
+  if (!Document.is_object())
+    return Refused("Not a curve file: the JSON text is not an object.");
+  const auto Format = Document.find("format");
+  if (Format == Document.end() || !Format->is_string())
+    return Refused("Not a curve file: it names no \"format\".");
+  if (Format->get<std::string>() != CurveFileFormat)
+    return Refused("Another format: " + Spelt(*Format) + ", not " + Quoted(CurveFileFormat) + ".");
+  std::int32_t Version = 0;
+  if (std::string Problem = ReadInteger(Document, "version", Version); !Problem.empty())
+    return Refused(Problem);
+  if (Version != CurveFileVersion)
+    return Refused("Another version: the curve file is version " + std::to_string(Version) +
+                   ", this program reads version " + std::to_string(CurveFileVersion) + ".");
+
+  TCurveFileResult Result;
+  TCurveFile& Curve = Result.Curve;
+  if (std::string Problem = ReadInteger(Document, "resolution", Curve.PressureResolution); !Problem.empty())
+    return Refused(Problem);
+  const auto Values = Document.find("curve");
+  if (Values == Document.end())
+    return Refused("Missing value: \"curve\".");
+  if (!Values->is_object())
+    return Refused("Not a curve: \"curve\" is " + Spelt(*Values) + ".");
+  for (std::size_t I = 0; I < CurveValueNames.size(); ++I)
+    if (std::string Problem = ReadInteger(*Values, CurveValueNames[I], Curve.Values[I]); !Problem.empty())
+      return Refused(Problem);
+  for (const auto& [Key, Text] : {std::pair{"name", &Curve.Name}, std::pair{"application", &Curve.ApplicationName},
+                                  std::pair{"button", &Curve.ButtonName}})
+    if (std::string Problem = ReadText(Document, Key, *Text); !Problem.empty())
+      return Refused(Problem);
+  if (std::string Problem = CurveFileProblem(Curve); !Problem.empty())
+    return Refused(Problem);
+  Result.Ok = true;
+  return Result;
+}
+
+TCurveFileResult ReadCurveFile(const std::string& Path) {
+  std::string Bytes;
+  if (std::string Problem = ReadSmallFile(Path, Bytes); !Problem.empty())
+    return Refused(Problem);
+  return ReadCurveFileText(Bytes);
+}
+
+TCurveImport ImportCurve(const TCurveFile& Curve, Pen& Target) {
+  TCurveImport Result;
+  const std::int32_t From = Curve.PressureResolution;
+  const std::int32_t To = Target.PressureResolution;
+  if (From < 0) {
+    Result.Message = "Negative resolution: " + std::to_string(From) + ".";
+    return Result;
+  }
+  if (To < 0) {
+    Result.Message = "The target curve has a negative resolution: " + std::to_string(To) + ".";
+    return Result;
+  }
+  if (From == 0 && To != 0) {
+    Result.Message = "The curve was made for a resolution of 0: there is nothing to scale to " + std::to_string(To) + ".";
+    return Result;
+  }
+  Result.Ok = true;
+  Result.Scaled = From != To;
+  for (std::size_t I = 0; I < CurveFields.size(); ++I) {
+    const std::int64_t Value = Result.Scaled ? RoundedRatio(std::int64_t(Curve.Values[I]) * To, From) : Curve.Values[I];
+    Target.*CurveFields[I] = static_cast<std::int32_t>(std::clamp<std::int64_t>(Value, 0, To));
+  }
+  if (Result.Scaled)
+    Result.Message = "Scaled from a pressure resolution of " + std::to_string(From) + " to " + std::to_string(To) + ".";
+  return Result;
+}
