@@ -207,8 +207,13 @@ TCurveFileResult ReadCurveFileText(std::string_view Text) {
 
 TCurveFileResult ReadCurveFile(const std::string& Path) {
   std::string Bytes;
-  if (std::string Problem = ReadSmallFile(Path, Bytes); !Problem.empty())
-    return Refused(Problem);
+  try {
+    if (std::string Problem = ReadSmallFile(Path, Bytes); !Problem.empty())
+      return Refused(Problem);
+  } catch (const std::system_error& Error) {
+    // A path that is no valid UTF-8 cannot even be turned into a file name on Windows.
+    return Refused("Cannot read the curve file " + Quoted(Path) + ": " + Error.what() + ".");
+  }
   return ReadCurveFileText(Bytes);
 }
 
