@@ -230,7 +230,8 @@ TCurveImport ImportCurve(const TCurveFile& Curve, Pen& Target) {
     return Result;
   }
   if (From == 0 && To != 0) {
-    Result.Message = "The curve was made for a resolution of 0: there is nothing to scale to " + std::to_string(To) + ".";
+    Result.Message =
+        "The curve was made for a resolution of 0: there is nothing to scale to " + std::to_string(To) + ".";
     return Result;
   }
   Result.Ok = true;

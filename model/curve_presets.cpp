@@ -28,7 +28,7 @@ std::int32_t CurvePresetStep(std::int32_t Resolution) {
   return std::max<std::int32_t>(Resolution, 0) / 2 / 4;
 }
 
-TPresetPoints CurvePresetPoints(TCurvePreset Preset, std::int32_t Resolution) {
+std::array<std::int32_t, 6> CurvePresetPoints(TCurvePreset Preset, std::int32_t Resolution) {
   const std::int32_t R = std::max<std::int32_t>(Resolution, 0);
   const std::int32_t Half = R / 2;
   const std::int32_t Offset = Softness(Preset) * CurvePresetStep(R);
@@ -38,12 +38,8 @@ TPresetPoints CurvePresetPoints(TCurvePreset Preset, std::int32_t Resolution) {
 bool ApplyCurvePreset(TCurvePreset Preset, Pen& Record) {
   if (Record.PressureResolution < 0)
     return false;
-  const TPresetPoints Points = CurvePresetPoints(Preset, Record.PressureResolution);
-  Record.P1X = Points.P1X;
-  Record.P1Y = Points.P1Y;
-  Record.P2X = Points.P2X;
-  Record.P2Y = Points.P2Y;
-  Record.P3X = Points.P3X;
-  Record.P3Y = Points.P3Y;
+  const std::array<std::int32_t, 6> Points = CurvePresetPoints(Preset, Record.PressureResolution);
+  for (std::size_t I = 0; I < Points.size(); ++I)
+    Record.*CurveFields[I] = Points[I];
   return true;
 }

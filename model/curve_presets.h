@@ -18,28 +18,17 @@ inline constexpr std::array<TCurvePreset, 7> CurvePresets = {
 // "Softest", "Softer", "Soft", "Linear", "Firm", "Firmer", "Firmest".
 std::string_view CurvePresetName(TCurvePreset Preset);
 
-struct TPresetPoints {
-  std::int32_t P1X = 0;
-  std::int32_t P1Y = 0;
-  std::int32_t P2X = 0;
-  std::int32_t P2Y = 0;
-  std::int32_t P3X = 0;
-  std::int32_t P3Y = 0;
-
-  bool operator==(const TPresetPoints&) const = default;
-};
-
 // How far one level moves the middle point along each axis: a quarter of
 // h = Resolution / 2 (rounded down), so even the softest and the firmest keep
 // the middle point strictly inside the graph and the curve rising. Below a
 // resolution of 8 there is no room, the step is 0 and every preset is linear.
 std::int32_t CurvePresetStep(std::int32_t Resolution);
 
-// The control points of Preset for Resolution. Linear is the driver's default
-// 0 0 h h R R; a softer preset gives the middle point more opacity for less force
-// (h + n * step, h - n * step), a firmer one the mirror image. A negative
-// resolution gives the points of resolution 0.
-TPresetPoints CurvePresetPoints(TCurvePreset Preset, std::int32_t Resolution);
+// The control points of Preset for Resolution: P1X P1Y P2X P2Y P3X P3Y, the first
+// six of CurveFields. Linear is the driver's default 0 0 h h R R; a softer preset
+// gives the middle point more opacity for less force (h + n * step, h - n * step),
+// a firmer one the mirror image. A negative resolution gives the points of 0.
+std::array<std::int32_t, 6> CurvePresetPoints(TCurvePreset Preset, std::int32_t Resolution);
 
 // Sets the three control points of Record for its own resolution; the thresholds
 // and every other field stay. A record with a negative resolution is left as it

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -50,21 +52,17 @@ std::string Replaced(std::string Text, const std::string& Find, const std::strin
   return Text;
 }
 
+// As Windows' Notepad saves a text: "UTF-8 with BOM" and its line ends.
+std::string SavedByNotepad(const std::string& Text) {
+  std::string Saved = "\xEF\xBB\xBF";
+  for (const char Character : Text)
+    Saved += Character == '\n' ? std::string("\r\n") : std::string(1, Character);
+  return Saved;
+}
+
 Pen TargetPen(std::int32_t Resolution) {
-  Pen Record;
-  Record.ButtonName = "Eraser";
-  Record.PressureResolution = Resolution;
-  Record.P1X = 1;
-  Record.P1Y = 2;
-  Record.P2X = 3;
-  Record.P2Y = 4;
-  Record.P3X = 5;
-  Record.P3Y = 6;
-  Record.UpperThreshold = 7;
-  Record.LowerThreshold = 8;
-  Record.ApplicationId = 3;
-  Record.TabletIndex = 1;
-  return Record;
+  return {.ButtonName = "Eraser", .PressureResolution = Resolution, .P1X = 1, .P1Y = 2, .P2X = 3, .P2Y = 4, .P3X = 5,
+          .P3Y = 6, .UpperThreshold = 7, .LowerThreshold = 8, .ApplicationId = 3, .TabletIndex = 1};
 }
 
 std::array<std::int32_t, 8> ValuesOf(const Pen& Record) {
@@ -115,7 +113,7 @@ TEST(CurveFile, AcceptsWhatAPersonEditingTheFileMightLeave) {
     const char* Name;
     std::string Text;
   } Cases[] = {
-      {"byte order mark and Windows line ends", "\xEF\xBB\xBF" + Replaced(SampleText, "\n  \"version\"", "\r\n  \"version\"")},
+      {"byte order mark and Windows line ends", SavedByNotepad(SampleText)},
       {"keys in another order and unknown keys",
        R"({"curve": {"LOWER": 10, "UPPER": 1000, "P3Y": 1023, "P3X": 1023, "P2Y": 380, "P2X": 640, "P1Y": 0, "P1X": 0,
            "comment": "mine"}, "resolution": 1023, "button": "Tip", "application": "Krita", "name": "Krita soft",
@@ -167,7 +165,9 @@ TEST(CurveFile, RefusesABadFileWithAMessageNamingTheProblem) {
       {"resolution past 32 bits", Replaced(SampleText, "\"resolution\": 1023", "\"resolution\": 4294967296"),
        "Value out of range: \"resolution\" is 4294967296."},
       {"no curve", Replaced(SampleText, "\"curve\"", "\"points\""), "Missing value: \"curve\"."},
-      {"curve as a list", Replaced(Replaced(SampleText, "\"curve\"", "\"old curve\""), "\"resolution\": 1023", "\"resolution\": 1023, \"curve\": [0, 0]"),
+      {"curve as a list",
+       Replaced(Replaced(SampleText, "\"curve\"", "\"old curve\""), "\"resolution\": 1023",
+                "\"resolution\": 1023, \"curve\": [0, 0]"),
        "Not a curve: \"curve\" is [0,0]."},
       {"missing value", Replaced(SampleText, "\"P2Y\"", "\"P2y\""), "Missing value: \"P2Y\"."},
       {"value as text", Replaced(SampleText, "\"UPPER\": 1000", "\"UPPER\": \"1000\""),
@@ -279,7 +279,8 @@ TEST(CurveImport, ScalesTheValuesToTheTargetsResolution) {
     std::array<std::int32_t, 8> Expected;
     bool Scaled;
   } Cases[] = {
-      {"same resolution", 1023, {0, 0, 640, 380, 1023, 1023, 1000, 10}, 1023, {0, 0, 640, 380, 1023, 1023, 1000, 10}, false},
+      {"same resolution", 1023, {0, 0, 640, 380, 1023, 1023, 1000, 10}, 1023,
+       {0, 0, 640, 380, 1023, 1023, 1000, 10}, false},
       {"up", 1023, {0, 1, 511, 512, 1022, 1023, 1000, 10}, 8191, {0, 8, 4091, 4100, 8183, 8191, 8007, 80}, true},
       {"down", 8191, {0, 4, 4095, 4096, 8114, 8191, 5, 101}, 1023, {0, 0, 511, 512, 1013, 1023, 1, 13}, true},
       {"down to 1", 1023, {0, 1, 511, 512, 1022, 1023, 600, 10}, 1, {0, 0, 0, 1, 1, 1, 1, 0}, true},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
 #include <utility>
@@ -29,8 +30,8 @@ TEST(CurvePresets, GiveTheDocumentedMiddlePoints) {
   for (const auto& Case : Cases) {
     for (std::size_t I = 0; I < CurvePresets.size(); ++I) {
       SCOPED_TRACE(std::to_string(Case.Resolution) + " " + std::string(CurvePresetName(CurvePresets[I])));
-      const TPresetPoints Points = CurvePresetPoints(CurvePresets[I], Case.Resolution);
-      EXPECT_EQ(TMiddle(Points.P2X, Points.P2Y), Case.Middles[I]);
+      const auto Points = CurvePresetPoints(CurvePresets[I], Case.Resolution);
+      EXPECT_EQ(TMiddle(Points[2], Points[3]), Case.Middles[I]);
     }
   }
 }
@@ -48,51 +49,35 @@ TEST(CurvePresets, KeepTheCurveRisingAndSymmetricAboutLinear) {
     EXPECT_EQ(CurvePresetStep(R), Case.Step) << R;
     for (std::size_t I = 0; I < CurvePresets.size(); ++I) {
       SCOPED_TRACE(std::to_string(R) + " " + std::string(CurvePresetName(CurvePresets[I])));
-      const TPresetPoints Points = CurvePresetPoints(CurvePresets[I], R);
-      EXPECT_EQ(TMiddle(Points.P1X, Points.P1Y), TMiddle(0, 0));
-      EXPECT_EQ(TMiddle(Points.P3X, Points.P3Y), TMiddle(R, R));
+      const auto [P1X, P1Y, P2X, P2Y, P3X, P3Y] = CurvePresetPoints(CurvePresets[I], R);
+      EXPECT_EQ(TMiddle(P1X, P1Y), TMiddle(0, 0));
+      EXPECT_EQ(TMiddle(P3X, P3Y), TMiddle(R, R));
       // One step per level away from (h, h), softer towards more opacity.
       const std::int32_t Level = 3 - static_cast<std::int32_t>(I);
-      EXPECT_EQ(TMiddle(Points.P2X, Points.P2Y), TMiddle(Half + Level * Case.Step, Half - Level * Case.Step));
-      const TPresetPoints Mirror = CurvePresetPoints(CurvePresets[CurvePresets.size() - 1 - I], R);
-      EXPECT_EQ(TMiddle(Points.P2X, Points.P2Y), TMiddle(Mirror.P2Y, Mirror.P2X));
+      EXPECT_EQ(TMiddle(P2X, P2Y), TMiddle(Half + Level * Case.Step, Half - Level * Case.Step));
+      const auto Mirror = CurvePresetPoints(CurvePresets[CurvePresets.size() - 1 - I], R);
+      EXPECT_EQ(TMiddle(P2X, P2Y), TMiddle(Mirror[3], Mirror[2]));
       // Both stretches of the curve rise; strictly wherever there is room to move.
-      EXPECT_LE(0, Points.P2X);
-      EXPECT_LE(0, Points.P2Y);
-      EXPECT_LE(Points.P2X, R);
-      EXPECT_LE(Points.P2Y, R);
+      EXPECT_LE(0, P2X);
+      EXPECT_LE(0, P2Y);
+      EXPECT_LE(P2X, R);
+      EXPECT_LE(P2Y, R);
       if (Case.Step > 0) {
-        EXPECT_LT(0, Points.P2Y);
-        EXPECT_LT(0, Points.P2X);
-        EXPECT_LT(Points.P2X, R);
-        EXPECT_LT(Points.P2Y, R);
+        EXPECT_LT(0, P2Y);
+        EXPECT_LT(0, P2X);
+        EXPECT_LT(P2X, R);
+        EXPECT_LT(P2Y, R);
       }
     }
   }
 }
 
 TEST(CurvePresets, SetOnlyTheControlPointsOfARecord) {
-  Pen Record;
-  Record.ButtonName = "Tip";
-  Record.PressureResolution = 1023;
-  Record.P1X = 5;
-  Record.P1Y = 6;
-  Record.P2X = 7;
-  Record.P2Y = 8;
-  Record.P3X = 9;
-  Record.P3Y = 10;
-  Record.UpperThreshold = 900;
-  Record.LowerThreshold = 40;
-  Record.ApplicationId = 2;
-  Record.TabletIndex = 1;
-
-  Pen Expected = Record;
-  Expected.P1X = 0;
-  Expected.P1Y = 0;
-  Expected.P2X = 638;
-  Expected.P2Y = 384;
-  Expected.P3X = 1023;
-  Expected.P3Y = 1023;
+  Pen Record{.ButtonName = "Tip", .PressureResolution = 1023, .P1X = 5, .P1Y = 6, .P2X = 7, .P2Y = 8, .P3X = 9,
+             .P3Y = 10, .UpperThreshold = 900, .LowerThreshold = 40, .ApplicationId = 2, .TabletIndex = 1};
+  const Pen Expected{.ButtonName = "Tip", .PressureResolution = 1023, .P1X = 0, .P1Y = 0, .P2X = 638, .P2Y = 384,
+                     .P3X = 1023, .P3Y = 1023, .UpperThreshold = 900, .LowerThreshold = 40, .ApplicationId = 2,
+                     .TabletIndex = 1};
   EXPECT_TRUE(ApplyCurvePreset(TCurvePreset::Soft, Record));
   EXPECT_EQ(Record, Expected);
 
