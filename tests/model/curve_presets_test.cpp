@@ -86,6 +86,7 @@ TEST(CurvePresets, SetOnlyTheControlPointsOfARecord) {
   const Pen Before = Negative;
   EXPECT_FALSE(ApplyCurvePreset(TCurvePreset::Firmest, Negative));
   EXPECT_EQ(Negative, Before);
+  EXPECT_EQ(CurvePresetPoints(TCurvePreset::Firmest, -8), (std::array<std::int32_t, 6>{0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace
