@@ -31,7 +31,8 @@ void ScaleControlFromDpi(QWidget* Control, int FromDpi, TScreenDpi Screen) {
   if (FixedSize)
     Control->setFixedSize(Scaled.size());
   if (Control->isWindow()) {
-    Control->move(Scaled.topLeft());
+    // A window is placed when it is shown (centred on the screen); moving it here
+    // would mark its place as chosen, and Qt would no longer centre it.
     Control->resize(Scaled.size());
   } else {
     Control->setGeometry(Scaled);

@@ -15,10 +15,8 @@ TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
   setFont(FormFont());
   setFixedSize(366, 135);
 
-  Image1 = new QLabel(this);
+  Image1 = new TArtPicture(QStringLiteral("quillmere"), {8, 8, 64, 64}, this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 64, 64);
-  Image1->setPixmap(Picture(QStringLiteral("quillmere"), {64, 64}, devicePixelRatioF()));
 
   Version = PlaceLabel(this, QStringLiteral("Version"), QString(), 93, 16);
   Version->setFont(Bold(FormFont()));

@@ -13,6 +13,7 @@
 #include "settings_file.h"
 #include "ui_draw.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
@@ -58,11 +59,8 @@ QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QStrin
 
 QLabel* PlacePicture(QWidget* Parent, const QString& Name, const QString& Art, QRect Place, const QString& Hint,
                      bool ShowHint) {
-  auto* Label = new QLabel(Parent);
+  auto* Label = new TArtPicture(Art, Place, Parent);
   Label->setObjectName(Name);
-  Label->setGeometry(Place);
-  if (!Art.isEmpty())
-    Label->setPixmap(Picture(Art, Place.size(), Parent->devicePixelRatioF()));
   if (ShowHint)
     Label->setToolTip(Hint);
   else
@@ -238,6 +236,12 @@ void TTabletForm::ConnectHandlers() {
   connect(Image, &TGraphImage::MouseDown, this, Reported(this, &TTabletForm::ImageMouseDown));
   connect(Image, &TGraphImage::MouseMove, this, Reported(this, &TTabletForm::ImageMouseMove));
   connect(Image, &TGraphImage::MouseUp, this, Reported(this, &TTabletForm::ImageMouseUp));
+  connect(Image, &TGraphImage::FocusIn, this, Reported(this, &TTabletForm::ImageFocusIn));
+  Image->SetKeyHandler([this](int Key, Qt::KeyboardModifiers Shift) {
+    bool Used = false;
+    RunReported([&] { Used = ImageKeyDown(Key, Shift); });
+    return Used;
+  });
 
   connect(MenuMTool, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMToolClick));
   connect(MenuMBCreate, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMBCreateClick));
@@ -335,11 +339,21 @@ void TTabletForm::MakeDefaultButton(QPushButton* Button) {
   Button->setFocus();
 }
 
+// Enter reaches the window when the focused control has no use for it. A
+// focused button is pressed, as on Windows; from anything else Enter goes to
+// the default button.
 void TTabletForm::keyPressEvent(QKeyEvent* Event) {
   const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
-  if (Enter && DefaultButton && DefaultButton->isVisible() && DefaultButton->isEnabled()) {
-    DefaultButton->click();
-    return;
+  if (Enter) {
+    if (auto* Focused = qobject_cast<QAbstractButton*>(focusWidget())) {
+      if (Focused->isEnabled())
+        Focused->click();
+      return;
+    }
+    if (DefaultButton && DefaultButton->isVisible() && DefaultButton->isEnabled()) {
+      DefaultButton->click();
+      return;
+    }
   }
   QWidget::keyPressEvent(Event);
 }

@@ -57,6 +57,7 @@ void TDrawClass::MouseDown(int X, int Y) {
   if (!CurveShown())
     return;
   const int m = Margin;
+  const bool WasDragging = Dragging;
   for (int i = 0; i < 3; ++i) {
     if (Near(X, PointPx[i].x(), PointTolerance) && Near(Y, PointPx[i].y(), PointTolerance)) {
       Dragging = true;
@@ -73,6 +74,11 @@ void TDrawClass::MouseDown(int X, int Y) {
     if (!LockThresholds)
       Dragging = true;
   }
+  if (Dragging && !WasDragging) {
+    DragStart = {ShownPen(), PointPx, UpperThresholdY, LowerThresholdY};
+    // The keyboard goes on with the handle the mouse took.
+    SelectHandle(HitIndex);
+  }
 }
 
 void TDrawClass::MouseMove(int X, int Y) {
@@ -82,12 +88,16 @@ void TDrawClass::MouseMove(int X, int Y) {
     Hover(X, Y);
     return;
   }
+  DragStep(HitIndex, X, Y);
+}
+
+void TDrawClass::DragStep(int Index, int X, int Y) {
   DrawCurve();
-  switch (HitIndex) {
+  switch (Index) {
   case 0:
   case 1:
   case 2:
-    DragPoint(HitIndex, X, Y);
+    DragPoint(Index, X, Y);
     break;
   case 3:
     DragUpperThreshold(Y);
@@ -97,6 +107,7 @@ void TDrawClass::MouseMove(int X, int Y) {
     break;
   }
   DrawCurve();
+  ShowFocusMark();
 }
 
 void TDrawClass::MouseUp() {
