@@ -98,4 +98,53 @@ TEST_F(TabletKeys, EnterElsewhereGoesToTheDefaultButton) {
   EXPECT_EQ(Pressed(Form->ComboBox, Qt::Key_Return), std::vector<std::string>{"BtFileSave x1"});
 }
 
+// A curve reshaped and applied without the mouse: Tab into the graph, choose
+// the upper point, raise it, and Enter asks to apply.
+TEST_F(TabletKeys, ACurveIsReshapedAndAppliedFromTheKeyboard) {
+  LoadDriverFile();
+  const Pen Before = ShownPen();
+  Form->BtReset->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Form->BtReset, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Form->Image);
+  EXPECT_EQ(Form->LabelPt->text(), "Lower Point");
+
+  QTest::keyClick(Form->Image, Qt::Key_Tab);
+  QTest::keyClick(Form->Image, Qt::Key_Tab);
+  EXPECT_EQ(Form->LabelPt->text(), "Upper Point");
+  QTest::keyClick(Form->Image, Qt::Key_Down, Qt::ShiftModifier);
+  const Pen After = ShownPen();
+  EXPECT_EQ(After.P3X, Before.P3X);
+  EXPECT_LT(After.P3Y, Before.P3Y);
+  EXPECT_EQ(Form->LabelOP->text(), "Opacity:");
+  EXPECT_EQ(Form->LabelPY->text().toStdString(), "~" + std::to_string(After.P3Y));
+  EXPECT_EQ(Form->GetGraph()->GetPointPx()[2], QPoint(Form->GetGraph()->ValueToX(Before.P3X),
+                                                      Form->GetGraph()->ValueToY(Before.P3Y) + 10));
+
+  Prompts->Answers.push_back(false);
+  QTest::keyClick(Form->Image, Qt::Key_Return);
+  ASSERT_FALSE(Prompts->Shown.empty());
+  EXPECT_EQ(Prompts->Shown.back().Caption, "Apply changes");
+
+  // Past the last handle the focus moves on.
+  QTest::keyClick(Form->Image, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), Form->Image);
+}
+
+TEST_F(TabletKeys, MenuKeyAndShiftF10OpenTheGraphMenuAtTheSelectedHandle) {
+  LoadDriverFile();
+  for (const auto& [Key, Shift] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+           {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+    SCOPED_TRACE(Key);
+    Form->Image->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form->Image, Key, Shift);
+    EXPECT_TRUE(Form->PopupPenSettings->isVisible());
+    const QPoint Handle = Form->Image->mapToGlobal(Form->Image->FocusMark().center());
+    // A corner of the menu lies on the handle (which corner depends on the room left).
+    EXPECT_TRUE(Form->PopupPenSettings->geometry().adjusted(-2, -2, 2, 2).contains(Handle));
+    Form->PopupPenSettings->hide();
+  }
+  QTest::keyClick(Form->Image, Qt::Key_F10);
+  EXPECT_FALSE(Form->PopupPenSettings->isVisible());
+}
+
 } // namespace
