@@ -1,5 +1,6 @@
 #include "form_scaling.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -27,6 +28,17 @@ void ScaleControlFromDpi(QWidget* Control, int FromDpi, TScreenDpi Screen) {
   const QRect Old = Control->geometry();
   const QRect Scaled(ScaleFromDpi(Old.left(), Screen.X, FromDpi), ScaleFromDpi(Old.top(), Screen.Y, FromDpi),
                      ScaleFromDpi(Old.width(), Screen.X, FromDpi), ScaleFromDpi(Old.height(), Screen.Y, FromDpi));
+  // Texts and glyphs grow with their controls, or they would be unreadably small
+  // in them (and would not fill them) at 150 % or 200 %.
+  if (Control->testAttribute(Qt::WA_SetFont) && Control->font().pixelSize() > 0) {
+    QFont Font = Control->font();
+    Font.setPixelSize(ScaleFromDpi(Font.pixelSize(), Screen.Y, FromDpi));
+    Control->setFont(Font);
+  }
+  if (auto* Button = qobject_cast<QAbstractButton*>(Control); Button && !Button->icon().isNull()) {
+    const QSize Icon = Button->iconSize();
+    Button->setIconSize({ScaleFromDpi(Icon.width(), Screen.X, FromDpi), ScaleFromDpi(Icon.height(), Screen.Y, FromDpi)});
+  }
   const bool FixedSize = Control->minimumSize() == Control->maximumSize();
   if (FixedSize)
     Control->setFixedSize(Scaled.size());

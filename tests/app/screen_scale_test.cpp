@@ -10,7 +10,10 @@
 #include "temp_folder.h"
 #include "ui_draw.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
+#include <QToolButton>
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
@@ -102,6 +105,27 @@ TEST_F(ScaledWindows, AxisPicturesFillTheirControls) {
     }
     EXPECT_GE(Far, Length * 484 / 500 - 1);
     EXPECT_LT(Far, Length);
+  }
+}
+
+// Texts and glyphs grow with the controls that hold them.
+TEST_F(ScaledWindows, TextsAndGlyphsGrowWithTheirControls) {
+  struct Case {
+    QWidget* Control;
+    int FontPixels;
+    bool Bold;
+    int Glyph;
+  };
+  for (const Case& C : {Case{TabletForm.get(), 11, false, 0}, Case{TabletForm->LabelPY, 11, false, 0},
+                        Case{TabletForm->BtApply, 11, true, 24}, Case{TabletForm->BtOpen, 11, false, 24},
+                        Case{TabletForm->BtReset, 11, false, 24}, Case{FormEdit->OKButton, 11, true, 0},
+                        Case{AboutBox->Version, 11, true, 0}, Case{FormChoose->WB, 11, false, 0}}) {
+    SCOPED_TRACE(C.Control->objectName().toStdString());
+    EXPECT_EQ(C.Control->font().pixelSize(), Scaled(C.FontPixels));
+    EXPECT_EQ(C.Control->font().bold(), C.Bold);
+    if (C.Glyph) {
+      EXPECT_EQ(static_cast<QAbstractButton*>(C.Control)->iconSize(), QSize(Scaled(C.Glyph), Scaled(C.Glyph)));
+    }
   }
 }
 
