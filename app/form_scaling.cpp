@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -48,6 +50,12 @@ void ScaleControlFromDpi(QWidget* Control, int FromDpi, TScreenDpi Screen) {
     Control->resize(Scaled.size());
   } else {
     Control->setGeometry(Scaled);
+  }
+  // A label sized to its text stays so: text does not grow exactly in proportion.
+  if (auto* Label = qobject_cast<QLabel*>(Control); Label && !FixedSize && !Label->wordWrap()) {
+    const QSize Needed = Label->sizeHint();
+    if (Needed.width() > Label->width())
+      Label->resize(Needed.width(), std::max(Needed.height(), Label->height()));
   }
   for (QObject* Child : Control->children()) {
     auto* Widget = qobject_cast<QWidget*>(Child);

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -127,6 +128,23 @@ TEST_F(ScaledWindows, TextsAndGlyphsGrowWithTheirControls) {
       EXPECT_EQ(static_cast<QAbstractButton*>(C.Control)->iconSize(), QSize(Scaled(C.Glyph), Scaled(C.Glyph)));
     }
   }
+}
+
+// Every label of the four windows shows its text in full, in a font scaled
+// with the window.
+TEST_F(ScaledWindows, EveryLabelShowsItsTextInFull) {
+  for (QWidget* Window : std::initializer_list<QWidget*>{TabletForm.get(), FormChoose.get(), AboutBox.get(),
+                                                         FormEdit.get()}) {
+    for (QLabel* Label : Window->findChildren<QLabel*>()) {
+      if (Label->text().isEmpty() || Label->wordWrap())
+        continue;
+      SCOPED_TRACE(Label->objectName().toStdString());
+      EXPECT_GE(Label->width(), QFontMetrics(Label->font()).horizontalAdvance(Label->text()));
+      EXPECT_EQ(Label->font().pixelSize(), Scaled(11));
+    }
+  }
+  AboutBox->SetHomePage(QStringLiteral("https://pens.example.net/"));
+  EXPECT_EQ(AboutBox->Comments->font().pixelSize(), Scaled(11));
 }
 
 struct TInk {
