@@ -52,10 +52,15 @@ void ScaleControlFromDpi(QWidget* Control, int FromDpi, TScreenDpi Screen) {
     Control->setGeometry(Scaled);
   }
   // A label sized to its text stays so: text does not grow exactly in proportion.
-  if (auto* Label = qobject_cast<QLabel*>(Control); Label && !FixedSize && !Label->wordWrap()) {
-    const QSize Needed = Label->sizeHint();
-    if (Needed.width() > Label->width())
-      Label->resize(Needed.width(), std::max(Needed.height(), Label->height()));
+  // A wrapping label keeps its width and takes the lines its text now needs.
+  if (auto* Label = qobject_cast<QLabel*>(Control); Label && !FixedSize) {
+    if (Label->wordWrap()) {
+      Label->resize(Label->width(), std::max(Label->height(), Label->heightForWidth(Label->width())));
+    } else {
+      const QSize Needed = Label->sizeHint();
+      if (Needed.width() > Label->width())
+        Label->resize(Needed.width(), std::max(Needed.height(), Label->height()));
+    }
   }
   for (QObject* Child : Control->children()) {
     auto* Widget = qobject_cast<QWidget*>(Child);

@@ -40,6 +40,7 @@ protected:
     TabletForm = std::make_unique<TTabletForm>(TDesktop{});
     FormChoose = std::make_unique<TFormChoose>();
     AboutBox = std::make_unique<TAboutBox>(nullptr);
+    AboutBox->SetHomePage(QStringLiteral("https://quillmere.example.org/"));
     FormEdit = std::make_unique<TFormEdit>(nullptr);
     ScaleFormsFromDpi({TabletForm.get(), FormChoose.get(), AboutBox.get(), FormEdit.get()}, 96, PrimaryScreenDpi());
   }
@@ -136,15 +137,16 @@ TEST_F(ScaledWindows, EveryLabelShowsItsTextInFull) {
   for (QWidget* Window : std::initializer_list<QWidget*>{TabletForm.get(), FormChoose.get(), AboutBox.get(),
                                                          FormEdit.get()}) {
     for (QLabel* Label : Window->findChildren<QLabel*>()) {
-      if (Label->text().isEmpty() || Label->wordWrap())
+      if (Label->text().isEmpty())
         continue;
       SCOPED_TRACE(Label->objectName().toStdString());
-      EXPECT_GE(Label->width(), QFontMetrics(Label->font()).horizontalAdvance(Label->text()));
+      if (Label->wordWrap())
+        EXPECT_GE(Label->height(), Label->heightForWidth(Label->width()));
+      else
+        EXPECT_GE(Label->width(), QFontMetrics(Label->font()).horizontalAdvance(Label->text()));
       EXPECT_EQ(Label->font().pixelSize(), Scaled(11));
     }
   }
-  AboutBox->SetHomePage(QStringLiteral("https://pens.example.net/"));
-  EXPECT_EQ(AboutBox->Comments->font().pixelSize(), Scaled(11));
 }
 
 struct TInk {
