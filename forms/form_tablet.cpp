@@ -13,13 +13,11 @@
 #include "settings_file.h"
 #include "ui_draw.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -337,25 +335,6 @@ void TTabletForm::MakeDefaultButton(QPushButton* Button) {
     Candidate->setDefault(Candidate == Button);
   DefaultButton = Button;
   Button->setFocus();
-}
-
-// Enter reaches the window when the focused control has no use for it. A
-// focused button is pressed, as on Windows; from anything else Enter goes to
-// the default button.
-void TTabletForm::keyPressEvent(QKeyEvent* Event) {
-  const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
-  if (Enter) {
-    if (auto* Focused = qobject_cast<QAbstractButton*>(focusWidget())) {
-      if (Focused->isEnabled())
-        Focused->click();
-      return;
-    }
-    if (DefaultButton && DefaultButton->isVisible() && DefaultButton->isEnabled()) {
-      DefaultButton->click();
-      return;
-    }
-  }
-  QWidget::keyPressEvent(Event);
 }
 
 void TTabletForm::BtSettingsClick() {

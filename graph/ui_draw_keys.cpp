@@ -8,13 +8,7 @@ namespace {
 
 constexpr int HandleCount = 5;
 constexpr int UpperThresholdHandle = 3;
-constexpr int GripOffset = 7;
 constexpr int LargeStep = 10;
-constexpr const char* PointNames[3] = {"Lower Point", "Middle Point", "Upper Point"};
-
-std::string ValueText(std::int32_t Value) {
-  return "~" + std::to_string(Value);
-}
 
 } // namespace
 
@@ -22,35 +16,9 @@ bool TDrawClass::Selectable(int Handle) const {
   return Handle >= 0 && Handle < HandleCount && (Handle < UpperThresholdHandle || !LockThresholds);
 }
 
-// Where a drag of the handle stands now: a point itself, a threshold's grip.
-QPoint TDrawClass::HandlePx(int Handle) const {
-  switch (Handle) {
-  case 3:
-    return {Margin - GripOffset, UpperThresholdY};
-  case 4:
-    return {W() - Margin + GripOffset, LowerThresholdY};
-  default:
-    return PointPx[std::size_t(Handle)];
-  }
-}
-
 void TDrawClass::SelectHandle(int Handle) {
   FocusHandle = Handle;
   ShowFocusMark();
-}
-
-// The texts the pointer shows over the handle.
-void TDrawClass::ShowHandleCaptions(int Handle) {
-  if (Handle >= UpperThresholdHandle) {
-    const std::int32_t Row = Handle == UpperThresholdHandle ? UpperThresholdY : LowerThresholdY;
-    SetThresholdCaptions(Handle == UpperThresholdHandle ? "Upper Threshold" : "Lower Threshold", YToValue(Row));
-    return;
-  }
-  SetRestCaptions();
-  const QPoint At = PointPx[std::size_t(Handle)];
-  Captions.Title = PointNames[Handle];
-  Captions.ValueX = ValueText(XToValue(At.x()));
-  Captions.ValueY = ValueText(YToValue(At.y()));
 }
 
 void TDrawClass::ShowFocusMark() {

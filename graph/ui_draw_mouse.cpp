@@ -208,3 +208,29 @@ void TDrawClass::Hover(int X, int Y) {
   }
   GraphImage->setCursor(Cursor);
 }
+
+// Where a drag of the handle stands now: a point itself, a threshold's grip.
+QPoint TDrawClass::HandlePx(int Handle) const {
+  switch (Handle) {
+  case 3:
+    return {Margin - GripOffset, UpperThresholdY};
+  case 4:
+    return {W() - Margin + GripOffset, LowerThresholdY};
+  default:
+    return PointPx[std::size_t(Handle)];
+  }
+}
+
+// The texts the pointer shows over the handle.
+void TDrawClass::ShowHandleCaptions(int Handle) {
+  if (Handle >= 3) {
+    const std::int32_t Row = Handle == 3 ? UpperThresholdY : LowerThresholdY;
+    SetThresholdCaptions(Handle == 3 ? "Upper Threshold" : "Lower Threshold", YToValue(Row));
+    return;
+  }
+  SetRestCaptions();
+  const QPoint At = PointPx[std::size_t(Handle)];
+  Captions.Title = PointNames[Handle];
+  Captions.ValueX = ValueText(XToValue(At.x()));
+  Captions.ValueY = ValueText(YToValue(At.y()));
+}
