@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 #include <map>
 
@@ -145,6 +146,31 @@ TEST_F(TabletKeys, MenuKeyAndShiftF10OpenTheGraphMenuAtTheSelectedHandle) {
   }
   QTest::keyClick(Form->Image, Qt::Key_F10);
   EXPECT_FALSE(Form->PopupPenSettings->isVisible());
+}
+
+// Through the real window: the press gives the graph the focus, so Escape
+// reaches it while the button is held.
+TEST_F(TabletKeys, EscapeDuringAMouseDragPutsTheCurveBack) {
+  LoadDriverFile();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  const Pen Before = ShownPen();
+  const QImage Picture = Form->Image->Picture().copy();
+  QWindow* Handle = Form->windowHandle();
+  auto At = [&](int X, int Y) { return Form->Image->mapTo(Form.get(), QPoint(X, Y)); };
+  QTest::mouseMove(Handle, At(16, 484));
+  QTest::mousePress(Handle, Qt::LeftButton, {}, At(17, 483));
+  QTest::mouseMove(Handle, At(200, 300));
+  ASSERT_NE(ShownPen(), Before);
+  ASSERT_EQ(QApplication::focusWidget(), Form->Image);
+
+  QTest::keyClick(Form->Image, Qt::Key_Escape);
+  EXPECT_EQ(ShownPen(), Before);
+  EXPECT_TRUE(Form->Image->Picture() == Picture);
+  EXPECT_EQ(Form->LabelPt->text(), "Info");
+  EXPECT_EQ(Form->LabelPY->text(), "-");
+  QTest::mouseMove(Handle, At(250, 250));
+  QTest::mouseRelease(Handle, Qt::LeftButton, {}, At(250, 250));
+  EXPECT_EQ(ShownPen(), Before);
 }
 
 } // namespace
