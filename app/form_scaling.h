@@ -15,6 +15,8 @@ int ScaleFromDpi(int Value, int ToDpi, int FromDpi);
 
 // Sets the control's left, top, width and height, one after the other, to their
 // scaled values, then does the same for each of its designed child controls.
+// A window keeps its place: it is centred on the screen when shown. Fonts set
+// in pixels and the glyphs of buttons are scaled with their controls.
 void ScaleControlFromDpi(QWidget* Control, int FromDpi, TScreenDpi Screen);
 
 // Nothing happens when the screen already has FromDpi; otherwise every window is scaled.

@@ -1,8 +1,9 @@
-# quillmere_add_test(<name> SOURCES <files…> LIBRARIES <targets…> [QT])
+# quillmere_add_test(<name> SOURCES <files…> LIBRARIES <targets…> [QT] [DPIS <dpi…>])
 # One GoogleTest program whose cases CTest lists one by one. QT programs get a
-# QApplication on the offscreen platform before the tests run.
+# QApplication on the offscreen platform before the tests run. With DPIS, every
+# case runs once per resolution, the test's screen set to it (--screen-dpi).
 function(quillmere_add_test Name)
-  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES;DPIS" ${ARGN})
   add_executable(${Name} ${ARG_SOURCES})
   target_link_libraries(${Name} PRIVATE ${ARG_LIBRARIES} GTest::gmock)
   if(ARG_QT)
@@ -13,7 +14,16 @@ function(quillmere_add_test Name)
   target_compile_definitions(${Name} PRIVATE
     QUILLMERE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${Name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+  if(NOT ARG_DPIS)
+    gtest_discover_tests(${Name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+  endif()
+  foreach(Dpi IN LISTS ARG_DPIS)
+    gtest_discover_tests(${Name}
+      TEST_SUFFIX ".at${Dpi}dpi"
+      EXTRA_ARGS "--screen-dpi=${Dpi}"
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+  endforeach()
 endfunction()

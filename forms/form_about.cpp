@@ -6,7 +6,19 @@
 #include "launcher.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPalette>
 #include <QMouseEvent>
+
+namespace {
+
+void Colour(QLabel* Label, const QColor& Text) {
+  QPalette Palette = Label->palette();
+  Palette.setColor(QPalette::WindowText, Text);
+  Label->setPalette(Palette);
+}
+
+} // namespace
 
 TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), Urls(std::move(Urls)) {
@@ -15,10 +27,8 @@ TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
   setFont(FormFont());
   setFixedSize(366, 135);
 
-  Image1 = new QLabel(this);
+  Image1 = new TArtPicture(QStringLiteral("quillmere"), {8, 8, 64, 64}, this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(8, 8, 64, 64);
-  Image1->setPixmap(Picture(QStringLiteral("quillmere"), {64, 64}, devicePixelRatioF()));
 
   Version = PlaceLabel(this, QStringLiteral("Version"), QString(), 93, 16);
   Version->setFont(Bold(FormFont()));
@@ -27,11 +37,16 @@ TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
   Comments->setWordWrap(true);
   Comments->setFixedWidth(366 - 148 - 8);
   Comments->setCursor(Qt::PointingHandCursor);
-  Comments->setStyleSheet(QStringLiteral("color: #0000FF; text-decoration: underline;"));
+  // Font and palette rather than a style sheet: a style sheet would pin the
+  // font, and it could no longer be scaled with the box.
+  QFont Link = FormFont();
+  Link.setUnderline(true);
+  Comments->setFont(Link);
+  Colour(Comments, QColor(0x0000FF));
   Comments->installEventFilter(this);
 
   Label2 = PlaceLabel(this, QStringLiteral("Label2"), QString(), 48, 78);
-  Label2->setStyleSheet(QStringLiteral("color: #800000;"));
+  Colour(Label2, QColor(0x800000));
 
   OKButton = PlaceButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), {247, 104, 110, 25});
   OKButton->setFont(Bold(FormFont()));

@@ -18,7 +18,6 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -58,11 +57,8 @@ QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QStrin
 
 QLabel* PlacePicture(QWidget* Parent, const QString& Name, const QString& Art, QRect Place, const QString& Hint,
                      bool ShowHint) {
-  auto* Label = new QLabel(Parent);
+  auto* Label = new TArtPicture(Art, Place, Parent);
   Label->setObjectName(Name);
-  Label->setGeometry(Place);
-  if (!Art.isEmpty())
-    Label->setPixmap(Picture(Art, Place.size(), Parent->devicePixelRatioF()));
   if (ShowHint)
     Label->setToolTip(Hint);
   else
@@ -238,6 +234,12 @@ void TTabletForm::ConnectHandlers() {
   connect(Image, &TGraphImage::MouseDown, this, Reported(this, &TTabletForm::ImageMouseDown));
   connect(Image, &TGraphImage::MouseMove, this, Reported(this, &TTabletForm::ImageMouseMove));
   connect(Image, &TGraphImage::MouseUp, this, Reported(this, &TTabletForm::ImageMouseUp));
+  connect(Image, &TGraphImage::FocusIn, this, Reported(this, &TTabletForm::ImageFocusIn));
+  Image->SetKeyHandler([this](int Key, Qt::KeyboardModifiers Shift) {
+    bool Used = false;
+    RunReported([&] { Used = ImageKeyDown(Key, Shift); });
+    return Used;
+  });
 
   connect(MenuMTool, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMToolClick));
   connect(MenuMBCreate, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMBCreateClick));
@@ -333,15 +335,6 @@ void TTabletForm::MakeDefaultButton(QPushButton* Button) {
     Candidate->setDefault(Candidate == Button);
   DefaultButton = Button;
   Button->setFocus();
-}
-
-void TTabletForm::keyPressEvent(QKeyEvent* Event) {
-  const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
-  if (Enter && DefaultButton && DefaultButton->isVisible() && DefaultButton->isEnabled()) {
-    DefaultButton->click();
-    return;
-  }
-  QWidget::keyPressEvent(Event);
 }
 
 void TTabletForm::BtSettingsClick() {

@@ -109,6 +109,9 @@ public slots:
   void ImageMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void ImageMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
   void ImageMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  // True when the graph used the key.
+  bool ImageKeyDown(int Key, Qt::KeyboardModifiers Shift);
+  void ImageFocusIn(Qt::FocusReason Reason);
 
   void PNMMaintainClick();
   void PNMRestrictClick();

@@ -1,5 +1,9 @@
 #include "graph_image.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +13,26 @@ TGraphImage::TGraphImage(QWidget* Parent) : QWidget(Parent) {
   setCursor(Qt::CrossCursor);
   // The picture covers every pixel, so nothing needs erasing below it.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TGraphImage::SetFocusMark(QRect NewMark) {
+  if (NewMark == Mark)
+    return;
+  update(Mark);
+  Mark = NewMark;
+  update(Mark);
+}
+
+void TGraphImage::SetKeyHandler(std::function<bool(int, Qt::KeyboardModifiers)> Handler) {
+  KeyHandler = std::move(Handler);
+}
+
+// The desktop opens a context menu asked for by keyboard at this rectangle.
+QVariant TGraphImage::inputMethodQuery(Qt::InputMethodQuery Query) const {
+  if (Query == Qt::ImCursorRectangle)
+    return HasFocusMark() ? Mark : rect();
+  return QWidget::inputMethodQuery(Query);
 }
 
 QImage& TGraphImage::Picture() {
@@ -23,6 +47,50 @@ void TGraphImage::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   const QRect Area = Event->rect();
   Painter.drawImage(Area, Picture(), Area);
+  if (hasFocus() && HasFocusMark()) {
+    Painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Mark.adjusted(0, 0, -1, -1));
+  }
+}
+
+void TGraphImage::keyPressEvent(QKeyEvent* Event) {
+  const bool MenuKey = Event->key() == Qt::Key_Menu ||
+                       (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier);
+  if (MenuKey) {
+    // A desktop that turns the key into a context-menu event has opened the
+    // menu already, and the key then goes to the menu rather than here.
+    OpenContextMenuAtMark();
+    return;
+  }
+  if (KeyHandler && KeyHandler(Event->key(), Event->modifiers())) {
+    Event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(Event);
+}
+
+bool TGraphImage::focusNextPrevChild(bool Next) {
+  if (KeyHandler && KeyHandler(Next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier))
+    return true;
+  return QWidget::focusNextPrevChild(Next);
+}
+
+void TGraphImage::focusInEvent(QFocusEvent* Event) {
+  QWidget::focusInEvent(Event);
+  emit FocusIn(Event->reason());
+  update(Mark);
+}
+
+void TGraphImage::focusOutEvent(QFocusEvent* Event) {
+  QWidget::focusOutEvent(Event);
+  update(Mark);
+}
+
+void TGraphImage::OpenContextMenuAtMark() {
+  const QPoint At = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  QContextMenuEvent Event(QContextMenuEvent::Keyboard, At, mapToGlobal(At));
+  QCoreApplication::sendEvent(this, &Event);
 }
 
 void TGraphImage::mousePressEvent(QMouseEvent* Event) {

@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QVariant>
 #include <QWidget>
+
+#include <functional>
 
 class TGraphImage : public QWidget {
   Q_OBJECT
@@ -15,19 +19,40 @@ public:
   // made anew, blank, whenever the control's size has changed since.
   QImage& Picture();
 
+  // The mark around the handle the keyboard works on, shown over the picture
+  // (never painted into it) while the control has the focus. Empty: no mark.
+  void SetFocusMark(QRect Mark);
+  QRect FocusMark() const { return Mark; }
+  bool HasFocusMark() const { return !Mark.isEmpty(); }
+
+  // Keys go to KeyHandler first, Tab and Backtab included; a key it does not
+  // use goes on to the window, and a Tab it does not use moves the focus on.
+  void SetKeyHandler(std::function<bool(int Key, Qt::KeyboardModifiers Shift)> Handler);
+
+  QVariant inputMethodQuery(Qt::InputMethodQuery Query) const override;
+
 signals:
   // Positions are in the control's pixels and may lie outside it while a
   // button is held.
   void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
   void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void FocusIn(Qt::FocusReason Reason);
 
 protected:
   void paintEvent(QPaintEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  bool focusNextPrevChild(bool Next) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
 
 private:
+  void OpenContextMenuAtMark();
+
   QImage Image;
+  QRect Mark;
+  std::function<bool(int, Qt::KeyboardModifiers)> KeyHandler;
 };

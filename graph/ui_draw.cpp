@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 
@@ -130,6 +131,7 @@ void TDrawClass::ShowPen(std::int32_t Index) {
     DrawCurve();
   }
   Dragging = false;
+  ShowFocusMark();
 }
 
 void TDrawClass::PaintCornerMarks(QPainter& Painter, std::int32_t Resolution) {
@@ -144,10 +146,17 @@ void TDrawClass::PaintCornerMarks(QPainter& Painter, std::int32_t Resolution) {
   Painter.setFont(Font);
   Painter.setPen(LabelColor);
   // Texts are placed by the top-left corner of their line, not their baseline.
-  const int Ascent = Painter.fontMetrics().ascent();
+  // The 7-point font grows with the screen's resolution, so the distances from
+  // the plot area's edges grow with it, and the upper label is placed by its
+  // real width: it ends inside the plot area whatever the resolution's digits.
+  const QFontMetrics Metrics = Painter.fontMetrics();
+  const int Ascent = Metrics.ascent();
+  const int Dpi = GraphImage->logicalDpiX();
+  const auto Scaled = [Dpi](int Value) { return (Value * Dpi + 48) / 96; };
   const QString Full = QString::number(Resolution);
-  Painter.drawText(m + 5, Height - m - 14 + Ascent, QStringLiteral("[0,0]"));
-  Painter.drawText(Width - m - 52, m + 5 + Ascent, "[" + Full + "," + Full + "]");
+  const QString UpperText = "[" + Full + "," + Full + "]";
+  Painter.drawText(m + Scaled(5), Height - m - Scaled(14) + Ascent, QStringLiteral("[0,0]"));
+  Painter.drawText(Width - m - Scaled(5) - Metrics.horizontalAdvance(UpperText), m + 5 + Ascent, UpperText);
 
   Painter.setPen(QPen(Qt::black, 1));
   Painter.setBrush(Qt::white);
@@ -182,6 +191,9 @@ TCaptions TDrawClass::GetCaptions() const {
 
 void TDrawClass::SetLockThresholds(bool Value) {
   LockThresholds = Value;
+  // A threshold that can no longer be dragged can no longer be selected.
+  if (GraphImage->HasFocusMark())
+    ShowFocusMark();
 }
 
 void TDrawClass::SetLinearCurve(bool Value) {

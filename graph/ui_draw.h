@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QPoint>
+#include <Qt>
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,19 @@ public:
   void MouseUp();
   TCaptions GetCaptions() const;
 
+  // Keyboard editing. While the control has the focus one handle is selected:
+  // 0..2 a control point, 3 the upper and 4 the lower threshold (the thresholds
+  // only while they can be dragged). Tab and Backtab select the next or the
+  // previous handle, arrows move it one pixel (ten with Shift) as a drag step
+  // would, Escape during a drag puts the curve back as it was at the press.
+  // Returns false for a key it has no use for, and for Tab past the last
+  // handle or Backtab before the first, so that the focus moves on.
+  bool KeyDown(int Key, Qt::KeyboardModifiers Shift);
+  // Tab selects the first handle, Backtab the last, and shows its texts; the
+  // focus coming any other way keeps the selection.
+  void FocusIn(Qt::FocusReason Reason);
+  std::int32_t GetFocusHandle() const { return FocusHandle; }
+
   void SetLockThresholds(bool Value);
   void SetLinearCurve(bool Value);
   void SetRestrictPoints(bool Value);
@@ -75,10 +89,20 @@ private:
   void PaintCornerMarks(QPainter& Painter, std::int32_t Resolution);
   void SetRestCaptions();
   void SetThresholdCaptions(const char* Title, std::int32_t Value);
+  // One step of a drag of handle Index (a HitIndex) to (X, Y), for the mouse and
+  // the keyboard alike: erases the curve layer, moves the handle under the
+  // constraints, stores the values and captions, and paints the layer again.
+  void DragStep(int Index, int X, int Y);
   void DragPoint(int Index, int X, int Y);
   void DragUpperThreshold(int Y);
   void DragLowerThreshold(int Y);
   void Hover(int X, int Y);
+  bool Selectable(int Handle) const;
+  QPoint HandlePx(int Handle) const;
+  void SelectHandle(int Handle);
+  void ShowHandleCaptions(int Handle);
+  void ShowFocusMark();
+  bool CancelDrag();
 
   TGraphImage* GraphImage;
   APen PenArray;
@@ -92,6 +116,15 @@ private:
   // 4 the lower threshold.
   std::int32_t HitIndex = 0;
   TCaptions Captions;
+  // The handle the keyboard works on.
+  std::int32_t FocusHandle = 0;
+  // The curve as it was when the drag began, for Escape.
+  struct TDragStart {
+    Pen Record;
+    std::array<QPoint, 3> PointPx;
+    std::int32_t UpperThresholdY = 0;
+    std::int32_t LowerThresholdY = 0;
+  } DragStart;
   bool LockThresholds = true;
   bool LinearCurve = false;
   bool RestrictPoints = true;

@@ -57,6 +57,7 @@ void TDrawClass::MouseDown(int X, int Y) {
   if (!CurveShown())
     return;
   const int m = Margin;
+  const bool WasDragging = Dragging;
   for (int i = 0; i < 3; ++i) {
     if (Near(X, PointPx[i].x(), PointTolerance) && Near(Y, PointPx[i].y(), PointTolerance)) {
       Dragging = true;
@@ -73,6 +74,11 @@ void TDrawClass::MouseDown(int X, int Y) {
     if (!LockThresholds)
       Dragging = true;
   }
+  if (Dragging && !WasDragging) {
+    DragStart = {ShownPen(), PointPx, UpperThresholdY, LowerThresholdY};
+    // The keyboard goes on with the handle the mouse took.
+    SelectHandle(HitIndex);
+  }
 }
 
 void TDrawClass::MouseMove(int X, int Y) {
@@ -82,12 +88,16 @@ void TDrawClass::MouseMove(int X, int Y) {
     Hover(X, Y);
     return;
   }
+  DragStep(HitIndex, X, Y);
+}
+
+void TDrawClass::DragStep(int Index, int X, int Y) {
   DrawCurve();
-  switch (HitIndex) {
+  switch (Index) {
   case 0:
   case 1:
   case 2:
-    DragPoint(HitIndex, X, Y);
+    DragPoint(Index, X, Y);
     break;
   case 3:
     DragUpperThreshold(Y);
@@ -97,6 +107,7 @@ void TDrawClass::MouseMove(int X, int Y) {
     break;
   }
   DrawCurve();
+  ShowFocusMark();
 }
 
 void TDrawClass::MouseUp() {
@@ -196,4 +207,30 @@ void TDrawClass::Hover(int X, int Y) {
     }
   }
   GraphImage->setCursor(Cursor);
+}
+
+// Where a drag of the handle stands now: a point itself, a threshold's grip.
+QPoint TDrawClass::HandlePx(int Handle) const {
+  switch (Handle) {
+  case 3:
+    return {Margin - GripOffset, UpperThresholdY};
+  case 4:
+    return {W() - Margin + GripOffset, LowerThresholdY};
+  default:
+    return PointPx[std::size_t(Handle)];
+  }
+}
+
+// The texts the pointer shows over the handle.
+void TDrawClass::ShowHandleCaptions(int Handle) {
+  if (Handle >= 3) {
+    const std::int32_t Row = Handle == 3 ? UpperThresholdY : LowerThresholdY;
+    SetThresholdCaptions(Handle == 3 ? "Upper Threshold" : "Lower Threshold", YToValue(Row));
+    return;
+  }
+  SetRestCaptions();
+  const QPoint At = PointPx[std::size_t(Handle)];
+  Captions.Title = PointNames[Handle];
+  Captions.ValueX = ValueText(XToValue(At.x()));
+  Captions.ValueY = ValueText(YToValue(At.y()));
 }

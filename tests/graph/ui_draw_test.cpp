@@ -190,7 +190,7 @@ TEST(DrawClass, CornerLabelsAndDotsOnlyWithACurve) {
     Graph.Graph.ShowPen(1);
     Graph.Graph.DrawCurve();
     const QRect Narrow = Extent(Graph.Image.Picture(), Label, UpperRightLabel);
-    EXPECT_EQ(Narrow.left(), UpperRight.left());
+    EXPECT_EQ(Narrow.right(), UpperRight.right()) << "placed by its right end";
     EXPECT_LT(Narrow.width() + 20, UpperRight.width());
   }
 }
@@ -310,6 +310,9 @@ TEST(DrawClass, ThresholdLinesAndGrips) {
 
 TEST(DrawClass, EveryPaintingIsShownOnTheControl) {
   TGraphOnImage Graph(500, PensOf({OrdinaryPen()}));
+  // Alone on screen the control would take the focus and show the keyboard's
+  // focus mark over the picture; that mark has its own test.
+  Graph.Image.setFocusPolicy(Qt::NoFocus);
   Graph.Image.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Graph.Image));
   const auto Shown = [&] {

@@ -7,6 +7,13 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As in the program: the windows scale themselves, Qt must not scale them again.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // --screen-dpi=N gives the screen N dots per inch, as a desktop scaled to N/96 would.
+  const QByteArray DpiFlag = "--screen-dpi=";
+  for (int I = 1; I < argc; ++I)
+    if (QByteArray(argv[I]).startsWith(DpiFlag))
+      qputenv("QT_FONT_DPI", QByteArray(argv[I]).mid(DpiFlag.size()));
   TApplication Application(argc, argv);
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,176 @@
+// The main window from the keyboard: Enter and Space on the focused button,
+// and Enter on the default button from a control that has no use for it.
+#include "form_fixture.h"
+#include "graph_image.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+#include <map>
+
+namespace {
+
+class TabletKeys : public TFormFixture {
+protected:
+  void LoadDriverFile() {
+    WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
+    ShowForm();
+    Form->activateWindow();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(Form->BtApply->isVisible());
+  }
+
+  void LoadCustomFile() {
+    const std::string Path = Temp.Write("custom/My Curves.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
+    ShowForm();
+    QApplication::setActiveWindow(Form.get());
+    Prompts->Choices.push_back(QString::fromStdString(Path));
+    Form->BtOpenClick();
+    ASSERT_TRUE(Form->BtFileSave->isVisible());
+  }
+
+  std::vector<QAbstractButton*> Buttons() const {
+    return {Form->BtOpen,     Form->BtOpenFIle, Form->BtSaveFileM, Form->BtSettings,
+            Form->BtAdvSettings, Form->BtApply,  Form->BtFileSave,  Form->BtReset};
+  }
+
+  // Gives Target the focus, presses Key there and tells which buttons it
+  // pressed. Every question is answered No and the open-file dialog cancelled,
+  // so a pressed button runs its command without changing anything.
+  std::vector<std::string> Pressed(QWidget* Target, Qt::Key Key) {
+    std::map<QAbstractButton*, std::unique_ptr<QSignalSpy>> Spies;
+    for (QAbstractButton* Button : Buttons())
+      Spies[Button] = std::make_unique<QSignalSpy>(Button, &QAbstractButton::clicked);
+    Target->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), Target);
+    Prompts->Answers.assign(3, false);
+    Prompts->Choices.assign(3, std::nullopt);
+    QTest::keyClick(QApplication::focusWidget(), Key);
+    Prompts->Answers.clear();
+    Prompts->Choices.clear();
+    for (QMenu* Menu : {Form->PopupMain, Form->PopupPenSettings})
+      Menu->hide();
+    std::vector<std::string> Result;
+    for (QAbstractButton* Button : Buttons())
+      if (!Spies[Button]->isEmpty())
+        Result.push_back(Button->objectName().toStdString() + " x" + std::to_string(Spies[Button]->count()));
+    return Result;
+  }
+};
+
+TEST_F(TabletKeys, EnterAndSpacePressTheFocusedButtonOnly) {
+  LoadDriverFile();
+  for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    for (QAbstractButton* Button : Buttons()) {
+      if (!Button->isVisible())
+        continue;
+      SCOPED_TRACE(Button->objectName().toStdString() + " key " + std::to_string(Key));
+      const std::vector<std::string> Expected = {Button->objectName().toStdString() + " x1"};
+      EXPECT_EQ(Pressed(Button, Key), Expected);
+    }
+  }
+}
+
+TEST_F(TabletKeys, SaveButtonOfAFileOfTheUsersOwnAnswersEnterAndSpace) {
+  LoadCustomFile();
+  for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(Key);
+    EXPECT_EQ(Pressed(Form->BtFileSave, Key), std::vector<std::string>{"BtFileSave x1"});
+    EXPECT_EQ(Pressed(Form->BtReset, Key), std::vector<std::string>{"BtReset x1"});
+  }
+}
+
+// The lists and the graph have no use for Enter: it goes to the default button,
+// BtApply for the driver's own file and BtFileSave for a file of the user's own.
+TEST_F(TabletKeys, EnterElsewhereGoesToTheDefaultButton) {
+  LoadDriverFile();
+  for (QWidget* Control : std::initializer_list<QWidget*>{Form->CBoxTablet, Form->ComboBox, Form->Image}) {
+    SCOPED_TRACE(Control->objectName().toStdString());
+    EXPECT_EQ(Pressed(Control, Qt::Key_Return), std::vector<std::string>{"BtApply x1"});
+    EXPECT_EQ(Pressed(Control, Qt::Key_Space), std::vector<std::string>{});
+  }
+  LoadCustomFile();
+  EXPECT_EQ(Pressed(Form->ComboBox, Qt::Key_Return), std::vector<std::string>{"BtFileSave x1"});
+}
+
+// A curve reshaped and applied without the mouse: Tab into the graph, choose
+// the upper point, raise it, and Enter asks to apply.
+TEST_F(TabletKeys, ACurveIsReshapedAndAppliedFromTheKeyboard) {
+  LoadDriverFile();
+  const Pen Before = ShownPen();
+  Form->BtReset->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Form->BtReset, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Form->Image);
+  EXPECT_EQ(Form->LabelPt->text(), "Lower Point");
+
+  QTest::keyClick(Form->Image, Qt::Key_Tab);
+  QTest::keyClick(Form->Image, Qt::Key_Tab);
+  EXPECT_EQ(Form->LabelPt->text(), "Upper Point");
+  QTest::keyClick(Form->Image, Qt::Key_Down, Qt::ShiftModifier);
+  const Pen After = ShownPen();
+  EXPECT_EQ(After.P3X, Before.P3X);
+  EXPECT_LT(After.P3Y, Before.P3Y);
+  EXPECT_EQ(Form->LabelOP->text(), "Opacity:");
+  EXPECT_EQ(Form->LabelPY->text().toStdString(), "~" + std::to_string(After.P3Y));
+  EXPECT_EQ(Form->GetGraph()->GetPointPx()[2], QPoint(Form->GetGraph()->ValueToX(Before.P3X),
+                                                      Form->GetGraph()->ValueToY(Before.P3Y) + 10));
+
+  Prompts->Answers.push_back(false);
+  QTest::keyClick(Form->Image, Qt::Key_Return);
+  ASSERT_FALSE(Prompts->Shown.empty());
+  EXPECT_EQ(Prompts->Shown.back().Caption, "Apply changes");
+
+  // Past the last handle the focus moves on.
+  QTest::keyClick(Form->Image, Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), Form->Image);
+}
+
+TEST_F(TabletKeys, MenuKeyAndShiftF10OpenTheGraphMenuAtTheSelectedHandle) {
+  LoadDriverFile();
+  for (const auto& [Key, Shift] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+           {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+    SCOPED_TRACE(Key);
+    Form->Image->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Form->Image, Key, Shift);
+    EXPECT_TRUE(Form->PopupPenSettings->isVisible());
+    const QPoint Handle = Form->Image->mapToGlobal(Form->Image->FocusMark().center());
+    // A corner of the menu lies on the handle (which corner depends on the room left).
+    EXPECT_TRUE(Form->PopupPenSettings->geometry().adjusted(-2, -2, 2, 2).contains(Handle));
+    Form->PopupPenSettings->hide();
+  }
+  QTest::keyClick(Form->Image, Qt::Key_F10);
+  EXPECT_FALSE(Form->PopupPenSettings->isVisible());
+}
+
+// Through the real window: the press gives the graph the focus, so Escape
+// reaches it while the button is held.
+TEST_F(TabletKeys, EscapeDuringAMouseDragPutsTheCurveBack) {
+  LoadDriverFile();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  const Pen Before = ShownPen();
+  const QImage Picture = Form->Image->Picture().copy();
+  QWindow* Handle = Form->windowHandle();
+  auto At = [&](int X, int Y) { return Form->Image->mapTo(Form.get(), QPoint(X, Y)); };
+  QTest::mouseMove(Handle, At(16, 484));
+  QTest::mousePress(Handle, Qt::LeftButton, {}, At(17, 483));
+  QTest::mouseMove(Handle, At(200, 300));
+  ASSERT_NE(ShownPen(), Before);
+  ASSERT_EQ(QApplication::focusWidget(), Form->Image);
+
+  QTest::keyClick(Form->Image, Qt::Key_Escape);
+  EXPECT_EQ(ShownPen(), Before);
+  EXPECT_TRUE(Form->Image->Picture() == Picture);
+  EXPECT_EQ(Form->LabelPt->text(), "Info");
+  EXPECT_EQ(Form->LabelPY->text(), "-");
+  QTest::mouseMove(Handle, At(250, 250));
+  QTest::mouseRelease(Handle, Qt::LeftButton, {}, At(250, 250));
+  EXPECT_EQ(ShownPen(), Before);
+}
+
+} // namespace
