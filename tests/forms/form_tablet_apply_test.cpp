@@ -850,6 +850,27 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
   }
 }
 
+// A service that does not stop in time: the backup point is not written over
+// the file, the services run again, and the window stays as it was.
+TEST_F(TFormTabletApply, RestoreWhoseServiceNeverStopsWritesNothing) {
+  const std::string Path = LoadDriverFile();
+  const std::string FileBytes = TTempFolder::Read(Path);
+  Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
+  const Pen Edited = DragLowerPoint();
+  Services.NeverStop = {"WTabletServiceISD"};
+  Prompts->Answers = {true};
+
+  Form->MenuMBRestoreClick();
+
+  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+  EXPECT_EQ(Services.States["WTabletServiceISD"], TServiceState::Running);
+  ASSERT_FALSE(Prompts->Shown.empty());
+  EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceISD did not stop in time. Nothing was written.");
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Backup restored..."), 0);
+  EXPECT_EQ(ShownPen(), Edited);
+  EXPECT_EQ(FindProgress(), nullptr);
+}
+
 // A restore whose write fails starts the services again before the error is reported.
 TEST_F(TFormTabletApply, RestoreThatCannotWriteStartsTheServicesAgain) {
   const std::string Path = LoadDriverFile();

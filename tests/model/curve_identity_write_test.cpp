@@ -187,3 +187,30 @@ TEST(CurveIdentityWriteSequence, AWriteElsewhereLeavesTheEditPending) {
 }
 
 } // namespace
+
+namespace {
+
+// Two windows on one file, each applying its own edit after the other: the
+// second writes only its own curve, so the first one's edit stays.
+TEST(CurveIdentityWriteSequence, TwoHandlersApplyingOneAfterTheOtherKeepBothEdits) {
+  TTempFolder Folder;
+  SetProgramFolder(Folder.Path() + "program");
+  const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, {{"Intuos", {{0, Tip, Eraser}}}}));
+  TXMLHandler First(Path);
+  TXMLHandler Second(Path);
+  const APen FirstPens = First.GetPens();
+  const APen SecondPens = Second.GetPens();
+  SetCurve(FirstPens[0], Edit);
+  SetCurve(SecondPens[1], EraserEdit);
+
+  First.WriteCurves(FirstPens);
+  First.SaveToFile(Path);
+  Second.WriteCurves(SecondPens);
+  Second.SaveToFile(Path);
+
+  EXPECT_EQ(PensOf(Path),
+            PensOf(Folder.Write("expected.dat", PreferenceXml(Apps, {{"Intuos", {{0, Edit, EraserEdit}}}}))));
+  SetProgramFolder("");
+}
+
+} // namespace
