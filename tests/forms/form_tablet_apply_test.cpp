@@ -850,6 +850,31 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
   }
 }
 
+// The driver dropped the entry of an edited curve while it stopped: that curve
+// is named, the other edit is written.
+TEST_F(TFormTabletApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
+  const std::string Path = LoadDriverFile();
+  const Pen DefaultTip = DragLowerPoint(150, 250);
+  SelectEntry(2);
+  DragLowerPoint(300, 350);
+  Services.OnStopped = [&](const std::string& Name) {
+    if (Name == "WTabletServicePro")
+      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
+  };
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  ASSERT_EQ(Prompts->Shown.size(), 2u);
+  EXPECT_EQ(Prompts->Shown[1].Text,
+            "These curves were not written, since the preference file no longer has their entries:\n"
+            "Intuos / Paint / Tip");
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Changes applied..."), 1);
+  const std::vector<Pen> Written = PensIn(Path);
+  ASSERT_EQ(Written.size(), 2u);
+  EXPECT_EQ(Written[0], DefaultTip);
+}
+
 // A service that does not stop in time: the backup point is not written over
 // the file, the services run again, and the window stays as it was.
 TEST_F(TFormTabletApply, RestoreWhoseServiceNeverStopsWritesNothing) {
