@@ -8,6 +8,7 @@
 #include "pause.h"
 #include "prompts.h"
 #include "service_controller.h"
+#include "service_wait.h"
 
 #include <memory>
 
@@ -17,6 +18,7 @@ struct TDesktop {
   std::shared_ptr<TProgramRunner> Runner;
   std::shared_ptr<TUrlOpener> Urls;
   TServiceControllerFactory Services = CreateSystemServiceController;
+  std::shared_ptr<TWaitClock> ServiceClock = std::make_shared<TSteadyWaitClock>();
   TClock Clock = LocalNow;
 };
 

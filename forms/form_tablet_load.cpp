@@ -89,7 +89,8 @@ void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
       const QString Text = FromUtf8(ExtractFileName(Path)) +
                            QStringLiteral(" preference file does not contain necessary values. Try to run Wacom "
                                           "Tablet Properties first.");
-      Desktop.Prompts->ShowError(QStringLiteral("Preference file error"), Text);
+      Desktop.Prompts->ShowError(QStringLiteral("Preference file error"), Text,
+                                 FromUtf8(Handler->GetReadResult().Reason));
       FilePath = Text;
     } else {
       if (!DirectoryExists(BackupFolder()) && !ForceDirectories(BackupFolder())) {

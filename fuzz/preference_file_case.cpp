@@ -1,12 +1,15 @@
 #include "preference_file_case.h"
 
 #include "data_class_xml.h"
+#include "xml_document.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #ifndef _WIN32
 #include <unistd.h>
@@ -42,9 +45,24 @@ void RemoveCaseFolder() {
   std::abort();
 }
 
+// The byte scan that spares a shallow file the walk over its tree must never
+// promise less depth than the tree pugixml builds from the same bytes has.
+void CheckDepthBound(const std::uint8_t* Data, std::size_t Size) {
+  const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
+  const std::optional<int> Bound = ElementDepthBound(Bytes);
+  if (!Bound)
+    return;
+  pugi::xml_document Document;
+  if (!Document.load_buffer(Data, Size, pugi::parse_full & ~pugi::parse_eol, pugi::encoding_auto))
+    return;
+  if (ElementDepth(Document) > *Bound)
+    Fail("the depth scan promised less depth than the document has");
+}
+
 } // namespace
 
 int RunPreferenceFileCase(const std::uint8_t* Data, std::size_t Size) {
+  CheckDepthBound(Data, Size);
   const std::string Input = (CaseFolder() / "input.dat").string();
   const std::string Output = (CaseFolder() / "saved" / "output.dat").string();
   {

@@ -3,13 +3,24 @@
 #pragma once
 
 #include "clock.h"
+#include "read_result.h"
 #include "tt_typedef.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Where the handler's own notices go (the window shows them; tests record them).
 using TMessageSink = std::function<void(const std::string&)>;
+
+// What putting the curves into the document came to.
+struct TWriteResult {
+  // False when the file could not be read again; the document is then gone.
+  bool DocumentRead = false;
+  // The edited curves whose settings element is no longer in the file, each
+  // named as "tablet / application / button".
+  std::vector<std::string> Unwritten;
+};
 
 class TFileHandler {
 public:
@@ -32,8 +43,9 @@ public:
   virtual void Reload() = 0;
   // Read the file at Path in place of FileName, which stays the handler's file.
   virtual void LoadFrom(const std::string& Path) = 0;
-  // Put the records' thresholds and control points into a fresh copy of the file's document.
-  virtual void WriteCurves(const APen& Pens) = 0;
+  // Put the thresholds and control points of the records changed since the
+  // last read or write into a fresh copy of the file's document.
+  virtual TWriteResult WriteCurves(const APen& Pens) = 0;
 
   // The handler's own arrays, shared with the caller.
   virtual APen GetPens() const;
@@ -41,12 +53,15 @@ public:
   virtual AAppInfo GetApps() const;
 
   const std::string& GetFileName() const { return FileName; }
+  // Why the last read did or did not give usable curves.
+  const TReadResult& GetReadResult() const { return ReadResult; }
 
 protected:
   void ShowMessage(const std::string& Text) const;
 
   std::string FileName;
   bool Loaded = false;
+  TReadResult ReadResult;
   APen Pens;
   ATabletInfo Tablets;
   AAppInfo Apps;

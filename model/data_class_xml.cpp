@@ -1,12 +1,15 @@
 #include "data_class_xml.h"
 
+#include "curve_identity.h"
 #include "file_system.h"
 #include "integer_text.h"
 #include "xml_document.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -20,29 +23,44 @@
 
 namespace {
 
-// Raised inside the reader and the writer when the file is not what they need;
-// it never leaves this unit.
-struct TFormatError {};
+// Raised inside the reader when the file is not what it needs; it never leaves
+// this unit.
+struct TFormatError {
+  TReadStatus Status;
+  std::string Reason;
+};
 
-pugi::xml_node Required(const pugi::xml_node& Node) {
+// The element's name as the file spells it, for the reasons given to the user.
+std::string Quoted(const pugi::xml_node& Node) {
+  return std::string("\"") + (Node.type() == pugi::node_element ? Node.name() : "(text or comment)") + "\"";
+}
+
+pugi::xml_node Required(const pugi::xml_node& Node, const pugi::xml_node& Parent, const char* Name) {
   if (!Node)
-    throw TFormatError();
+    throw TFormatError{TReadStatus::MissingElement,
+                       std::string("The element \"") + Name + "\" is missing in " + Quoted(Parent) + "."};
   return Node;
 }
 
 pugi::xml_node RequiredChild(const pugi::xml_node& Parent, const char* Name) {
-  return Required(FirstChildElement(Parent, Name));
+  return Required(FirstChildElement(Parent, Name), Parent, Name);
 }
 
 std::string ChildText(const pugi::xml_node& Parent, const char* Name) {
   return TextContent(RequiredChild(Parent, Name));
 }
 
-std::int32_t IntegerText(const pugi::xml_node& Element) {
+[[noreturn]] void ThrowNotANumber(const pugi::xml_node& Element, std::string_view Text, const char* What) {
+  throw TFormatError{TReadStatus::BadNumber, "The element " + Quoted(Element) + " holds \"" + std::string(Text) +
+                                                 "\", which is not " + What + "."};
+}
+
+std::int32_t IntegerText(const pugi::xml_node& Element, const pugi::xml_node& Parent, const char* Name) {
   std::string Joined;
-  const std::optional<std::int32_t> Value = TryParseInteger(TextContent(Required(Element), Joined));
+  const std::string_view Text = TextContent(Required(Element, Parent, Name), Joined);
+  const std::optional<std::int32_t> Value = TryParseInteger(Text);
   if (!Value)
-    throw TFormatError();
+    ThrowNotANumber(Element, Text, "a 32-bit integer");
   return *Value;
 }
 
@@ -57,30 +75,31 @@ std::int32_t ApplicationIdFromName(std::string_view Name) {
     Units += Length == 4 ? 2 : 1;
     Position += Length;
   }
-  if (Units != 5 || Position >= Name.size())
-    throw TFormatError();
-  const std::optional<std::int32_t> Id = TryParseInteger(Name.substr(Position));
+  const std::optional<std::int32_t> Id =
+      Units == 5 && Position < Name.size() ? TryParseInteger(Name.substr(Position)) : std::nullopt;
   if (!Id)
-    throw TFormatError();
+    throw TFormatError{TReadStatus::BadNumber, "The application entry \"" + std::string(Name) +
+                                                   "\" does not end in an application number after five characters."};
   return *Id;
 }
 
 // Six integers separated by single blanks: P1Y P1X P2Y P2X P3Y P3X.
-void ParseControlPoints(std::string_view Text, Pen& Record) {
+void ParseControlPoints(const pugi::xml_node& Element, const std::string_view Whole, Pen& Record) {
+  std::string_view Text = Whole;
   std::array<std::int32_t, 6> Values{};
   for (std::size_t Index = 0; Index < 5; ++Index) {
     const std::size_t Blank = Text.find(' ');
     const std::optional<std::int32_t> Value =
         TryParseInteger(Blank == std::string_view::npos ? std::string_view() : Text.substr(0, Blank));
     if (!Value)
-      throw TFormatError();
+      ThrowNotANumber(Element, Whole, "six integers separated by single blanks");
     Values[Index] = *Value;
     Text.remove_prefix(Blank + 1);
   }
   // The integer rule allows leading blanks; between the numbers only one is allowed.
   const std::optional<std::int32_t> Last = TryParseInteger(Text);
   if (!Last || Text.front() == ' ')
-    throw TFormatError();
+    ThrowNotANumber(Element, Whole, "six integers separated by single blanks");
   Values[5] = *Last;
   Record.P1Y = Values[0];
   Record.P1X = Values[1];
@@ -95,9 +114,8 @@ std::string ControlPointText(const Pen& Record) {
          std::to_string(Record.P2X) + ' ' + std::to_string(Record.P3Y) + ' ' + std::to_string(Record.P3X);
 }
 
-// The walk that reading and writing share: every tablet in order, and within it
-// every settings element, transducer entry by entry, tip before eraser. The
-// visitor also gets the entry's "ApplicationAssociated", or a null node.
+// The reader's walk: every tablet in order, and within it every settings
+// element, transducer entry by entry, tip before eraser.
 template <typename TTabletVisit, typename TSettingsVisit>
 void WalkTablets(const pugi::xml_node& TabletArray, TTabletVisit OnTablet, TSettingsVisit OnSettings) {
   static constexpr std::array<const char*, 3> EntryNames = {"TransducerTipButtonSettings", "TransducerEraserSettings",
@@ -109,11 +127,18 @@ void WalkTablets(const pugi::xml_node& TabletArray, TTabletVisit OnTablet, TSett
     for (pugi::xml_node Entry = Transducers.first_child(); Entry; Entry = Entry.next_sibling()) {
       const auto [Tip, Eraser, Application] = FirstChildElements(Entry, EntryNames);
       if (Tip)
-        OnSettings(Tip, Application, Index);
+        OnSettings(Tip, false, Entry, Application, Index);
       if (Eraser)
-        OnSettings(Eraser, Application, Index);
+        OnSettings(Eraser, true, Entry, Application, Index);
     }
   }
+}
+
+bool SameCurve(const Pen& A, const Pen& B) {
+  for (std::int32_t Pen::*Field : CurveFields)
+    if (A.*Field != B.*Field)
+      return false;
+  return true;
 }
 
 } // namespace
@@ -126,14 +151,17 @@ TXMLHandler::TXMLHandler(std::string FileName, TMessageSink Messages, TClock Clo
 TXMLHandler::~TXMLHandler() = default;
 
 bool TXMLHandler::ReadPreferences() {
+  Pens = APen();
+  Apps = AAppInfo();
+  Tablets = ATabletInfo();
+  AsWritten.clear();
+  Identities.clear();
+  Pending.clear();
+  Document.reset();
   try {
-    Pens = APen();
-    Apps = AAppInfo();
-    Tablets = ATabletInfo();
-    Document.reset();
-    Document = ParsePreferenceFile(FileName);
+    Document = ParsePreferenceFile(FileName, &ReadResult);
     if (!Document)
-      throw TFormatError();
+      return Loaded = false;
     const pugi::xml_node Root = Document->document_element();
 
     // A record is appended before it is filled, so a failed read leaves the
@@ -147,8 +175,8 @@ bool TXMLHandler::ReadPreferences() {
       }
     }
 
-    bool CurveFound = false;
     if (const pugi::xml_node TabletArray = FindDescendant(Root, "TabletArray")) {
+      TCurveIdentities Identify;
       WalkTablets(
           TabletArray,
           [&](const pugi::xml_node& Tablet, std::int32_t Index) {
@@ -156,30 +184,37 @@ bool TXMLHandler::ReadPreferences() {
             TabletInfo& Info = Tablets[Tablets.size() - 1];
             Info.TabletIndex = Index;
             Info.TabletName = ChildText(Tablet, "TabletName");
+            Identify.BeginTablet(Info.TabletName);
           },
-          [&](const pugi::xml_node& Settings, const pugi::xml_node& Application, std::int32_t Index) {
+          [&](const pugi::xml_node& Settings, bool Eraser, const pugi::xml_node& Entry,
+              const pugi::xml_node& Application, std::int32_t Index) {
             static constexpr std::array<const char*, 5> Names = {"ButtonName", "PressureResolution",
                                                                  "UpperPressureThreshold", "LowerPressureThreshold",
                                                                  "PressureCurveControlPoint"};
-            CurveFound = true;
             Pens.push_back({});
             Pen& Record = Pens[Pens.size() - 1];
-            Record.ApplicationId = IntegerText(Application);
+            Record.ApplicationId = IntegerText(Application, Entry, "ApplicationAssociated");
             const auto [Button, Resolution, Upper, Lower, Points] = FirstChildElements(Settings, Names);
-            Record.ButtonName = TextContent(Required(Button));
+            Record.ButtonName = TextContent(Required(Button, Settings, Names[0]));
             Record.TabletIndex = Index;
-            Record.PressureResolution = IntegerText(Resolution);
-            Record.UpperThreshold = IntegerText(Upper);
-            Record.LowerThreshold = IntegerText(Lower);
+            Record.PressureResolution = IntegerText(Resolution, Settings, Names[1]);
+            Record.UpperThreshold = IntegerText(Upper, Settings, Names[2]);
+            Record.LowerThreshold = IntegerText(Lower, Settings, Names[3]);
             std::string Joined;
-            ParseControlPoints(TextContent(Required(Points), Joined), Record);
+            ParseControlPoints(Points, TextContent(Required(Points, Settings, Names[4]), Joined), Record);
+            AsWritten.push_back(Record);
+            Identities.push_back(Identify.Next(Eraser, Record.ApplicationId, Record.ButtonName));
           });
     }
-    return CurveFound;
-  } catch (...) {
-    Loaded = false;
-    return false;
+    ReadResult = Pens.empty() ? TReadResult{TReadStatus::NoCurves, "The file holds no pressure curve."}
+                              : TReadResult{TReadStatus::Loaded, {}};
+    return Loaded = !Pens.empty();
+  } catch (const TFormatError& Error) {
+    ReadResult = {Error.Status, Error.Reason};
+  } catch (const std::exception& Error) {
+    ReadResult = {TReadStatus::CannotOpen, Error.what()};
   }
+  return Loaded = false;
 }
 
 void TXMLHandler::Reload() {
@@ -189,6 +224,7 @@ void TXMLHandler::Reload() {
 void TXMLHandler::LoadFrom(const std::string& Path) {
   if (!FileExists(FileName) || !FileExists(Path)) {
     Loaded = false;
+    ReadResult = {TReadStatus::CannotOpen, "The file " + (FileExists(Path) ? FileName : Path) + " does not exist."};
     return;
   }
   std::string OwnFile = std::exchange(FileName, Path);
@@ -196,47 +232,52 @@ void TXMLHandler::LoadFrom(const std::string& Path) {
   FileName = std::move(OwnFile);
 }
 
-void TXMLHandler::WriteCurves(const APen& Pens) {
-  this->Pens = Pens;
-  try {
-    Document.reset();
-    Document = ParsePreferenceFile(FileName);
-    if (!Document)
-      throw TFormatError();
-    const pugi::xml_node TabletArray = FindDescendant(Document->document_element(), "TabletArray");
-    if (!TabletArray)
-      return;
+std::string TXMLHandler::DescribeCurve(std::size_t Index) const {
+  const Pen& Record = AsWritten[Index];
+  std::string Application = "application " + std::to_string(Record.ApplicationId);
+  for (const TAppInfo& App : Apps)
+    if (App.ApplicationId == Record.ApplicationId)
+      Application = App.ApplicationName;
+  return Identities[Index].TabletName + " / " + Application + " / " + Record.ButtonName;
+}
 
-    std::vector<pugi::xml_node> Targets;
-    bool WalkComplete = true;
-    try {
-      WalkTablets(
-          TabletArray, [](const pugi::xml_node&, std::int32_t) {},
-          [&](const pugi::xml_node& Settings, const pugi::xml_node&, std::int32_t) { Targets.push_back(Settings); });
-    } catch (const TFormatError&) {
-      WalkComplete = false;
-    }
-    // Records pair with settings elements by position only: when the file on
-    // disk no longer has as many as were read, every curve after the change
-    // would land in the wrong entry, so nothing may be written at all.
-    if (WalkComplete ? Targets.size() != Pens.size() : Targets.size() > Pens.size()) {
-      Document.reset();
-      throw TFormatError();
-    }
-    static constexpr std::array<const char*, 3> Names = {"UpperPressureThreshold", "LowerPressureThreshold",
-                                                         "PressureCurveControlPoint"};
-    for (std::size_t Index = 0; Index < Targets.size(); ++Index) {
-      const Pen& Record = Pens[Index];
-      const auto [Upper, Lower, Points] = FirstChildElements(Targets[Index], Names);
-      SetTextContent(Required(Upper), std::to_string(Record.UpperThreshold));
-      SetTextContent(Required(Lower), std::to_string(Record.LowerThreshold));
-      SetTextContent(Required(Points), ControlPointText(Record));
-    }
-    if (!WalkComplete)
-      throw TFormatError();
-  } catch (...) {
+TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
+  this->Pens = Pens;
+  TWriteResult Result;
+  Pending.clear();
+  Document.reset();
+  TReadResult Failure;
+  Document = ParsePreferenceFile(FileName, &Failure);
+  if (!Document) {
     ShowMessage("Error writing preference file.");
+    return Result;
   }
+  Result.DocumentRead = true;
+  const pugi::xml_node TabletArray = FindDescendant(Document->document_element(), "TabletArray");
+  const std::map<TCurveIdentity, pugi::xml_node> Elements =
+      TabletArray ? SettingsByIdentity(TabletArray) : std::map<TCurveIdentity, pugi::xml_node>();
+  static constexpr std::array<const char*, 3> Names = {"UpperPressureThreshold", "LowerPressureThreshold",
+                                                       "PressureCurveControlPoint"};
+  // Records not read from this file have no identity here and are left out.
+  const std::size_t Count = std::min(Pens.size(), Identities.size());
+  for (std::size_t Index = 0; Index < Count; ++Index) {
+    const Pen& Record = Pens[Index];
+    // An unchanged curve keeps whatever the driver has put in the file since.
+    if (SameCurve(Record, AsWritten[Index]))
+      continue;
+    const auto Found = Elements.find(Identities[Index]);
+    const auto [Upper, Lower, Points] =
+        Found == Elements.end() ? std::array<pugi::xml_node, 3>{} : FirstChildElements(Found->second, Names);
+    if (!Upper || !Lower || !Points) {
+      Result.Unwritten.push_back(DescribeCurve(Index));
+      continue;
+    }
+    SetTextContent(Upper, std::to_string(Record.UpperThreshold));
+    SetTextContent(Lower, std::to_string(Record.LowerThreshold));
+    SetTextContent(Points, ControlPointText(Record));
+    Pending.emplace_back(Index, Record);
+  }
+  return Result;
 }
 
 void TXMLHandler::Save() {
@@ -252,11 +293,17 @@ void TXMLHandler::SaveToFile(const std::string& Path) {
   WriteDocument(Path);
 }
 
-void TXMLHandler::WriteDocument(const std::string& Path) const {
+void TXMLHandler::WriteDocument(const std::string& Path) {
   if (!Document)
     throw std::runtime_error("No preference document to write to " + Path);
   WriteFileAtomically(Path, [this](std::FILE* File) {
     pugi::xml_writer_file Writer(File);
     Document->save(Writer, "  ", pugi::format_indent, pugi::encoding_utf8);
   });
+  // Once the file holds them, the written curves are what later edits are told apart from.
+  if (Path == FileName) {
+    for (const auto& [Index, Record] : Pending)
+      AsWritten[Index] = Record;
+    Pending.clear();
+  }
 }

@@ -2,12 +2,15 @@
 // applications and curves, and writes edited curves back into the whole document.
 #pragma once
 
+#include "curve_identity.h"
 #include "data_class.h"
 #include "xml_document.h"
 
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 class TXMLHandler : public TFileHandler {
 public:
@@ -19,7 +22,9 @@ public:
   void SaveToFile(const std::string& Path) override;
   void Reload() override;
   void LoadFrom(const std::string& Path) override;
-  void WriteCurves(const APen& Pens) override;
+  // Each changed record goes into the settings element of its own identity in
+  // the file as it is now; see curve_identity.h.
+  TWriteResult WriteCurves(const APen& Pens) override;
 
   // Reads FileName into a new Document and fresh arrays. True when at least one
   // curve was read and nothing failed; never throws.
@@ -34,5 +39,12 @@ protected:
   std::unique_ptr<pugi::xml_document> Document;
 
 private:
-  void WriteDocument(const std::string& Path) const;
+  void WriteDocument(const std::string& Path);
+  std::string DescribeCurve(std::size_t Index) const;
+
+  // Per record from the last read: its values as the file holds them, and its identity.
+  std::vector<Pen> AsWritten;
+  std::vector<TCurveIdentity> Identities;
+  // The records put into Document by the last WriteCurves, until it is written to FileName.
+  std::vector<std::pair<std::size_t, Pen>> Pending;
 };

@@ -3,6 +3,8 @@
 #include "file_system.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -110,13 +112,29 @@ void DeclareUtf8(pugi::xml_document& Document) {
   Encoding.set_value("utf-8");
 }
 
-// An upper bound on how deeply the elements of well-formed UTF-8 markup nest,
-// found from the bytes alone, so that the usual shallow file needs no walk over
-// its whole tree. Nothing when the bytes hold something this scan does not
-// follow (another encoding, a document type declaration, a cut-off tag): the
-// tree is then walked. Text cannot hold '<' in well-formed markup, so every '<'
-// starts markup; only a start tag may hold quotes, and its end is the first
-// '>' outside them.
+// Line and column of a byte offset, counted in the file itself: the parsed
+// buffer is no longer the file's text once pugixml has worked in it. Text in
+// UTF-16 or UTF-32 is counted in pugixml's own units instead.
+std::string WhereInFile(const std::string& Path, std::ptrdiff_t Offset) {
+  const TFilePtr File = OpenForReading(Path);
+  std::string Head(static_cast<std::size_t>(std::max<std::ptrdiff_t>(Offset, 0)), '\0');
+  const bool Read = File && std::fread(Head.data(), 1, Head.size(), File.get()) == Head.size();
+  const bool Wide = Head.find('\0') != std::string::npos ||
+                    (Head.size() >= 2 && static_cast<unsigned char>(Head[0]) >= 0xFE);
+  if (!Read || Wide)
+    return "at offset " + std::to_string(Offset);
+  const std::size_t LastBreak = Head.rfind('\n');
+  const std::size_t Line = 1 + static_cast<std::size_t>(std::count(Head.begin(), Head.end(), '\n'));
+  const std::size_t Column = LastBreak == std::string::npos ? Head.size() + 1 : Head.size() - LastBreak;
+  return "at line " + std::to_string(Line) + ", column " + std::to_string(Column);
+}
+
+bool IsText(const pugi::xml_node& Node) {
+  return Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata;
+}
+
+} // namespace
+
 std::optional<int> ElementDepthBound(std::string_view Text) {
   if (Text.size() >= 2 && static_cast<unsigned char>(Text[0]) >= 0xFE)
     return std::nullopt;
@@ -162,8 +180,11 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
       }
       if (End >= Text.size())
         return std::nullopt;
-      if (Text[End - 1] != '/')
-        Deepest = std::max(Deepest, ++Depth);
+      // An empty-element tag is a level of its own, though it opens none for what follows.
+      const bool Empty = Text[End - 1] == '/';
+      Deepest = std::max(Deepest, Depth + 1);
+      if (!Empty)
+        ++Depth;
       After = End + 1;
     }
     if (After == std::string_view::npos)
@@ -173,23 +194,42 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
   return Deepest;
 }
 
-bool IsText(const pugi::xml_node& Node) {
-  return Node.type() == pugi::node_pcdata || Node.type() == pugi::node_cdata;
+
+int ElementDepth(const pugi::xml_document& Document) {
+  class TDepthWalker : public pugi::xml_tree_walker {
+  public:
+    bool for_each(pugi::xml_node& Node) override {
+      if (Node.type() == pugi::node_element)
+        Deepest = std::max(Deepest, depth() + 1);
+      return true;
+    }
+    int Deepest = 0;
+  } Walker;
+  const_cast<pugi::xml_document&>(Document).traverse(Walker);
+  return Walker.Deepest;
 }
 
-} // namespace
-
-std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path) {
-  const TFilePtr File = OpenForReading(Path);
-  std::size_t Size = 0;
-  if (!File || !FileSize(File.get(), Size) || Size == 0)
+std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure) {
+  const auto Fail = [Failure](TReadStatus Status, std::string Reason) {
+    if (Failure)
+      *Failure = {Status, std::move(Reason)};
     return nullptr;
+  };
+  errno = 0;
+  const TFilePtr File = OpenForReading(Path);
+  if (!File)
+    return Fail(TReadStatus::CannotOpen, "Cannot open " + Path + ": " + std::generic_category().message(errno) + ".");
+  std::size_t Size = 0;
+  if (!FileSize(File.get(), Size))
+    return Fail(TReadStatus::CannotOpen, "Cannot read " + Path + ": " + std::generic_category().message(errno) + ".");
+  if (Size == 0)
+    return Fail(TReadStatus::NotWellFormed, "The file is empty.");
   void* Buffer = pugi::get_memory_allocation_function()(Size);
   if (!Buffer)
-    return nullptr;
+    return Fail(TReadStatus::CannotOpen, "Not enough memory to read " + Path + ".");
   if (std::fread(Buffer, 1, Size, File.get()) != Size) {
     pugi::get_memory_deallocation_function()(Buffer);
-    return nullptr;
+    return Fail(TReadStatus::CannotOpen, "Cannot read " + Path + ": " + std::generic_category().message(errno) + ".");
   }
   const std::string_view Bytes(static_cast<const char*>(Buffer), Size);
   const bool LookForBlanks = MayHoldCharacterReferences(Bytes.data(), Size);
@@ -201,13 +241,16 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path)
   // as it is, and normalising it on the next read would change the text.
   constexpr unsigned int Options = pugi::parse_full & ~pugi::parse_eol;
   // The document owns the buffer from here on, whatever the result.
-  if (!Document->load_buffer_inplace_own(Buffer, Size, Options, pugi::encoding_auto))
-    return nullptr;
+  const pugi::xml_parse_result Parsed = Document->load_buffer_inplace_own(Buffer, Size, Options, pugi::encoding_auto);
+  if (!Parsed)
+    return Fail(TReadStatus::NotWellFormed, "The file is not well-formed XML: " + std::string(Parsed.description()) +
+                                                 " " + WhereInFile(Path, Parsed.offset) + ".");
   if (LookForBlanks || CheckDepth) {
     TTidyWalker Tidy(LookForBlanks);
     Document->traverse(Tidy);
     if (Tidy.TooDeep)
-      return nullptr;
+      return Fail(TReadStatus::TooDeep,
+                  "The file nests deeper than " + std::to_string(MaxNestingDepth) + " levels, more than a preference file does.");
     for (pugi::xml_node& Blank : Tidy.Blanks)
       Blank.parent().remove_child(Blank);
   }

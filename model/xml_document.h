@@ -2,10 +2,13 @@
 // file must be read, and the few DOM operations the handler needs on it.
 #pragma once
 
+#include "read_result.h"
+
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -17,9 +20,19 @@ inline constexpr int MaxNestingDepth = 1000;
 
 // The whole file, parsed with whitespace-only text between elements dropped and
 // everything else kept, its declaration saying "utf-8"; null when it cannot be
-// read, is not well-formed or nests too deeply. Entities other than XML's own
-// are never expanded, and nothing outside the file is ever read.
-std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path);
+// read, is not well-formed or nests too deeply, and then Failure, when given,
+// says why. Entities other than XML's own are never expanded, and nothing
+// outside the file is ever read.
+std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure = nullptr);
+
+// An upper bound on how deeply the elements of well-formed UTF-8 markup nest,
+// found from the bytes alone; nothing when the bytes hold something the scan
+// does not follow. It never reports less than the depth of the tree pugixml
+// builds from the same bytes.
+std::optional<int> ElementDepthBound(std::string_view Text);
+
+// The deepest element of the document: its document element counts 1.
+int ElementDepth(const pugi::xml_document& Document);
 
 // The first element of that name below Root, in document order.
 pugi::xml_node FindDescendant(const pugi::xml_node& Root, const char* Name);

@@ -14,8 +14,9 @@ public:
   virtual bool Confirm(const QString& Caption, const QString& Text) = 0;
   // A simple message with an OK button.
   virtual void ShowMessage(const QString& Text) = 0;
-  // A message with a caption, the error icon and an OK button.
-  virtual void ShowError(const QString& Caption, const QString& Text) = 0;
+  // A message with a caption, the error icon and an OK button; Details, when
+  // not empty, is the box's detailed text, shown on request.
+  virtual void ShowError(const QString& Caption, const QString& Text, const QString& Details) = 0;
   // The open-file dialog for preference files: the chosen file's full path in
   // the platform's native form, or nothing when the user cancels.
   virtual std::optional<QString> ChooseFile(const QString& StartFolder) = 0;

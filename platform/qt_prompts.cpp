@@ -8,9 +8,10 @@
 namespace {
 
 int ShowBox(QMessageBox::Icon Icon, const QString& Caption, const QString& Text, QMessageBox::StandardButtons Buttons,
-            QMessageBox::StandardButton Default) {
+            QMessageBox::StandardButton Default, const QString& Details = QString()) {
   QMessageBox Box(Icon, Caption, Text, Buttons, QApplication::activeWindow());
   Box.setDefaultButton(Default);
+  Box.setDetailedText(Details);
   return Box.exec();
 }
 
@@ -25,8 +26,8 @@ void TQtPrompts::ShowMessage(const QString& Text) {
   ShowBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), Text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void TQtPrompts::ShowError(const QString& Caption, const QString& Text) {
-  ShowBox(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, QMessageBox::Ok);
+void TQtPrompts::ShowError(const QString& Caption, const QString& Text, const QString& Details) {
+  ShowBox(QMessageBox::Critical, Caption, Text, QMessageBox::Ok, QMessageBox::Ok, Details);
 }
 
 std::optional<QString> TQtPrompts::ChooseFile(const QString& StartFolder) {

@@ -11,7 +11,7 @@ public:
   bool Confirm(const QString& Caption, const QString& Text) override;
   // Captioned with the application's name, without an icon.
   void ShowMessage(const QString& Text) override;
-  void ShowError(const QString& Caption, const QString& Text) override;
+  void ShowError(const QString& Caption, const QString& Text, const QString& Details) override;
   // Offers "Dat" and "All Fles", lists hidden files, opens in StartFolder and
   // accepts only a file that exists.
   std::optional<QString> ChooseFile(const QString& StartFolder) override;

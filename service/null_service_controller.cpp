@@ -33,4 +33,8 @@ void TNullServiceController::Start(const std::string& Name) {
   ThrowNotInstalled("OpenService", Name);
 }
 
+TServiceStatus TNullServiceController::Query(const std::string&) {
+  return {};
+}
+
 void TNullServiceController::Disconnect() {}

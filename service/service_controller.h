@@ -1,11 +1,21 @@
-// The seam to the operating system's service manager, and the two requests
-// that stop and start the Wacom tablet services around a write of the driver's file.
+// The seam to the operating system's service manager, and the requests that
+// stop and start the Wacom tablet services around a write of the driver's file.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+enum class TServiceState { NotInstalled, Stopped, StartPending, StopPending, Running, Other };
+
+struct TServiceStatus {
+  TServiceState State = TServiceState::NotInstalled;
+  // How long the service expects its pending change to take; zero when it gave no hint.
+  std::chrono::milliseconds WaitHint{0};
+};
 
 class ServiceController {
 public:
@@ -16,6 +26,8 @@ public:
   virtual void Stop(const std::string& Name) = 0;
   // Asks one service to start; throws on any failure.
   virtual void Start(const std::string& Name) = 0;
+  // The service's current state; a service that is not installed says so rather than throwing.
+  virtual TServiceStatus Query(const std::string& Name) = 0;
   // Closes the connection; never throws.
   virtual void Disconnect() = 0;
 };
@@ -31,6 +43,7 @@ inline constexpr std::array<const char*, 3> TabletServiceNames = {
 std::unique_ptr<ServiceController> CreateSystemServiceController();
 
 // Each sends its request to every tablet service in order. A failed connection
-// leaves as an error; a failure that concerns one service is absorbed.
-void StopTabletServices(const TServiceControllerFactory& Factory = CreateSystemServiceController);
+// leaves as an error; a failure that concerns one service is absorbed. Stopping
+// returns the services that were active when asked, the ones to bring back.
+std::vector<std::string> StopTabletServices(const TServiceControllerFactory& Factory = CreateSystemServiceController);
 void StartTabletServices(const TServiceControllerFactory& Factory = CreateSystemServiceController);

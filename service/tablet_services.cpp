@@ -10,16 +10,24 @@
 
 namespace {
 
-using TServiceRequest = void (ServiceController::*)(const std::string&);
+bool IsActive(TServiceState State) {
+  return State != TServiceState::NotInstalled && State != TServiceState::Stopped;
+}
 
 // The controller lives only for this one call; the unique_ptr releases it also
 // when the connection is refused. Disconnect is left out in that case, since no
-// connection was opened.
-void SendToEveryTabletService(const TServiceControllerFactory& Factory, TServiceRequest Request) {
+// connection was opened. Returns the services that were active before their
+// request, when AskFirst is set.
+std::vector<std::string> SendToEveryTabletService(const TServiceControllerFactory& Factory,
+                                                  void (ServiceController::*Request)(const std::string&),
+                                                  bool AskFirst) {
   const std::unique_ptr<ServiceController> Controller = Factory();
   Controller->Connect();
+  std::vector<std::string> Active;
   for (const char* Name : TabletServiceNames) {
     try {
+      if (AskFirst && IsActive(Controller->Query(Name).State))
+        Active.push_back(Name);
       (Controller.get()->*Request)(Name);
     } catch (const std::exception&) {
       // Which driver is installed is not known, so a missing, disabled or busy
@@ -27,6 +35,7 @@ void SendToEveryTabletService(const TServiceControllerFactory& Factory, TService
     }
   }
   Controller->Disconnect();
+  return Active;
 }
 
 } // namespace
@@ -39,10 +48,10 @@ std::unique_ptr<ServiceController> CreateSystemServiceController() {
 #endif
 }
 
-void StopTabletServices(const TServiceControllerFactory& Factory) {
-  SendToEveryTabletService(Factory, &ServiceController::Stop);
+std::vector<std::string> StopTabletServices(const TServiceControllerFactory& Factory) {
+  return SendToEveryTabletService(Factory, &ServiceController::Stop, true);
 }
 
 void StartTabletServices(const TServiceControllerFactory& Factory) {
-  SendToEveryTabletService(Factory, &ServiceController::Start);
+  SendToEveryTabletService(Factory, &ServiceController::Start, false);
 }

@@ -74,6 +74,37 @@ void TWindowsServiceController::Start(const std::string& Name) {
     ThrowLastError("StartService", Name);
 }
 
+TServiceStatus TWindowsServiceController::Query(const std::string& Name) {
+  const SC_HANDLE Handle = OpenServiceW(Manager.Get(), ToWide(Name).c_str(), SERVICE_QUERY_STATUS);
+  if (!Handle) {
+    if (GetLastError() == ERROR_SERVICE_DOES_NOT_EXIST)
+      return {TServiceState::NotInstalled, std::chrono::milliseconds(0)};
+    ThrowLastError("OpenService", Name);
+  }
+  const TServiceHandle Service(Handle);
+  SERVICE_STATUS Status{};
+  if (!QueryServiceStatus(Service.Get(), &Status))
+    ThrowLastError("QueryServiceStatus", Name);
+  TServiceState State = TServiceState::Other;
+  switch (Status.dwCurrentState) {
+  case SERVICE_STOPPED:
+    State = TServiceState::Stopped;
+    break;
+  case SERVICE_START_PENDING:
+    State = TServiceState::StartPending;
+    break;
+  case SERVICE_STOP_PENDING:
+    State = TServiceState::StopPending;
+    break;
+  case SERVICE_RUNNING:
+    State = TServiceState::Running;
+    break;
+  default:
+    break;
+  }
+  return {State, std::chrono::milliseconds(Status.dwWaitHint)};
+}
+
 void TWindowsServiceController::Disconnect() {
   Manager.Close();
 }

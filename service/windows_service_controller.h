@@ -33,6 +33,7 @@ public:
   void Connect() override;
   void Stop(const std::string& Name) override;
   void Start(const std::string& Name) override;
+  TServiceStatus Query(const std::string& Name) override;
   void Disconnect() override;
 
 private:

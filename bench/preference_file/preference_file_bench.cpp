@@ -76,7 +76,11 @@ void HandlerWriteCurvesSave(benchmark::State& State) {
   const std::string Path = InputFile(State.range(0));
   const std::string Out = OutputFile("handler", State.range(0));
   TXMLHandler Handler(Path);
+  // Every curve changed, so every one is written; the output is another file,
+  // so they stay changed from one iteration to the next.
   const APen Pens = Handler.GetPens();
+  for (Pen& Record : Pens)
+    --Record.UpperThreshold;
   for (auto _ : State) {
     Handler.WriteCurves(Pens);
     Handler.SaveToFile(Out);

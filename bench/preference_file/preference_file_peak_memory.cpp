@@ -51,6 +51,8 @@ int main(int ArgumentCount, char** Arguments) {
     if (!Handler.IsLoaded())
       return 1;
     if (Mode == "write") {
+      for (Pen& Record : Handler.GetPens())
+        --Record.UpperThreshold; // changed, so that every curve is written
       Handler.WriteCurves(Handler.GetPens());
       Handler.SaveToFile(Path + ".written");
       std::filesystem::remove(Path + ".written");

@@ -13,6 +13,7 @@
 #include "recording_launcher.h"
 #include "recording_pause.h"
 #include "recording_service_controller.h"
+#include "recording_wait_clock.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
 #include "ui_draw.h"
@@ -35,6 +36,7 @@ protected:
     Prompts->Journal = &Journal;
     Pause->Journal = &Journal;
     Services.Journal = &Journal;
+    WaitClock->Journal = &Journal;
     Runner->Journal = &Journal;
     Urls->Journal = &Journal;
   }
@@ -53,6 +55,7 @@ protected:
     Desktop.Runner = Runner;
     Desktop.Urls = Urls;
     Desktop.Services = Services.Factory();
+    Desktop.ServiceClock = WaitClock;
     Desktop.Clock = FixedTime;
     if (Adjust)
       Adjust(Desktop);
@@ -101,6 +104,7 @@ protected:
   std::shared_ptr<TRecordingRunner> Runner = std::make_shared<TRecordingRunner>();
   std::shared_ptr<TRecordingUrlOpener> Urls = std::make_shared<TRecordingUrlOpener>();
   TRecordingServices Services;
+  std::shared_ptr<TRecordingWaitClock> WaitClock = std::make_shared<TRecordingWaitClock>();
   std::unique_ptr<TFormChoose> Choose;
   std::unique_ptr<TAboutBox> About;
   std::unique_ptr<TFormEdit> Edit;

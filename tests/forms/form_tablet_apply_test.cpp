@@ -32,10 +32,20 @@ namespace {
 
 using TJournal = std::vector<std::string>;
 
-const std::string StopAll[] = {"Connect", "Stop WTabletServicePro", "Stop WTabletServiceCon", "Stop WTabletServiceISD",
+// The services of the recording manager answer one query "stop pending"
+// before they are stopped, so the wait polls them once.
+const std::string StopAll[] = {"Connect",
+                               "Query WTabletServicePro", "Stop WTabletServicePro",
+                               "Query WTabletServiceCon", "Stop WTabletServiceCon",
+                               "Query WTabletServiceISD", "Stop WTabletServiceISD",
+                               "Disconnect", "Release",
+                               "Connect", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
+                               "Shows Applying changes: Stopping service...", "Wait 50", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
                                "Disconnect", "Release"};
 const std::string StartAll[] = {"Connect", "Start WTabletServicePro", "Start WTabletServiceCon",
-                                "Start WTabletServiceISD", "Disconnect", "Release"};
+                                "Start WTabletServiceISD", "Disconnect", "Release",
+                                "Connect", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
+                                "Disconnect", "Release"};
 
 const std::string AskApply =
     "Confirm Apply changes: Apply new settings?\r\n\r\n(Please close all tablet-related applications)";
@@ -85,6 +95,11 @@ public:
   std::function<void(QWidget* Progress, const QString& Step)> OnStep;
 
   void Sleep(int Milliseconds) override {
+    NoteProgress();
+    TRecordingPause::Sleep(Milliseconds);
+  }
+
+  void NoteProgress() {
     if (QWidget* Progress = FindProgress()) {
       const auto* Label = Progress->findChild<QLabel*>("ProgressLabel");
       const QString Step = Label ? Label->text() : QStringLiteral("(no label)");
@@ -97,7 +112,18 @@ public:
       if (OnStep)
         OnStep(Progress, Step);
     }
-    TRecordingPause::Sleep(Milliseconds);
+  }
+};
+
+// Notes in the journal what the progress window shows while the command waits
+// for the services, as TStepPause does at a pause.
+class TStepWaitClock : public TRecordingWaitClock {
+public:
+  TStepPause* Steps = nullptr;
+
+  void Sleep(std::chrono::milliseconds Duration) override {
+    Steps->NoteProgress();
+    TRecordingWaitClock::Sleep(Duration);
   }
 };
 
@@ -106,6 +132,12 @@ std::vector<Pen> PensIn(const std::string& Path) {
   EXPECT_TRUE(Reader.IsLoaded()) << Path;
   const APen Pens = Reader.GetPens();
   return {Pens.begin(), Pens.end()};
+}
+
+std::string Replaced(std::string Text, const std::string& From, const std::string& To) {
+  const std::size_t At = Text.find(From);
+  EXPECT_NE(At, std::string::npos) << From;
+  return At == std::string::npos ? Text : Text.replace(At, From.size(), To);
 }
 
 std::set<std::string> NamesIn(const std::string& Folder) {
@@ -122,6 +154,10 @@ protected:
     StepPause->Journal = &Journal;
     StepPause->Watch = &Watch;
     Pause = StepPause;
+    StepWait->Journal = &Journal;
+    StepWait->Steps = StepPause.get();
+    WaitClock = StepWait;
+    Services.PendingQueries = 1;
     qApp->installEventFilter(&Watch);
   }
 
@@ -185,6 +221,7 @@ protected:
   std::string TimestampedBackup() const { return Temp.File("program/Backup/Tablet_01-05-2017_09-03-07.bak"); }
 
   std::shared_ptr<TStepPause> StepPause = std::make_shared<TStepPause>();
+  std::shared_ptr<TStepWaitClock> StepWait = std::make_shared<TStepWaitClock>();
   TPaintWatch Watch;
 };
 
@@ -209,7 +246,7 @@ const TCommandCase CommandCases[] = {
     {"Apply", false, &TTabletForm::BtApplyClick, TEffect::WritesEdit,
      Steps({{AskApply},
             Stops,
-            {"Shows Applying changes: Stopping service...", "Pause 2000", "Shows Applying changes: Creating a backup...",
+            {"Shows Applying changes: Creating a backup...",
              "Pause 300", "Shows Applying changes: Saving new settings...", "Pause 300"},
             Starts,
             {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Changes applied...",
@@ -222,7 +259,7 @@ const TCommandCase CommandCases[] = {
     {"Restore", false, &TTabletForm::MenuMBRestoreClick, TEffect::RestoresPoint,
      Steps({{AskRestore},
             Stops,
-            {"Shows Applying changes: Stopping service...", "Pause 2000", "Shows Applying changes: Creating a backup...",
+            {"Shows Applying changes: Creating a backup...",
              "Pause 300", "Shows Applying changes: Restoring settings...", "Pause 300"},
             Starts,
             {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Backup restored...",
@@ -356,8 +393,7 @@ TEST_F(TFormTabletApply, ApplyWithTheServicesAbsentStillStepsAndWrites) {
 
   Form->BtApplyClick();
 
-  EXPECT_EQ(Journal, (TJournal{AskApply, "Shows Applying changes: Stopping service...", "Pause 2000",
-                               "Shows Applying changes: Creating a backup...", "Pause 300",
+  EXPECT_EQ(Journal, (TJournal{AskApply, "Shows Applying changes: Creating a backup...", "Pause 300",
                                "Shows Applying changes: Saving new settings...", "Pause 300",
                                "Shows Applying changes: Restarting service...", "Pause 300",
                                "Shows Applying changes: Changes applied...", "Pause 1200"}));
@@ -382,7 +418,9 @@ TEST_F(TFormTabletApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesN
   EXPECT_EQ(FindProgress(), nullptr);
 }
 
-TEST_F(TFormTabletApply, ApplyWhoseRestartIsRefusedLeavesTheNewFileAndTheServicesStopped) {
+// The file is written; the services that do not come back are named instead of
+// "Changes applied...".
+TEST_F(TFormTabletApply, ApplyWhoseRestartIsRefusedSaysWhichServicesDidNotComeBack) {
   const std::string Path = LoadDriverFile();
   const Pen Edited = DragLowerPoint();
   Journal.clear();
@@ -396,12 +434,82 @@ TEST_F(TFormTabletApply, ApplyWhoseRestartIsRefusedLeavesTheNewFileAndTheService
 
   EXPECT_EQ(Journal, Steps({{AskApply},
                             Stops,
-                            {"Shows Applying changes: Stopping service...", "Pause 2000",
-                             "Shows Applying changes: Creating a backup...", "Pause 300",
+                            {"Shows Applying changes: Creating a backup...", "Pause 300",
                              "Shows Applying changes: Saving new settings...", "Pause 300", "Connect", "Release",
-                             "Message Unable to write new preference file..."}}));
+                             "Shows Applying changes: Restarting service...", "Pause 300",
+                             "Message The tablet services WTabletServicePro, WTabletServiceCon, WTabletServiceISD did "
+                             "not start again."}}));
   EXPECT_EQ(PensIn(Path).at(0), Edited);
   EXPECT_EQ(FindProgress(), nullptr);
+}
+
+// One service comes back, one refuses to start, one was not running before and
+// is not waited for.
+TEST_F(TFormTabletApply, ApplyNamesTheOneServiceThatDidNotStartAgain) {
+  const std::string Path = LoadDriverFile();
+  const Pen Edited = DragLowerPoint();
+  Services.States["WTabletServiceISD"] = TServiceState::NotInstalled;
+  StepPause->OnStep = [&](QWidget*, const QString& Step) {
+    if (Step == "Saving new settings...")
+      Services.FailingServices = {"WTabletServiceCon"};
+  };
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  ASSERT_FALSE(Prompts->Shown.empty());
+  EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceCon did not start again.");
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Changes applied..."), 0);
+  EXPECT_EQ(WaitClock->Slept, std::chrono::milliseconds(50) + ServiceWaitLimit);
+  EXPECT_EQ(Services.States["WTabletServicePro"], TServiceState::Running);
+  EXPECT_EQ(PensIn(Path).at(0), Edited);
+}
+
+// A service still stopping at the deadline: nothing is written, the services
+// are started again, and the user is told.
+TEST_F(TFormTabletApply, ApplyWhoseServiceNeverStopsWritesNothingAndStartsTheServicesAgain) {
+  const std::string Path = LoadDriverFile();
+  const std::string Before = TTempFolder::Read(Path);
+  DragLowerPoint();
+  Services.NeverStop = {"WTabletServiceCon"};
+  Journal.clear();
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  EXPECT_EQ(WaitClock->Slept, ServiceWaitLimit);
+  EXPECT_EQ(TTempFolder::Read(Path), Before);
+  EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
+  const std::vector<std::string> Tail(Journal.end() - 15, Journal.end());
+  EXPECT_EQ(Tail, Steps({Starts,
+                         {"Shows Applying changes: Restarting service...", "Pause 300",
+                          "Message The tablet service WTabletServiceCon did not stop in time. Nothing was written."}}));
+  EXPECT_EQ(FindProgress(), nullptr);
+}
+
+// The driver writes the file as it stops: its own change is kept, and the edit
+// goes into it after, into the entry it belongs to.
+TEST_F(TFormTabletApply, ApplyWritesAfterTheDriversStopTimeWriteAndKeepsIt) {
+  const std::string Path = LoadDriverFile();
+  const Pen Edited = DragLowerPoint();
+  Services.PendingQueries = 3;
+  const std::string DriverFile = Replaced(
+      TTempFolder::Read(Path), "<Entry><ApplicationAssociated>0</ApplicationAssociated>",
+      "<Entry><ApplicationAssociated>9</ApplicationAssociated>" + CurveXml("TransducerTipButtonSettings", {}) +
+          "</Entry><Entry><ApplicationAssociated>0</ApplicationAssociated>");
+  Services.OnStopped = [&](const std::string& Name) {
+    if (Name == "WTabletServicePro")
+      Temp.Write(fs::relative(Path, Temp.Path()).string(), DriverFile);
+  };
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  const std::vector<Pen> Written = PensIn(Path);
+  ASSERT_EQ(Written.size(), 5u) << "the driver's new entry is gone";
+  EXPECT_EQ(Written[0].ApplicationId, 9);
+  EXPECT_EQ(Written[1], Edited);
+  EXPECT_EQ(Prompts->Shown.size(), 1u) << "a message after the question";
 }
 
 // ---------------------------------------------------------------------------
@@ -420,6 +528,7 @@ struct TWriteCase {
   bool CustomFile;
   void (TTabletForm::*Click)();
   TJournal Failed; // the journal when the write fails
+  std::size_t WriteMessageFromEnd; // where the write-back's own message comes, counted from the end
 };
 
 void PrintTo(const TWriteCase& Case, std::ostream* Out) {
@@ -427,13 +536,17 @@ void PrintTo(const TWriteCase& Case, std::ostream* Out) {
 }
 
 const TWriteCase WriteCases[] = {
+    // The services are started again after the failed write.
     {"Apply", false, &TTabletForm::BtApplyClick,
      Steps({{AskApply},
             Stops,
-            {"Shows Applying changes: Stopping service...", "Pause 2000", "Shows Applying changes: Creating a backup...",
-             "Pause 300", "Message Unable to write new preference file..."}})},
-    {"Save", true, &TTabletForm::BtFileSaveClick, {AskSave, "Message Save file error..."}},
-    {"SaveFile", false, &TTabletForm::BtSaveFileMClick, {AskSave, "Message Save file error..."}},
+            {"Shows Applying changes: Creating a backup...", "Pause 300"},
+            Starts,
+            {"Shows Applying changes: Restarting service...", "Pause 300",
+             "Message Unable to write new preference file..."}}),
+     std::size(StartAll) + 3},
+    {"Save", true, &TTabletForm::BtFileSaveClick, {AskSave, "Message Save file error..."}, 1},
+    {"SaveFile", false, &TTabletForm::BtSaveFileMClick, {AskSave, "Message Save file error..."}, 1},
 };
 
 using TWriteParam = std::tuple<TWriteCase, TWriteFailure>;
@@ -459,7 +572,8 @@ TEST_P(TFormTabletApplyWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
     // Garbage where the file was: the write-back cannot read it, and the
     // document it would write is gone, so nothing may be written over it.
     Temp.Write(fs::relative(Path, Temp.Path()).string(), "<root><TabletArray>");
-    Expected.insert(Expected.end() - 1, "Message Error writing preference file.");
+    Expected.insert(Expected.end() - static_cast<std::ptrdiff_t>(Case.WriteMessageFromEnd),
+                    "Message Error writing preference file.");
   }
   const std::string Before = TTempFolder::Read(Path);
   Journal.clear();
@@ -667,8 +781,7 @@ TEST_F(TFormTabletApply, AnUnreadableBackupPointLeavesTheFileAndTheWindowAsTheyW
 
     EXPECT_EQ(Journal, Steps({{AskRestore},
                               Stops,
-                              {"Shows Applying changes: Stopping service...", "Pause 2000",
-                               "Shows Applying changes: Creating a backup...", "Pause 300",
+                              {"Shows Applying changes: Creating a backup...", "Pause 300",
                                "Shows Applying changes: Restoring settings...", "Pause 300"},
                               Starts,
                               {"Shows Applying changes: Restarting service...", "Pause 300",
@@ -737,8 +850,54 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
   }
 }
 
-// A restore whose write fails after the services were stopped leaves them stopped.
-TEST_F(TFormTabletApply, RestoreThatCannotWriteLeavesTheServicesStopped) {
+// The driver dropped the entry of an edited curve while it stopped: that curve
+// is named, the other edit is written.
+TEST_F(TFormTabletApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
+  const std::string Path = LoadDriverFile();
+  const Pen DefaultTip = DragLowerPoint(150, 250);
+  SelectEntry(2);
+  DragLowerPoint(300, 350);
+  Services.OnStopped = [&](const std::string& Name) {
+    if (Name == "WTabletServicePro")
+      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
+  };
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  ASSERT_EQ(Prompts->Shown.size(), 2u);
+  EXPECT_EQ(Prompts->Shown[1].Text,
+            "These curves were not written, since the preference file no longer has their entries:\n"
+            "Intuos / Paint / Tip");
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Changes applied..."), 1);
+  const std::vector<Pen> Written = PensIn(Path);
+  ASSERT_EQ(Written.size(), 2u);
+  EXPECT_EQ(Written[0], DefaultTip);
+}
+
+// A service that does not stop in time: the backup point is not written over
+// the file, the services run again, and the window stays as it was.
+TEST_F(TFormTabletApply, RestoreWhoseServiceNeverStopsWritesNothing) {
+  const std::string Path = LoadDriverFile();
+  const std::string FileBytes = TTempFolder::Read(Path);
+  Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
+  const Pen Edited = DragLowerPoint();
+  Services.NeverStop = {"WTabletServiceISD"};
+  Prompts->Answers = {true};
+
+  Form->MenuMBRestoreClick();
+
+  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+  EXPECT_EQ(Services.States["WTabletServiceISD"], TServiceState::Running);
+  ASSERT_FALSE(Prompts->Shown.empty());
+  EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceISD did not stop in time. Nothing was written.");
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Backup restored..."), 0);
+  EXPECT_EQ(ShownPen(), Edited);
+  EXPECT_EQ(FindProgress(), nullptr);
+}
+
+// A restore whose write fails starts the services again before the error is reported.
+TEST_F(TFormTabletApply, RestoreThatCannotWriteStartsTheServicesAgain) {
   const std::string Path = LoadDriverFile();
   const std::string FileBytes = TTempFolder::Read(Path);
   QStringList Reported;
@@ -755,8 +914,8 @@ TEST_F(TFormTabletApply, RestoreThatCannotWriteLeavesTheServicesStopped) {
 
   EXPECT_EQ(Journal, Steps({{AskRestore},
                             Stops,
-                            {"Shows Applying changes: Stopping service...", "Pause 2000",
-                             "Shows Applying changes: Creating a backup...", "Pause 300"}}));
+                            {"Shows Applying changes: Creating a backup...", "Pause 300"},
+                            Starts}));
   ASSERT_EQ(Reported.size(), 1);
   EXPECT_TRUE(Reported.front().contains("Wacom_Tablet.dat")) << Reported.front().toStdString();
   EXPECT_EQ(TTempFolder::Read(Path), FileBytes);

@@ -675,21 +675,28 @@ TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
     const char* Name;
     std::string File;
     std::string Content;
-    std::string Path; // when the file is not written by the test
+    std::string Path;   // when the file is not written by the test
+    std::string Reason; // what the box's detailed text says
   };
   std::vector<TCase> Cases = {
-      {"not well-formed", "malformed.dat", Temp.Read(QUILLMERE_FIXTURES "/malformed.dat"), ""},
-      {"without TabletArray", "no_tablet_array.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"), ""},
-      {"tablets without curves", "no_settings.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat"), ""},
+      {"not well-formed", "malformed.dat", Temp.Read(QUILLMERE_FIXTURES "/malformed.dat"), "",
+       "The file is not well-formed XML: "},
+      {"without TabletArray", "no_tablet_array.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"), "",
+       "The file holds no pressure curve."},
+      {"tablets without curves", "no_settings.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat"), "",
+       "The file holds no pressure curve."},
       {"a broken control-point text", "broken.dat",
-       PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{"Tip", 1023, 1000, 5, "1 2 3 4 5"}, {}}}}}), ""},
-      {"empty", "empty.dat", "", ""},
-      {"not text at all", "binary.dat", std::string("\x00\xff\xfe\x01\x80<\x00", 7), ""},
-      {"a non-ASCII name", "Prüfung 文件.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"), ""},
+       PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{"Tip", 1023, 1000, 5, "1 2 3 4 5"}, {}}}}}), "",
+       "The element \"PressureCurveControlPoint\" holds \"1 2 3 4 5\", which is not six integers"},
+      {"empty", "empty.dat", "", "", "The file is empty."},
+      {"not text at all", "binary.dat", std::string("\x00\xff\xfe\x01\x80<\x00", 7), "",
+       "The file is not well-formed XML: "},
+      {"a non-ASCII name", "Prüfung 文件.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"), "",
+       "The file holds no pressure curve."},
   };
 #ifdef __linux__
-  // Opens, but refuses the seek to its end: a file that cannot be read, even for root.
-  Cases.push_back({"unreadable", "mem", "", "/proc/self/mem"});
+  // Opens, but shows no length to read: a file that cannot be read, even for root.
+  Cases.push_back({"unreadable", "mem", "", "/proc/self/mem", "The file is empty."});
 #endif
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
   ShowForm();
@@ -706,7 +713,10 @@ TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
     Form->BtOpen->click();
     const QString Text = Q(Case.File) + NecessaryValues;
     ASSERT_EQ(Prompts->Shown.size(), 2U);
-    EXPECT_EQ(Prompts->Shown[1], (TShownPrompt{TShownPrompt::TKind::Error, "Preference file error", Text}));
+    EXPECT_EQ(Prompts->Shown[1].Kind, TShownPrompt::TKind::Error);
+    EXPECT_EQ(Prompts->Shown[1].Caption, "Preference file error");
+    EXPECT_EQ(Prompts->Shown[1].Text, Text);
+    EXPECT_TRUE(Prompts->Shown[1].Details.contains(Q(Case.Reason))) << Prompts->Shown[1].Details.toStdString();
     ExpectStatus(Text);
     ExpectControls(NoFileControls);
     EXPECT_TRUE(ShowsEmptyGrid());

@@ -41,7 +41,10 @@ public:
   }
   void Reload() override {}
   void LoadFrom(const std::string&) override {}
-  void WriteCurves(const APen& NewPens) override { Pens = NewPens; }
+  TWriteResult WriteCurves(const APen& NewPens) override {
+    Pens = NewPens;
+    return {true, {}};
+  }
 
   void SetLoaded(bool Value) { Loaded = Value; }
   void AddPen(const Pen& Record) { Pens.push_back(Record); }

@@ -514,13 +514,13 @@ TEST_F(TXMLHandlerTest, FileWithoutTabletArrayAtWriteTimeIsLeftUnchangedSilently
   EXPECT_TRUE(Handler->GetDocument()->select_node("//AppID0"));
 }
 
-// The records pair with settings elements by position, so a file changed on disk
-// in between must not receive them: nothing is written at all.
-TEST_F(TXMLHandlerTest, FileWhoseSettingsCountChangedOnDiskIsNotWritten) {
+// Curves go by identity, so a settings element added before the others on disk
+// shifts nothing, and one removed is named rather than written elsewhere.
+TEST_F(TXMLHandlerTest, FileWhoseSettingsChangedOnDiskGetsEachCurveInItsOwnElement) {
   const std::pair<std::string, TReplacements> Cases[] = {
       {"a settings element added before the others",
        {{"<TabletTransducerArray>\n",
-         "<TabletTransducerArray>\n<TransducerNew><ApplicationAssociated>0</ApplicationAssociated>"
+         "<TabletTransducerArray>\n<TransducerNew><ApplicationAssociated>7</ApplicationAssociated>"
          "<TransducerTipButtonSettings><ButtonName>Tip</ButtonName><PressureResolution>1023</PressureResolution>"
          "<UpperPressureThreshold>1</UpperPressureThreshold><LowerPressureThreshold>0</LowerPressureThreshold>"
          "<PressureCurveControlPoint>0 0 1 1 2 2</PressureCurveControlPoint></TransducerTipButtonSettings>"
@@ -533,14 +533,26 @@ TEST_F(TXMLHandlerTest, FileWhoseSettingsCountChangedOnDiskIsNotWritten) {
     const std::string Path = CopyOf("one_tablet.dat");
     const auto Handler = Open(Path);
     ASSERT_TRUE(Handler->IsLoaded());
-    const std::string Changed = CopyOf("one_tablet.dat", Replacements);
+    const bool Added = TTempFolder::Read(CopyOf("one_tablet.dat", Replacements)).find("TransducerNew") != std::string::npos;
+    const APen Edited = Handler->GetPens();
+    for (Pen& Record : Edited)
+      Record.UpperThreshold = 100 + static_cast<std::int32_t>(&Record - &Edited[0]);
 
-    Handler->WriteCurves(Handler->GetPens());
-    EXPECT_THAT(Messages, ElementsAre(WriteError));
-    EXPECT_EQ(Handler->GetDocument(), nullptr);
-    EXPECT_ANY_THROW(Handler->SaveToFile(Path));
-    EXPECT_ANY_THROW(Handler->Save());
-    EXPECT_EQ(TTempFolder::Read(Path), TTempFolder::Read(Changed));
+    const TWriteResult Result = Handler->WriteCurves(Edited);
+    Handler->SaveToFile(Path);
+
+    EXPECT_THAT(Messages, IsEmpty());
+    const auto Again = Open(Path);
+    std::vector<std::string> Uppers;
+    for (const pugi::xml_node& Settings : SettingsElements(*Again->GetDocument()))
+      Uppers.push_back(Settings.child("UpperPressureThreshold").text().get());
+    if (Added) {
+      EXPECT_THAT(Result.Unwritten, IsEmpty());
+      EXPECT_THAT(Uppers, ElementsAre("1", "100", "101", "102"));
+    } else {
+      EXPECT_THAT(Result.Unwritten, ElementsAre("Intuos Pro M / All Other Applications / Eraser"));
+      EXPECT_THAT(Uppers, ElementsAre("100", "102"));
+    }
   }
 }
 
@@ -567,12 +579,15 @@ TEST_F(TXMLHandlerTest, UnreadableFileAtWriteTimeLeavesNoDocumentAndNoFile) {
   EXPECT_FALSE(FileExists(Path));
 }
 
-TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeIsReportedAfterTheElementsBefore) {
+// Elements that lost what a curve is written into are left as they are and
+// their curves named; every other curve is still written.
+TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeNamesTheCurvesItCannotTake) {
   struct TCase {
     std::string Name;
     std::string FixtureName;
     TReplacements Replacements;
     std::vector<std::string> UpperTexts; // of every settings element after the write
+    std::vector<std::string> Unwritten;
   };
   const TCase Cases[] = {
       {"tablet without TabletTransducerArray",
@@ -580,11 +595,13 @@ TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeIsReportedAfterTheElementsBef
        {{"<TabletName>Cintiq 16</TabletName>\n      <TabletTransducerArray>",
          "<TabletName>Cintiq 16</TabletName>\n      <Transducers>"},
         {"</TabletTransducerArray>\n    </Tablet1>", "</Transducers>\n    </Tablet1>"}},
-       {"1", "2"}},
+       {"1", "2"},
+       {"Cintiq 16 / All Other Applications / Tip", "Cintiq 16 / All Other Applications / Eraser"}},
       {"settings element without its control points",
        "one_tablet.dat",
        {{"<PressureCurveControlPoint>0 0 512 512 1023 1023</PressureCurveControlPoint>", ""}},
-       {"1", "2", "8000"}},
+       {"1", "990", "3"},
+       {"Intuos Pro M / All Other Applications / Eraser"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -598,8 +615,9 @@ TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeIsReportedAfterTheElementsBef
       Edited[Index].LowerThreshold = 0;
     }
 
-    Handler->WriteCurves(Edited);
-    EXPECT_THAT(Messages, ElementsAre(WriteError));
+    const TWriteResult Result = Handler->WriteCurves(Edited);
+    EXPECT_THAT(Messages, IsEmpty());
+    EXPECT_EQ(Result.Unwritten, Case.Unwritten);
     ASSERT_NE(Handler->GetDocument(), nullptr);
     std::vector<std::string> Uppers;
     for (const pugi::xml_node& Settings : SettingsElements(*Handler->GetDocument()))

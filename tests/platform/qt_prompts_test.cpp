@@ -55,16 +55,21 @@ TEST(QtPrompts, MessagesHaveAnOkButtonAndTheirIconOverTheActiveWindow) {
     QString Caption;
     QString Text;
     QMessageBox::Icon Icon;
+    QString Details;
   };
   const TCase Cases[] = {
       {"simple message", [](TQtPrompts& Prompts) { Prompts.ShowMessage("Unable to write new preference file..."); },
-       QGuiApplication::applicationDisplayName(), "Unable to write new preference file...", QMessageBox::NoIcon},
-      {"error box",
+       QGuiApplication::applicationDisplayName(), "Unable to write new preference file...", QMessageBox::NoIcon, ""},
+      {"error box with the reason as its detailed text",
        [](TQtPrompts& Prompts) {
-         Prompts.ShowError("Preference file error", "Pen_Tablet.dat preference file does not contain necessary values.");
+         Prompts.ShowError("Preference file error", "Pen_Tablet.dat preference file does not contain necessary values.",
+                           "The element \"TabletName\" is missing in \"Tablet0\".");
        },
        "Preference file error", "Pen_Tablet.dat preference file does not contain necessary values.",
-       QMessageBox::Critical},
+       QMessageBox::Critical, "The element \"TabletName\" is missing in \"Tablet0\"."},
+      {"error box without a reason",
+       [](TQtPrompts& Prompts) { Prompts.ShowError("Preference file error", "Nothing to add.", ""); },
+       "Preference file error", "Nothing to add.", QMessageBox::Critical, ""},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -76,6 +81,7 @@ TEST(QtPrompts, MessagesHaveAnOkButtonAndTheirIconOverTheActiveWindow) {
       EXPECT_EQ(Box->windowTitle(), Case.Caption);
       EXPECT_EQ(Box->text(), Case.Text);
       EXPECT_EQ(Box->icon(), Case.Icon);
+      EXPECT_EQ(Box->detailedText(), Case.Details);
       EXPECT_EQ(Box->standardButtons(), QMessageBox::Ok);
       EXPECT_EQ(Box->parentWidget(), &Window);
       QTest::keyClick(Box, Qt::Key_Return);

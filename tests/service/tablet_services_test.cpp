@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 using ::testing::ElementsAre;
@@ -22,8 +23,16 @@ void SendRequest(TRequest Request, const TServiceControllerFactory& Factory) {
 }
 
 std::vector<std::string> EveryServiceAddressed(const std::string& Kind) {
-  return {"Connect", Kind + " WTabletServicePro", Kind + " WTabletServiceCon", Kind + " WTabletServiceISD",
-          "Disconnect", "Release"};
+  std::vector<std::string> Calls = {"Connect"};
+  for (const char* Name : TabletServiceNames) {
+    // A stop asks for the state first, to know which services to bring back.
+    if (Kind == "Stop")
+      Calls.push_back(std::string("Query ") + Name);
+    Calls.push_back(Kind + " " + Name);
+  }
+  Calls.push_back("Disconnect");
+  Calls.push_back("Release");
+  return Calls;
 }
 
 } // namespace
@@ -49,6 +58,31 @@ TEST(TabletServices, AddressEveryServiceInListOrderAndAbsorbTheirFailures) {
     Services.FailingServices = Case.Failing;
     EXPECT_NO_THROW(SendRequest(Case.Request, Services.Factory()));
     EXPECT_THAT(Services.Calls, ElementsAreArray(EveryServiceAddressed(Case.Request == TRequest::Stop ? "Stop" : "Start")));
+  }
+}
+
+TEST(TabletServices, StopReturnsTheServicesThatWereActiveBeforeIt) {
+  struct TCase {
+    const char* Name;
+    std::map<std::string, TServiceState> States;
+    std::vector<std::string> Active;
+  };
+  const TCase Cases[] = {
+      {"all running",
+       {{"WTabletServicePro", TServiceState::Running},
+        {"WTabletServiceCon", TServiceState::Running},
+        {"WTabletServiceISD", TServiceState::Running}},
+       {"WTabletServicePro", "WTabletServiceCon", "WTabletServiceISD"}},
+      {"one installed, one stopped, one starting",
+       {{"WTabletServicePro", TServiceState::Stopped}, {"WTabletServiceISD", TServiceState::StartPending}},
+       {"WTabletServiceISD"}},
+      {"none installed", {}, {}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TRecordingServices Services;
+    Services.States = Case.States;
+    EXPECT_EQ(StopTabletServices(Services.Factory()), Case.Active);
   }
 }
 

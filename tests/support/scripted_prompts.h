@@ -17,6 +17,7 @@ struct TShownPrompt {
   TKind Kind;
   QString Caption; // empty for messages and the open-file dialog
   QString Text;    // for the open-file dialog, the folder it starts in
+  QString Details = QString(); // an error's detailed text; not in the journal
 
   friend bool operator==(const TShownPrompt&, const TShownPrompt&) = default;
   friend void PrintTo(const TShownPrompt& Prompt, std::ostream* Out) { *Out << TShownPrompt::Describe(Prompt); }
@@ -59,8 +60,8 @@ public:
 
   void ShowMessage(const QString& Text) override { Record({TShownPrompt::TKind::Message, QString(), Text}); }
 
-  void ShowError(const QString& Caption, const QString& Text) override {
-    Record({TShownPrompt::TKind::Error, Caption, Text});
+  void ShowError(const QString& Caption, const QString& Text, const QString& Details) override {
+    Record({TShownPrompt::TKind::Error, Caption, Text, Details});
   }
 
   std::optional<QString> ChooseFile(const QString& StartFolder) override {

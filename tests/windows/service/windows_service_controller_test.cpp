@@ -46,6 +46,7 @@ public:
   void Connect() override { Real.Connect(); }
   void Stop(const std::string& Name) override { Observe("Stop", Name, &ServiceController::Stop); }
   void Start(const std::string& Name) override { Observe("Start", Name, &ServiceController::Start); }
+  TServiceStatus Query(const std::string& Name) override { return Real.Query(Name); }
   void Disconnect() override { Real.Disconnect(); }
 
 private:

@@ -1,0 +1,36 @@
+// The byte scan that bounds how deeply a file nests before it is parsed.
+#include "xml_document.h"
+
+#include <gtest/gtest.h>
+
+TEST(ElementDepthBound, NeverLessThanTheDepthOfTheParsedTree) {
+  struct TCase {
+    const char* Name;
+    std::string Text;
+    int Depth; // of the tree pugixml builds
+  };
+  const TCase Cases[] = {
+      {"a lone empty element", "<f/>", 1},
+      {"an empty element inside two levels", "<a><b><c/></b></a>", 3},
+      {"quotes hiding a tag end and an empty-tag mark", "<a x=\"/>\" y='>'><b/></a>", 2},
+      {"a comment hiding tags", "<a><!-- <b><c> --></a>", 1},
+      {"character data hiding tags", "<a><![CDATA[<b><c>]]></a>", 1},
+      {"a processing instruction hiding tags", "<?xml version=\"1.0\"?><a><?pi <b> ?><b/></a>", 2},
+      {"siblings do not add up", "<a><b/><b/><b><c/></b></a>", 3},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    pugi::xml_document Document;
+    ASSERT_TRUE(Document.load_string(Case.Text.c_str(), pugi::parse_full));
+    ASSERT_EQ(ElementDepth(Document), Case.Depth);
+    const std::optional<int> Bound = ElementDepthBound(Case.Text);
+    ASSERT_TRUE(Bound.has_value());
+    EXPECT_EQ(*Bound, Case.Depth);
+  }
+}
+
+TEST(ElementDepthBound, GivesNothingForWhatItDoesNotFollow) {
+  const std::string Cases[] = {"<!DOCTYPE a><a/>", "<a", "<a><b x=\"></a>", std::string("<\0a\0/\0>\0", 8)};
+  for (const std::string& Text : Cases)
+    EXPECT_FALSE(ElementDepthBound(Text).has_value()) << Text;
+}
