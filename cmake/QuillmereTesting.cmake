@@ -1,5 +1,5 @@
 # quillmere_add_test(<name> SOURCES <files…> LIBRARIES <targets…> [QT])
-# One GoogleTest program whose cases CTest lists one by one. QT programs get a
+# One GoogleTest program whose cases CTest lists one by one (natively). QT programs get a
 # QApplication on the offscreen platform before the tests run.
 function(quillmere_add_test Name)
   cmake_parse_arguments(ARG "QT" "" "SOURCES;LIBRARIES" ${ARGN})
@@ -13,7 +13,13 @@ function(quillmere_add_test Name)
   target_compile_definitions(${Name} PRIVATE
     QUILLMERE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${Name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator every start is costly: one test per program, its cases in its output.
+    add_test(NAME ${Name} COMMAND ${Name})
+    set_tests_properties(${Name} PROPERTIES TIMEOUT 600)
+  else()
+    gtest_discover_tests(${Name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
+  endif()
 endfunction()
