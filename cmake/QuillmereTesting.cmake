@@ -1,5 +1,5 @@
 # quillmere_add_test(<name> SOURCES <files…> LIBRARIES <targets…> [QT] [DPIS <dpi…>])
-# One GoogleTest program whose cases CTest lists one by one. QT programs get a
+# One GoogleTest program whose cases CTest lists one by one (natively). QT programs get a
 # QApplication on the offscreen platform before the tests run. With DPIS, every
 # case runs once per resolution, the test's screen set to it (--screen-dpi).
 function(quillmere_add_test Name)
@@ -14,6 +14,12 @@ function(quillmere_add_test Name)
   target_compile_definitions(${Name} PRIVATE
     QUILLMERE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(CMAKE_CROSSCOMPILING)
+    # Under an emulator every start is costly: one test per program, its cases in its output.
+    add_test(NAME ${Name} COMMAND ${Name})
+    set_tests_properties(${Name} PROPERTIES TIMEOUT 600)
+    return()
+  endif()
   if(NOT ARG_DPIS)
     gtest_discover_tests(${Name}
       DISCOVERY_TIMEOUT 60

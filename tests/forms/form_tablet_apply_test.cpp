@@ -15,16 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <csignal>
-#include <fcntl.h>
 #include <set>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#ifdef __linux__
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -587,8 +578,11 @@ TEST_P(TFormTabletApplyWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
       if (!ReadOnly->Effective())
         GTEST_SKIP() << "this process can write into a write-protected folder";
     }
-    if (Failure == TWriteFailure::DiskFullMidWay)
+    if (Failure == TWriteFailure::DiskFullMidWay) {
+      if (!TFileSizeLimit::Effective())
+        GTEST_SKIP() << NoFileSizeLimit;
       Limit.emplace(fs::file_size(BackupPoint()));
+    }
     (*Form.*Case.Click)();
   }
 

@@ -115,8 +115,9 @@ protected:
       if (Star == std::string::npos || Actual[I].size() < Star + 4)
         continue;
       const std::string Word = Actual[I].substr(Star + 1, 3);
+      // Rebuilt rather than replaced in place: MinGW's g++ 12 warns falsely on the latter.
       if (Word == "on " || Word == "off")
-        Actual[I].replace(Star + 1, Word == "on " ? 2 : 3, "*");
+        Actual[I] = Actual[I].substr(0, Star + 1) + "*" + Actual[I].substr(Star + (Word == "on " ? 3 : 4));
     }
     EXPECT_EQ(Actual, Expected);
   }
