@@ -59,14 +59,15 @@ if(NOT MSVC)
 endif()
 add_custom_target(quillmere_windows_runtime ALL ${RuntimeCopies} VERBATIM)
 
-# Licence texts: Qt is LGPL 3 (which takes in the GPL 3's terms), pugixml and
-# SimpleIni are MIT; the MinGW runtime is GPL with the GCC runtime library exception.
+# Licence texts: Qt is LGPL 3 (which takes in the GPL 3's terms), pugixml,
+# SimpleIni and nlohmann/json are MIT; the MinGW runtime is GPL with the GCC runtime library exception.
 set(LicenceSources
   "/usr/share/common-licenses/LGPL-3\;Qt-LGPL-3.txt"
   "/usr/share/common-licenses/GPL-3\;Qt-GPL-3.txt"
   "/usr/share/doc/qt6-base-dev/copyright\;Qt-copyright.txt"
   "/usr/share/doc/libpugixml-dev/copyright\;pugixml-copyright.txt"
   "/usr/share/doc/libsimpleini-dev/copyright\;SimpleIni-copyright.txt"
+  "/usr/share/doc/nlohmann-json3-dev/copyright\;nlohmann-json-copyright.txt"
   "/usr/share/doc/gcc-mingw-w64-base/copyright\;MinGW-runtime-copyright.txt")
 if(QUILLMERE_WINDOWS_THIRDPARTY_PREFIX)
   list(APPEND LicenceSources "${QUILLMERE_WINDOWS_THIRDPARTY_PREFIX}/share/licenses/pugixml/LICENSE.md\;pugixml-LICENSE.md")
