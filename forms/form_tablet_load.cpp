@@ -190,7 +190,7 @@ void TTabletForm::ShowRestCaptions() {
 
 void TTabletForm::EnableCurveCommands(bool Enabled) {
   Image->setEnabled(Enabled);
-  for (QAction* Item : {PMCopy, PMAll, PMEditor})
+  for (QAction* Item : {PMCopy, PMExport, PMImport, PMPresets->menuAction(), PMAll, PMEditor})
     Item->setEnabled(Enabled);
   if (!Enabled)
     PMPaste->setEnabled(false);
