@@ -149,7 +149,7 @@ TEST_F(TCurveFiles, ImportFromAnotherResolutionScalesAndSaysSo) {
   EXPECT_EQ(CurveOf(PenAt(1)), (TCurveValues{Scaled(Source.P1X), Scaled(Source.P1Y), Scaled(Source.P2X),
                                              Scaled(Source.P2Y), Scaled(Source.P3X), Scaled(Source.P3Y),
                                              Scaled(Source.UpperThreshold), Scaled(Source.LowerThreshold)}));
-  EXPECT_EQ(PenAt(1).P3X, 1023);
+  EXPECT_EQ(PenAt(1).P3Y, 1023); // the top of the finer scale lands on the top of this one
   EXPECT_EQ(PenAt(1).PressureResolution, 1023);
   ASSERT_EQ(Prompts->Shown.size(), 2u);
   EXPECT_EQ(Prompts->Shown[1],
