@@ -204,6 +204,7 @@ void TTabletForm::CreateMenus() {
   PopupPenSettings->setObjectName(QStringLiteral("PopupPenSettings"));
   PMCopy = AddItem(PopupPenSettings, QStringLiteral("PMCopy"), QStringLiteral("Copy curve"));
   PMPaste = AddItem(PopupPenSettings, QStringLiteral("PMPaste"), QStringLiteral("Paste curve"));
+  CreateCurveFileItems();
   PopupPenSettings->addSeparator();
   PMAll = AddItem(PopupPenSettings, QStringLiteral("PMAll"), QStringLiteral("Copy curve to all applications"));
   PopupPenSettings->addSeparator();
@@ -248,6 +249,7 @@ void TTabletForm::ConnectHandlers() {
   connect(MenuMAbout, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMAboutClick));
   connect(PMCopy, &QAction::triggered, this, Reported(this, &TTabletForm::PMCopyClick));
   connect(PMPaste, &QAction::triggered, this, Reported(this, &TTabletForm::PMPasteClick));
+  ConnectCurveFileHandlers();
   connect(PMAll, &QAction::triggered, this, Reported(this, &TTabletForm::PMAllClick));
   connect(PNMMaintain, &QAction::triggered, this, Reported(this, &TTabletForm::PNMMaintainClick));
   connect(PNMRestrict, &QAction::triggered, this, Reported(this, &TTabletForm::PNMRestrictClick));

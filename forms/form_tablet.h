@@ -2,6 +2,7 @@
 // graph with its information line, and every command of the program.
 #pragma once
 
+#include "curve_presets.h"
 #include "desktop.h"
 #include "tt_typedef.h"
 
@@ -82,6 +83,9 @@ public:
   QMenu* PopupPenSettings;
   QAction* PMCopy;
   QAction* PMPaste;
+  QAction* PMExport;
+  QAction* PMImport;
+  QMenu* PMPresets;
   QAction* PMAll;
   QMenu* PNSettings;
   QAction* PNMMaintain;
@@ -119,6 +123,9 @@ public slots:
 
   void PMCopyClick();
   void PMPasteClick();
+  void PMExportClick();
+  void PMImportClick();
+  void PMPresetClick(TCurvePreset Preset);
   void PMAllClick();
   void PMEditorClick();
 
@@ -135,6 +142,9 @@ protected:
 private:
   void CreateComponents();
   void CreateMenus();
+  // Export, import and the presets submenu, added to the graph's menu where it stands.
+  void CreateCurveFileItems();
+  void ConnectCurveFileHandlers();
   void ConnectHandlers();
   void ShowCaptions();
 

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -190,7 +191,7 @@ void TTabletForm::ShowRestCaptions() {
 
 void TTabletForm::EnableCurveCommands(bool Enabled) {
   Image->setEnabled(Enabled);
-  for (QAction* Item : {PMCopy, PMAll, PMEditor})
+  for (QAction* Item : {PMCopy, PMExport, PMImport, PMPresets->menuAction(), PMAll, PMEditor})
     Item->setEnabled(Enabled);
   if (!Enabled)
     PMPaste->setEnabled(false);

@@ -20,4 +20,9 @@ public:
   // The open-file dialog for preference files: the chosen file's full path in
   // the platform's native form, or nothing when the user cancels.
   virtual std::optional<QString> ChooseFile(const QString& StartFolder) = 0;
+  // The open and save dialogs for single curve files ("Quillmere curve (*.qmcurve)"):
+  // the chosen path in the platform's native form, or nothing when the user cancels.
+  // The save dialog starts at SuggestedPath and asks before replacing a file.
+  virtual std::optional<QString> ChooseCurveFile(const QString& StartFolder) = 0;
+  virtual std::optional<QString> ChooseCurveSaveFile(const QString& SuggestedPath) = 0;
 };

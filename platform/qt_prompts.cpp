@@ -15,6 +15,15 @@ int ShowBox(QMessageBox::Icon Icon, const QString& Caption, const QString& Text,
   return Box.exec();
 }
 
+const QString CurveFilter = QStringLiteral("Quillmere curve (*.qmcurve)");
+
+std::optional<QString> RunFileDialog(QFileDialog& Dialog) {
+  Dialog.setSizeGripEnabled(true);
+  if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return QDir::toNativeSeparators(Dialog.selectedFiles().constFirst());
+}
+
 } // namespace
 
 bool TQtPrompts::Confirm(const QString& Caption, const QString& Text) {
@@ -42,4 +51,22 @@ std::optional<QString> TQtPrompts::ChooseFile(const QString& StartFolder) {
   if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
     return std::nullopt;
   return QDir::toNativeSeparators(Dialog.selectedFiles().constFirst());
+}
+
+std::optional<QString> TQtPrompts::ChooseCurveFile(const QString& StartFolder) {
+  QFileDialog Dialog(QApplication::activeWindow(), QStringLiteral("Import curve"), StartFolder, CurveFilter);
+  Dialog.setObjectName(QStringLiteral("OpenCurveDialog"));
+  Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  Dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunFileDialog(Dialog);
+}
+
+std::optional<QString> TQtPrompts::ChooseCurveSaveFile(const QString& SuggestedPath) {
+  QFileDialog Dialog(QApplication::activeWindow(), QStringLiteral("Export curve"), SuggestedPath, CurveFilter);
+  Dialog.setObjectName(QStringLiteral("SaveCurveDialog"));
+  Dialog.setAcceptMode(QFileDialog::AcceptSave);
+  Dialog.setFileMode(QFileDialog::AnyFile);
+  // A name typed without the extension still gets it, so that import finds the file.
+  Dialog.setDefaultSuffix(QStringLiteral("qmcurve"));
+  return RunFileDialog(Dialog);
 }

@@ -15,4 +15,6 @@ public:
   // Offers "Dat" and "All Fles", lists hidden files, opens in StartFolder and
   // accepts only a file that exists.
   std::optional<QString> ChooseFile(const QString& StartFolder) override;
+  std::optional<QString> ChooseCurveFile(const QString& StartFolder) override;
+  std::optional<QString> ChooseCurveSaveFile(const QString& SuggestedPath) override;
 };

@@ -21,6 +21,8 @@ public:
   void ShowMessage(const QString& Text) override { Messages << Text; }
   void ShowError(const QString&, const QString& Text, const QString&) override { Messages << Text; }
   std::optional<QString> ChooseFile(const QString&) override { return std::nullopt; }
+  std::optional<QString> ChooseCurveFile(const QString&) override { return std::nullopt; }
+  std::optional<QString> ChooseCurveSaveFile(const QString&) override { return std::nullopt; }
 
   QStringList Messages;
 };

@@ -91,8 +91,10 @@ TEST_F(TFormTablet, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Captions(Window.MenuMBackup),
             QStringList({"MenuMBCreate=C&reate backup point", "MenuMBRestore=R&estore backup point"}));
   EXPECT_EQ(Captions(Window.PopupPenSettings),
-            QStringList({"PMCopy=Copy curve", "PMPaste=Paste curve", "-", "PMAll=Copy curve to all applications", "-",
-                         "=Graph Settings", "-", "PMEditor=Advanced curve editor..."}));
+            QStringList({"PMCopy=Copy curve", "PMPaste=Paste curve", "PMExport=Export curve...",
+                         "PMImport=Import curve...", "-", "=Curve presets", "-",
+                         "PMAll=Copy curve to all applications", "-", "=Graph Settings", "-",
+                         "PMEditor=Advanced curve editor..."}));
   EXPECT_EQ(Captions(Window.PNSettings),
             QStringList({"PNMMaintain=Maintain linear curve", "PNMRestrict=Restict control point movement",
                          "PNMDisable=Disable editing of threshold points"}));

@@ -1,4 +1,4 @@
-// Prompts for tests: questions and the open-file dialog are answered from
+// Prompts for tests: questions and the file dialogs are answered from
 // scripted queues, and every prompt shown is recorded with its kind and caption.
 #pragma once
 
@@ -13,10 +13,10 @@
 #include <vector>
 
 struct TShownPrompt {
-  enum class TKind { Confirm, Message, Error, ChooseFile };
+  enum class TKind { Confirm, Message, Error, ChooseFile, ChooseCurveFile, ChooseCurveSaveFile };
   TKind Kind;
   QString Caption; // empty for messages and the open-file dialog
-  QString Text;    // for the open-file dialog, the folder it starts in
+  QString Text;    // for a file dialog, the folder or file it starts at
   QString Details = QString(); // an error's detailed text; not in the journal
 
   friend bool operator==(const TShownPrompt&, const TShownPrompt&) = default;
@@ -32,6 +32,10 @@ struct TShownPrompt {
       return "Error " + Prompt.Caption.toStdString() + ": " + Prompt.Text.toStdString();
     case TKind::ChooseFile:
       return "ChooseFile " + Prompt.Text.toStdString();
+    case TKind::ChooseCurveFile:
+      return "ChooseCurveFile " + Prompt.Text.toStdString();
+    case TKind::ChooseCurveSaveFile:
+      return "ChooseCurveSaveFile " + Prompt.Text.toStdString();
     }
     return {};
   }
@@ -64,15 +68,15 @@ public:
     Record({TShownPrompt::TKind::Error, Caption, Text, Details});
   }
 
+  // Every file dialog takes its answer from Choices, in the order they are shown.
   std::optional<QString> ChooseFile(const QString& StartFolder) override {
-    Record({TShownPrompt::TKind::ChooseFile, QString(), StartFolder});
-    if (Choices.empty()) {
-      ADD_FAILURE() << "Unexpected open-file dialog";
-      return std::nullopt;
-    }
-    std::optional<QString> Choice = Choices.front();
-    Choices.pop_front();
-    return Choice;
+    return Choose({TShownPrompt::TKind::ChooseFile, QString(), StartFolder});
+  }
+  std::optional<QString> ChooseCurveFile(const QString& StartFolder) override {
+    return Choose({TShownPrompt::TKind::ChooseCurveFile, QString(), StartFolder});
+  }
+  std::optional<QString> ChooseCurveSaveFile(const QString& SuggestedPath) override {
+    return Choose({TShownPrompt::TKind::ChooseCurveSaveFile, QString(), SuggestedPath});
   }
 
   // The texts of every prompt shown, in order.
@@ -84,6 +88,17 @@ public:
   }
 
 private:
+  std::optional<QString> Choose(const TShownPrompt& Dialog) {
+    Record(Dialog);
+    if (Choices.empty()) {
+      ADD_FAILURE() << "Unexpected file dialog: " << TShownPrompt::Describe(Dialog);
+      return std::nullopt;
+    }
+    std::optional<QString> Choice = Choices.front();
+    Choices.pop_front();
+    return Choice;
+  }
+
   void Record(const TShownPrompt& Prompt) {
     Shown.push_back(Prompt);
     if (Journal)
