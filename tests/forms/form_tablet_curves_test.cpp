@@ -22,8 +22,8 @@ TCurveValues CurveOf(const Pen& Record) {
           Record.P3X, Record.P3Y, Record.UpperThreshold, Record.LowerThreshold};
 }
 
-TCurveSpec Curve(const std::string& Button, int Resolution, int Upper, int Lower, const std::string& Points) {
-  return TCurveSpec{Button, Resolution, Upper, Lower, Points};
+TCurveEntry Curve(const std::string& Button, int Resolution, int Upper, int Lower, const std::string& Points) {
+  return TCurveEntry{Button, Resolution, Upper, Lower, Points};
 }
 
 // Every curve different from every other, so that a value landing in the wrong

@@ -26,7 +26,7 @@ const QString NecessaryValues =
     QStringLiteral(" preference file does not contain necessary values. Try to run Wacom Tablet Properties first.");
 
 // A curve told apart from every other by its lower point's force.
-TCurveSpec Curve(const std::string& ButtonName, int Marker) {
+TCurveEntry Curve(const std::string& ButtonName, int Marker) {
   return {ButtonName, 1023, 1000, 5, std::to_string(Marker) + " 0 512 512 1023 1023"};
 }
 
@@ -687,7 +687,7 @@ TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
       {"tablets without curves", "no_settings.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat"), "",
        "The file holds no pressure curve."},
       {"a broken control-point text", "broken.dat",
-       PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{"Tip", 1023, 1000, 5, "1 2 3 4 5"}, {}}}}}), "",
+       PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveEntry{"Tip", 1023, 1000, 5, "1 2 3 4 5"}, {}}}}}), "",
        "The element \"PressureCurveControlPoint\" holds \"1 2 3 4 5\", which is not six integers"},
       {"empty", "empty.dat", "", "", "The file is empty."},
       {"not text at all", "binary.dat", std::string("\x00\xff\xfe\x01\x80<\x00", 7), "",
@@ -886,7 +886,7 @@ TEST_F(TabletLoad, ATabletWithoutCurvesShowsNothingAndOffersNoCurveCommands) {
 
 TEST_F(TabletLoad, AnEditSurvivesSwitchingEntriesAndTablets) {
   WriteDriverFile("Wacom_Tablet.dat",
-                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveSpec{}, Curve("Eraser", 11)}}},
+                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, TCurveEntry{}, Curve("Eraser", 11)}}},
                                                    {"Cintiq", {{0, Curve("Tip", 20), {}}}}}));
   TTabletForm& Window = ShowForm();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));

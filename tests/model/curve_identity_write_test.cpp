@@ -19,21 +19,21 @@ namespace {
 
 const std::vector<std::pair<int, std::string>> Apps = {{0, "Default"}, {3, "Paint"}, {5, "Ink"}};
 
-const TCurveSpec Tip{};
-const TCurveSpec Eraser{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"};
-const TCurveSpec Edit{"Tip", 1023, 900, 20, "5 6 300 400 1000 1010"};
-const TCurveSpec EraserEdit{"Eraser", 1023, 800, 30, "1 2 3 4 5 6"};
+const TCurveEntry Tip{};
+const TCurveEntry Eraser{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"};
+const TCurveEntry Edit{"Tip", 1023, 900, 20, "5 6 300 400 1000 1010"};
+const TCurveEntry EraserEdit{"Eraser", 1023, 800, 30, "1 2 3 4 5 6"};
 // What the driver itself writes into a curve meanwhile.
-const TCurveSpec DriverTip{"Tip", 1023, 700, 7, "7 7 500 500 1023 1023"};
-const TCurveSpec DriverEraser{"Eraser", 1023, 600, 6, "6 6 400 400 1023 1023"};
+const TCurveEntry DriverTip{"Tip", 1023, 700, 7, "7 7 500 500 1023 1023"};
+const TCurveEntry DriverEraser{"Eraser", 1023, 600, 6, "6 6 400 400 1023 1023"};
 
-TCurveSpec Named(TCurveSpec Curve, const std::string& Button) {
+TCurveEntry Named(TCurveEntry Curve, const std::string& Button) {
   Curve.ButtonName = Button;
   return Curve;
 }
 
 // Puts a curve's eight values into a record; name, resolution and application stay.
-void SetCurve(Pen& Record, const TCurveSpec& Curve) {
+void SetCurve(Pen& Record, const TCurveEntry& Curve) {
   std::istringstream Points(Curve.Points);
   Points >> Record.P1Y >> Record.P1X >> Record.P2Y >> Record.P2X >> Record.P3Y >> Record.P3X;
   Record.UpperThreshold = Curve.Upper;
@@ -50,7 +50,7 @@ std::vector<Pen> PensOf(const std::string& Path) {
 struct TIdentityCase {
   const char* Name;
   std::vector<TTabletSpec> AtRead;
-  std::vector<std::pair<std::size_t, TCurveSpec>> Edits; // record index as read, new values
+  std::vector<std::pair<std::size_t, TCurveEntry>> Edits; // record index as read, new values
   std::vector<TTabletSpec> OnDisk;                      // the file when it is written
   std::vector<TTabletSpec> Expected;                    // the file after the write
   std::vector<std::string> Unwritten;

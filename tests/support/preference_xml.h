@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-struct TCurveSpec {
+struct TCurveEntry {
   std::string ButtonName = "Tip";
   int Resolution = 1023;
   int Upper = 1023;
@@ -17,8 +17,8 @@ struct TCurveSpec {
 
 struct TEntrySpec {
   int ApplicationId = 0;
-  std::optional<TCurveSpec> Tip;
-  std::optional<TCurveSpec> Eraser;
+  std::optional<TCurveEntry> Tip;
+  std::optional<TCurveEntry> Eraser;
 };
 
 struct TTabletSpec {
@@ -26,7 +26,7 @@ struct TTabletSpec {
   std::vector<TEntrySpec> Entries;
 };
 
-inline std::string CurveXml(const char* Element, const TCurveSpec& Curve) {
+inline std::string CurveXml(const char* Element, const TCurveEntry& Curve) {
   return std::string("<") + Element + "><ButtonName>" + Curve.ButtonName + "</ButtonName><PressureResolution>" +
          std::to_string(Curve.Resolution) + "</PressureResolution><UpperPressureThreshold>" +
          std::to_string(Curve.Upper) + "</UpperPressureThreshold><LowerPressureThreshold>" +
@@ -61,6 +61,6 @@ inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>&
 inline std::string SimplePreferenceXml(const std::vector<std::pair<int, std::string>>& Apps) {
   TTabletSpec Tablet{"Intuos", {}};
   for (const auto& App : Apps)
-    Tablet.Entries.push_back({App.first, TCurveSpec{}, TCurveSpec{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"}});
+    Tablet.Entries.push_back({App.first, TCurveEntry{}, TCurveEntry{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"}});
   return PreferenceXml(Apps, {Tablet});
 }
