@@ -49,10 +49,10 @@ std::vector<Pen> PensOf(const std::string& Path) {
 
 struct TIdentityCase {
   const char* Name;
-  std::vector<TTabletSpec> AtRead;
+  std::vector<TTabletEntry> AtRead;
   std::vector<std::pair<std::size_t, TCurveEntry>> Edits; // record index as read, new values
-  std::vector<TTabletSpec> OnDisk;                      // the file when it is written
-  std::vector<TTabletSpec> Expected;                    // the file after the write
+  std::vector<TTabletEntry> OnDisk;                      // the file when it is written
+  std::vector<TTabletEntry> Expected;                    // the file after the write
   std::vector<std::string> Unwritten;
 };
 
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurveIdentityWrite, testing::ValuesIn(IdentityCa
 TEST(CurveIdentityWriteSequence, OnlyCurvesChangedSinceTheLastWriteAreWritten) {
   TTempFolder Folder;
   SetProgramFolder(Folder.Path() + "program");
-  const std::vector<TTabletSpec> AtRead = {{"Intuos", {{0, Tip, Eraser}}}};
+  const std::vector<TTabletEntry> AtRead = {{"Intuos", {{0, Tip, Eraser}}}};
   const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, AtRead));
   TXMLHandler Handler(Path);
   const APen Edited = Handler.GetPens();

@@ -15,15 +15,15 @@ struct TCurveEntry {
   std::string Points = "0 0 512 512 1023 1023"; // P1Y P1X P2Y P2X P3Y P3X
 };
 
-struct TEntrySpec {
+struct TApplicationEntry {
   int ApplicationId = 0;
   std::optional<TCurveEntry> Tip;
   std::optional<TCurveEntry> Eraser;
 };
 
-struct TTabletSpec {
+struct TTabletEntry {
   std::string Name;
-  std::vector<TEntrySpec> Entries;
+  std::vector<TApplicationEntry> Entries;
 };
 
 inline std::string CurveXml(const char* Element, const TCurveEntry& Curve) {
@@ -35,7 +35,7 @@ inline std::string CurveXml(const char* Element, const TCurveEntry& Curve) {
 }
 
 inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>& Apps,
-                                 const std::vector<TTabletSpec>& Tablets) {
+                                 const std::vector<TTabletEntry>& Tablets) {
   std::string Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><ApplicationMap>";
   for (const auto& [Id, Name] : Apps)
     Xml += "<AppID" + std::to_string(Id) + "><ApplicationName>" + Name + "</ApplicationName></AppID" +
@@ -44,7 +44,7 @@ inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>&
   for (std::size_t T = 0; T < Tablets.size(); ++T) {
     Xml += "<Tablet" + std::to_string(T) + "><TabletName>" + Tablets[T].Name +
            "</TabletName><TabletTransducerArray>";
-    for (const TEntrySpec& Entry : Tablets[T].Entries) {
+    for (const TApplicationEntry& Entry : Tablets[T].Entries) {
       Xml += "<Entry><ApplicationAssociated>" + std::to_string(Entry.ApplicationId) + "</ApplicationAssociated>";
       if (Entry.Tip)
         Xml += CurveXml("TransducerTipButtonSettings", *Entry.Tip);
@@ -59,7 +59,7 @@ inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>&
 
 // One tablet "Intuos" with one entry per application, each with a tip and an eraser curve.
 inline std::string SimplePreferenceXml(const std::vector<std::pair<int, std::string>>& Apps) {
-  TTabletSpec Tablet{"Intuos", {}};
+  TTabletEntry Tablet{"Intuos", {}};
   for (const auto& App : Apps)
     Tablet.Entries.push_back({App.first, TCurveEntry{}, TCurveEntry{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"}});
   return PreferenceXml(Apps, {Tablet});
