@@ -17,10 +17,6 @@
 
 namespace {
 
-QString FromUtf8(const std::string& Text) {
-  return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
-}
-
 QString CurveFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
@@ -44,7 +40,7 @@ void TTabletForm::CreateCurveFileItems() {
   PMPresets = PopupPenSettings->addMenu(QStringLiteral("Curve presets"));
   PMPresets->setObjectName(QStringLiteral("PMPresets"));
   for (TCurvePreset Preset : CurvePresets) {
-    const QString Name = FromUtf8(std::string(CurvePresetName(Preset)));
+    const QString Name = QString::fromStdString(std::string(CurvePresetName(Preset)));
     QAction* Item = PMPresets->addAction(Name);
     Item->setObjectName(QStringLiteral("PMPreset") + Name);
     Item->setData(static_cast<int>(Preset));
@@ -67,7 +63,7 @@ void TTabletForm::PMExportClick() {
       ApplicationName = App.ApplicationName;
   const std::string Name = ApplicationName + " (" + Shown.ButtonName + ")";
   const std::optional<QString> Path = Desktop.Prompts->ChooseCurveSaveFile(
-      QDir(CurveFolder()).filePath(FileNameFrom(FromUtf8(Name)) + QStringLiteral(".qmcurve")));
+      QDir(CurveFolder()).filePath(FileNameFrom(QString::fromStdString(Name)) + QStringLiteral(".qmcurve")));
   if (!Path)
     return;
   try {
@@ -88,14 +84,14 @@ void TTabletForm::PMImportClick() {
   Pen Target = Pens.at(static_cast<std::size_t>(SelectedPen));
   const TCurveImport Import = File.Ok ? ImportCurve(File.Curve, Target) : TCurveImport{false, false, File.Message};
   if (!Import.Ok) {
-    Desktop.Prompts->ShowError(QStringLiteral("Import curve"), FromUtf8(Import.Message), QString());
+    Desktop.Prompts->ShowError(QStringLiteral("Import curve"), QString::fromStdString(Import.Message), QString());
     return;
   }
   Pens.at(static_cast<std::size_t>(SelectedPen)) = Target;
   Graph->SetPenArray(Pens);
   Graph->ShowPen(SelectedPen);
   if (Import.Scaled)
-    Desktop.Prompts->ShowMessage(FromUtf8(Import.Message));
+    Desktop.Prompts->ShowMessage(QString::fromStdString(Import.Message));
 }
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {

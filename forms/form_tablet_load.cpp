@@ -23,10 +23,6 @@ namespace {
 
 const QString NotFoundText = QStringLiteral("Wacom preference file not found...");
 
-QString FromUtf8(const std::string& Text) {
-  return QString::fromStdString(Text);
-}
-
 } // namespace
 
 bool TTabletForm::FileLoaded() const {
@@ -54,8 +50,8 @@ void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
 
   if (!ReloadCurrent && ShowOpenDialog) {
     const QString StartFolder = FileExists(FilePath.toStdString())
-                                    ? FromUtf8(ExtractFilePath(FilePath.toStdString()))
-                                    : FromUtf8(ExtractFilePath(DriverPaths[0]));
+                                    ? QString::fromStdString(ExtractFilePath(FilePath.toStdString()))
+                                    : QString::fromStdString(ExtractFilePath(DriverPaths[0]));
     if (const std::optional<QString> Chosen = Desktop.Prompts->ChooseFile(StartFolder))
       FilePath = *Chosen;
   } else if (!ReloadCurrent) {
@@ -64,7 +60,7 @@ void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
     for (std::size_t I = 0; I < DriverPaths.size(); ++I) {
       const bool Exists = FileExists(DriverPaths[I]);
       if (Exists) {
-        FilePath = FromUtf8(DriverPaths[I]);
+        FilePath = QString::fromStdString(DriverPaths[I]);
         ++Found;
       }
       Buttons[I]->setEnabled(Exists);
@@ -72,7 +68,7 @@ void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
     if (Found > 1) {
       const int Choice = FormChoose->exec();
       if (Choice >= 1 && Choice <= 3)
-        FilePath = FromUtf8(DriverPaths[static_cast<std::size_t>(Choice - 1)]);
+        FilePath = QString::fromStdString(DriverPaths[static_cast<std::size_t>(Choice - 1)]);
     }
   }
 
@@ -83,25 +79,25 @@ void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
   } else {
     Handler.reset();
     Handler = std::make_unique<TXMLHandler>(
-        Path, [Prompts = Desktop.Prompts](const std::string& Text) { Prompts->ShowMessage(FromUtf8(Text)); },
+        Path, [Prompts = Desktop.Prompts](const std::string& Text) { Prompts->ShowMessage(QString::fromStdString(Text)); },
         Desktop.Clock);
     if (!Handler->IsLoaded()) {
       SetNoFileState();
-      const QString Text = FromUtf8(ExtractFileName(Path)) +
+      const QString Text = QString::fromStdString(ExtractFileName(Path)) +
                            QStringLiteral(" preference file does not contain necessary values. Try to run Wacom "
                                           "Tablet Properties first.");
       Desktop.Prompts->ShowError(QStringLiteral("Preference file error"), Text,
-                                 FromUtf8(Handler->GetReadResult().Reason));
+                                 QString::fromStdString(Handler->GetReadResult().Reason));
       FilePath = Text;
     } else {
       if (!DirectoryExists(BackupFolder()) && !ForceDirectories(BackupFolder())) {
         Desktop.Prompts->ShowMessage(QStringLiteral("Unable to create directory for backup: ") +
-                                     FromUtf8(BackupFolder()));
+                                     QString::fromStdString(BackupFolder()));
       } else if (!FileExists(BackupPointPath())) {
         try {
           Handler->SaveToFile(BackupPointPath());
         } catch (const std::exception&) {
-          Desktop.Prompts->ShowMessage(QStringLiteral("Unable to write backup point: ") + FromUtf8(BackupPointPath()));
+          Desktop.Prompts->ShowMessage(QStringLiteral("Unable to write backup point: ") + QString::fromStdString(BackupPointPath()));
         }
       }
 
@@ -114,7 +110,7 @@ void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
       CBoxTablet->clear();
       const ATabletInfo Tablets = Handler->GetTablets();
       for (const TabletInfo& Tablet : Tablets)
-        CBoxTablet->addItem(FromUtf8(Tablet.TabletName));
+        CBoxTablet->addItem(QString::fromStdString(Tablet.TabletName));
       if (!Tablets.empty())
         CBoxTablet->setEnabled(true);
       CBoxTablet->setCurrentIndex(0);
@@ -216,7 +212,7 @@ void TTabletForm::CBoxTabletChange() {
         continue;
       for (const TAppInfo& App : Apps)
         if (App.ApplicationId == Curve.ApplicationId)
-          ComboBox->addItem(FromUtf8(App.ApplicationName) + QStringLiteral(" (") + FromUtf8(Curve.ButtonName) +
+          ComboBox->addItem(QString::fromStdString(App.ApplicationName) + QStringLiteral(" (") + QString::fromStdString(Curve.ButtonName) +
                                 QStringLiteral(")"),
                             static_cast<int>(PenIndex));
     }
