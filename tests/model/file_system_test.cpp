@@ -48,6 +48,16 @@ TEST(FileSystem, AWriterFailingMidwayLeavesTheOldBytesAndNoTemporaryFile) {
   EXPECT_EQ(EntriesIn(Temp.Path()), 1u);
 }
 
+TEST(FileSystem, AFolderInThePlaceOfTheFileIsNeitherReplacedNorFilled) {
+  TTempFolder Temp;
+  const std::string Target = Temp.File("prefs.dat");
+  Temp.Write("prefs.dat/inside", "kept");
+  EXPECT_THROW(WriteFileAtomically(Target, std::string("new")), std::system_error);
+  EXPECT_TRUE(std::filesystem::is_directory(PathOf(Target)));
+  EXPECT_EQ(TTempFolder::Read(Temp.File("prefs.dat/inside")), "kept");
+  EXPECT_EQ(EntriesIn(Temp.Path()), 1u);
+}
+
 TEST(FileSystem, AReadOnlyFolderFailsWithoutTouchingTheFile) {
   TTempFolder Temp;
   const std::string Target = Temp.Write("ro/prefs.dat", "original");
