@@ -40,8 +40,8 @@ std::string OneTabletXml(const std::string& Name, int Marker = 100) {
 // Every file and folder under Root with the bytes of each file.
 std::map<std::string, std::string> DiskContents(const std::string& Root) {
   std::map<std::string, std::string> Result;
-  for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root))
-    Result[Entry.path().string()] = Entry.is_regular_file() ? TTempFolder::Read(Entry.path().string()) : "<folder>";
+  for (const auto& Entry : std::filesystem::recursive_directory_iterator(PathOf(Root)))
+    Result[Utf8Of(Entry.path())] = Entry.is_regular_file() ? TTempFolder::Read(Utf8Of(Entry.path())) : "<folder>";
   return Result;
 }
 
@@ -364,7 +364,7 @@ TEST_F(TabletLoad, TheDriverPathsFollowAppDataAtEverySearch) {
 
   const std::string Elsewhere = Temp.File("elsewhere");
   Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
-  qputenv("APPDATA", QByteArray::fromStdString(Elsewhere));
+  SetEnvironment("APPDATA", Elsewhere);
   Form->BtOpenFIle->click();
   ExpectStatus(Q(Temp.File("elsewhere/WTablet/Pen_Tablet.dat")));
   EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Second"});
@@ -532,7 +532,7 @@ TEST_F(TabletLoad, ABackupPointThatCannotBeMadeIsReportedAndTheLoadGoesOn) {
   const TCase Cases[] = {
       // A file where the folder should be: the folder cannot be created.
       {"Backup is a file", [&] { Temp.Write("program/Backup", "not a folder"); },
-       "Unable to create directory for backup: " + Q(ProgramDir() + "/Backup")},
+       "Unable to create directory for backup: " + Q(NativePath(ProgramDir() + "/Backup"))},
       // A folder where the backup point should be: it cannot be written over.
       {"the backup point is a folder", [&] { ForceFolder(BackupPoint()); },
        "Unable to write backup point: " + Q(BackupPoint())},
@@ -764,8 +764,8 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     Form.reset();
-    qputenv("APPDATA", QByteArray::fromStdString(Case.AppData));
-    Temp.Write(std::filesystem::path(Case.AppData).filename().string() + "/WTablet/Wacom_Tablet.dat", Fixture);
+    SetEnvironment("APPDATA", Case.AppData);
+    Temp.Write(Utf8Of(PathOf(Case.AppData).filename()) + "/WTablet/Wacom_Tablet.dat", Fixture);
     ForceFolder(Case.Program);
     SetProgramFolder(Case.Program);
 
@@ -774,7 +774,7 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
       Prompts->Choices.push_back(Q(*Case.Picked));
       Form->BtOpen->click();
     }
-    const std::string Expected = Case.Picked.value_or(Case.AppData + "/WTablet/Wacom_Tablet.dat");
+    const std::string Expected = Case.Picked.value_or(NativePath(Case.AppData + "/WTablet/Wacom_Tablet.dat"));
     ExpectStatus(Q(Expected));
     EXPECT_TRUE(Form->FileLoaded());
     EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Intuos Pro M"});
