@@ -16,8 +16,10 @@ function(quillmere_add_test Name)
     QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(CMAKE_CROSSCOMPILING)
     # Under an emulator every start is costly: one test per program, its cases in its output.
+    # The window tests map and unmap real windows hundreds of times there, which takes
+    # many minutes on a busy machine.
     add_test(NAME ${Name} COMMAND ${Name})
-    set_tests_properties(${Name} PROPERTIES TIMEOUT 600)
+    set_tests_properties(${Name} PROPERTIES TIMEOUT 2400)
     return()
   endif()
   if(NOT ARG_DPIS)
