@@ -123,7 +123,7 @@ struct TInputCase {
 TEST_F(TFormEditTest, EveryTypedTextEndsClampedOrInTheMessage) {
   if (UnderWine())
     GTEST_SKIP() << "under Wine this test, which shows and hides the dialog 240 times, did not finish within "
-                    "7 minutes on a real X server; the cause is not found yet";
+                    "6 minutes on a real X server; the cause is not found yet";
   const std::vector<TInputCase> Cases = {
       {"negative", "-5", 0},
       {"above the resolution", "5000", 1023},
