@@ -47,53 +47,6 @@ public:
   const Pen& GetCopiedPen() const { return Session.CopiedCurve(); }
   QString HomePage() const { return HomePageAddress; }
 
-  // Components, named as designed.
-  QToolButton* BtOpen;
-  QToolButton* BtOpenFIle;
-  QToolButton* BtSaveFileM;
-  QToolButton* BtSettings;
-  QToolButton* BtAdvSettings;
-  QLabel* Image1;
-  QComboBox* CBoxTablet;
-  QLabel* Image2;
-  QComboBox* ComboBox;
-  QPushButton* BtApply;
-  QPushButton* BtFileSave;
-  QPushButton* BtReset;
-  QGroupBox* GroupBox1;
-  TGraphImage* Image;
-  QLabel* Image_Right;
-  QLabel* Image_Bottom;
-  QLabel* Image3;
-  QLabel* LabelPt;
-  QLabel* LabelOP;
-  QLabel* LabelPX;
-  QLabel* LabelIP;
-  QLabel* LabelPY;
-  QStatusBar* StatusBar;
-  QLabel* StatusPanel;
-
-  QMenu* PopupMain;
-  QAction* MenuMTool;
-  QMenu* MenuMBackup;
-  QAction* MenuMBCreate;
-  QAction* MenuMBRestore;
-  QAction* MenuMHome;
-  QAction* MenuMAbout;
-
-  QMenu* PopupPenSettings;
-  QAction* PMCopy;
-  QAction* PMPaste;
-  QAction* PMExport;
-  QAction* PMImport;
-  QMenu* PMPresets;
-  QAction* PMAll;
-  QMenu* PNSettings;
-  QAction* PNMMaintain;
-  QAction* PNMRestrict;
-  QAction* PNMDisable;
-  QAction* PMEditor;
-
 public slots:
   void FormCreate();
   void FormShow();
@@ -169,6 +122,54 @@ private:
   std::optional<int> ChooseDriverFile(const std::array<bool, 3>& Exists);
 
   TTabletSession Session;
+
+  // Components, named as designed.
+  QToolButton* BtOpen;
+  QToolButton* BtOpenFIle;
+  QToolButton* BtSaveFileM;
+  QToolButton* BtSettings;
+  QToolButton* BtAdvSettings;
+  QLabel* Image1;
+  QComboBox* CBoxTablet;
+  QLabel* Image2;
+  QComboBox* ComboBox;
+  QPushButton* BtApply;
+  QPushButton* BtFileSave;
+  QPushButton* BtReset;
+  QGroupBox* GroupBox1;
+  TGraphImage* Image;
+  QLabel* Image_Right;
+  QLabel* Image_Bottom;
+  QLabel* Image3;
+  QLabel* LabelPt;
+  QLabel* LabelOP;
+  QLabel* LabelPX;
+  QLabel* LabelIP;
+  QLabel* LabelPY;
+  QStatusBar* StatusBar;
+  QLabel* StatusPanel;
+
+  QMenu* PopupMain;
+  QAction* MenuMTool;
+  QMenu* MenuMBackup;
+  QAction* MenuMBCreate;
+  QAction* MenuMBRestore;
+  QAction* MenuMHome;
+  QAction* MenuMAbout;
+
+  QMenu* PopupPenSettings;
+  QAction* PMCopy;
+  QAction* PMPaste;
+  QAction* PMExport;
+  QAction* PMImport;
+  QMenu* PMPresets;
+  QAction* PMAll;
+  QMenu* PNSettings;
+  QAction* PNMMaintain;
+  QAction* PNMRestrict;
+  QAction* PNMDisable;
+  QAction* PMEditor;
+
   TFormChoose* FormChoose = nullptr;
   TAboutBox* AboutBox = nullptr;
   TFormEdit* FormEdit = nullptr;

@@ -1,6 +1,7 @@
 // Apply, Save, Save file, the backup point and Wacom's utility, run through the
 // main window: the order of questions, service requests, step texts and pauses,
 // and what is left on disk when a step fails for real.
+#include "form_part.h"
 #include "application.h"
 #include "data_class_xml.h"
 #include "file_size_limit.h"
@@ -180,7 +181,7 @@ protected:
     if (!Form)
       ShowForm();
     EXPECT_EQ(Form->GetFilePath().toStdString(), Path);
-    EXPECT_TRUE(Form->BtApply->isVisible());
+    EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isVisible());
     return Path;
   }
 
@@ -192,7 +193,7 @@ protected:
     Prompts->Choices.push_back(QString::fromStdString(Path));
     Form->BtOpenClick();
     EXPECT_EQ(Form->GetFilePath().toStdString(), Path);
-    EXPECT_TRUE(Form->BtFileSave->isVisible());
+    EXPECT_TRUE(Part<QPushButton>(*Form, "BtFileSave")->isVisible());
     return Path;
   }
 
@@ -209,7 +210,7 @@ protected:
   }
 
   void SelectEntry(int Entry) {
-    Form->ComboBox->setCurrentIndex(Entry);
+    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Entry);
     Form->ComboBoxChange();
   }
 
@@ -615,7 +616,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, TFormTabletApplyWriteFailure,
 
 TEST_F(TFormTabletApply, OneApplyWritesTheEditsOfTwoApplicationsAndTheWindowKeepsShowingThem) {
   const std::string Path = LoadDriverFile();
-  ASSERT_EQ(Entries(Form->ComboBox),
+  ASSERT_EQ(Entries(Part<QComboBox>(*Form, "ComboBox")),
             QStringList({"Default (Tip)", "Default (Eraser)", "Paint (Tip)", "Paint (Eraser)"}));
   std::vector<Pen> Expected = PensIn(Path);
   Expected[0] = DragLowerPoint(150, 250);
@@ -627,11 +628,11 @@ TEST_F(TFormTabletApply, OneApplyWritesTheEditsOfTwoApplicationsAndTheWindowKeep
   Form->BtApplyClick();
 
   EXPECT_EQ(PensIn(Path), Expected);
-  EXPECT_EQ(Form->ComboBox->currentIndex(), 3);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 3);
   EXPECT_EQ(Form->GetSelectedPen(), 3);
   EXPECT_EQ(ShownPen(), Expected[3]);
   EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsShown);
-  EXPECT_TRUE(Form->BtApply->isEnabled());
+  EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isEnabled());
 
   // Applying again writes the same file; its backup is the file of the first Apply.
   const std::string FirstApply = TTempFolder::Read(Path);
@@ -704,10 +705,10 @@ TEST_F(TFormTabletApply, RestoreGivesBackTheValuesOfTheMomentOfCreate) {
   EXPECT_EQ(Form->GetHandler()->GetPens().size(), AtCreate.size());
   EXPECT_TRUE(Form->GetHandler()->GetPens().SharesWith(Form->GetGraph()->GetPenArray()));
   EXPECT_EQ(GraphPens(), AtCreate);
-  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Intuos"});
-  EXPECT_EQ(Entries(Form->ComboBox),
+  EXPECT_EQ(Entries(Part<QComboBox>(*Form, "CBoxTablet")), QStringList{"Intuos"});
+  EXPECT_EQ(Entries(Part<QComboBox>(*Form, "ComboBox")),
             QStringList({"Default (Tip)", "Default (Eraser)", "Paint (Tip)", "Paint (Eraser)"}));
-  EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 0);
   EXPECT_EQ(ShownPen(), AtCreate[0]);
   EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsAtCreate);
   EXPECT_EQ(Status().toStdString(), Path);
@@ -788,7 +789,7 @@ TEST_F(TFormTabletApply, AnUnreadableBackupPointLeavesTheFileAndTheWindowAsTheyW
                                "Message Unable to restore backup..."}}));
     EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
     EXPECT_EQ(TTempFolder::Read(BackupPoint()), Unreadable);
-    EXPECT_EQ(Form->ComboBox->currentIndex(), 2);
+    EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 2);
     EXPECT_EQ(ShownPen(), Edited);
     EXPECT_EQ(Status().toStdString(), Path);
 
@@ -815,11 +816,11 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
     std::string Error;
   };
   const TCase Cases[] = {
-      {"Restore refused by the service manager", Form->MenuMBRestore, [&] { Services.RefuseConnection = true; },
+      {"Restore refused by the service manager", Part<QAction>(*Form, "MenuMBRestore"), [&] { Services.RefuseConnection = true; },
        {AskRestore, "Connect", "Release"},
        std::system_error(std::make_error_code(std::errc::permission_denied), "OpenSCManager").what()},
       {"Create over a folder",
-       Form->MenuMBCreate,
+       Part<QAction>(*Form, "MenuMBCreate"),
        [&] {
          fs::remove(BackupPoint());
          Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
@@ -908,7 +909,7 @@ TEST_F(TFormTabletApply, RestoreThatCannotWriteStartsTheServicesAgain) {
     TReadOnlyFolder ReadOnly(Temp.File("appdata/WTablet"));
     if (!ReadOnly.Effective())
       GTEST_SKIP() << "this process can write into a write-protected folder";
-    QMetaObject::invokeMethod(Form->MenuMBRestore, &QAction::trigger, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(Part<QAction>(*Form, "MenuMBRestore"), &QAction::trigger, Qt::QueuedConnection);
     QCoreApplication::sendPostedEvents();
   }
 
@@ -928,7 +929,7 @@ TEST_F(TFormTabletApply, RestoreThatCannotWriteStartsTheServicesAgain) {
 TEST_F(TFormTabletApply, TheUtilityIsTheFirstCandidateThatExistsStartedAndWaitedFor) {
   CreateFormWith([](TDesktop& Desktop) { Desktop.Runner = std::make_shared<TProcessRunner>(); });
   ASSERT_FALSE(Form->FileLoaded());
-  EXPECT_TRUE(Form->MenuMTool->isEnabled());
+  EXPECT_TRUE(Part<QAction>(*Form, "MenuMTool")->isEnabled());
   const char* const Candidates[] = {"Tablet/Wacom/32/PrefUtil.exe", "Tablet/Pen/32/PrefUtil.exe",
                                     "Tablet/ISD/Setup/Prefutil.exe"};
   struct TCase {
