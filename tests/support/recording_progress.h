@@ -3,6 +3,7 @@
 
 #include "session_desktop.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ public:
   std::vector<std::string>* Journal = nullptr;
   // How many progress displays are up now.
   int Open = 0;
+  // Runs at every later step, so a test can change the world mid-command.
+  std::function<void(const std::string& Step)> OnStep;
 
   TProgressFactory Factory() {
     return [this](const QString& Caption, const QString& FirstStep) -> std::unique_ptr<TProgress> {
@@ -30,7 +33,11 @@ private:
       --Owner.Open;
       Owner.Note("Progress ends");
     }
-    void SetStep(const QString& Step) override { Owner.Note("Step " + Step.toStdString()); }
+    void SetStep(const QString& Step) override {
+      Owner.Note("Step " + Step.toStdString());
+      if (Owner.OnStep)
+        Owner.OnStep(Step.toStdString());
+    }
 
   private:
     TRecordingProgress& Owner;
