@@ -358,21 +358,6 @@ TEST_F(TabletLoad, TheChooserIsAToolWindowOfThreeButtons) {
   EXPECT_EQ(Chooser.PB->nextInFocusChain(), Chooser.IB);
 }
 
-TEST_F(TabletLoad, TheDriverPathsFollowAppDataAtEverySearch) {
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("First"));
-  ShowForm();
-  ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
-
-  const std::string Elsewhere = Temp.File("elsewhere");
-  Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
-  qputenv("APPDATA", QByteArray::fromStdString(Elsewhere));
-  Part<QToolButton>(*Form, "BtOpenFIle")->click();
-  ExpectStatus(Q(Temp.File("elsewhere/WTablet/Pen_Tablet.dat")));
-  EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), std::vector<std::string>{"Second"});
-  // Found in the driver's folder, so it is a driver file.
-  EXPECT_FALSE(Part<QPushButton>(*Form, "BtApply")->isHidden());
-}
-
 // ---------------------------------------------------------------------------
 // The open-file dialog and reloading
 
@@ -448,114 +433,6 @@ TEST_F(TabletLoad, ReloadReadsTheFileAgainAndSelectsTheFirstTabletAndEntry) {
   EXPECT_EQ(ShownMarker(), 10);
   ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
   EXPECT_TRUE(Prompts->Shown.empty());
-}
-
-TEST_F(TabletLoad, APathDifferingOnlyInLetterCaseIsAnotherFile) {
-  struct TCase {
-    const char* Name;
-    std::string Path;
-    bool Custom;
-  };
-  const TCase Cases[] = {
-      {"the driver path itself", "appdata/WTablet/Wacom_Tablet.dat", false},
-      {"the file name in lower case", "appdata/WTablet/wacom_tablet.dat", true},
-      {"the folder in capitals", "appdata/WTABLET/Wacom_Tablet.dat", true},
-      {"the family's other name", "appdata/WTablet/Pen_Tablet.DAT", true},
-  };
-  ShowForm();
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    const std::string Path = Temp.Write(Case.Path, OneTabletXml("Intuos"));
-    Prompts->Choices.push_back(Q(Path));
-    Part<QToolButton>(*Form, "BtOpen")->click();
-    ExpectStatus(Q(Path));
-    ExpectControls(LoadedControls("Intuos", Case.Custom));
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The first-run backup point
-
-TEST_F(TabletLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
-  ASSERT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup"));
-  ShowForm();
-  ASSERT_TRUE(FileExists(BackupPoint()));
-  const std::string Written = TTempFolder::Read(BackupPoint());
-  {
-    TXMLHandler Backup(BackupPoint());
-    ASSERT_TRUE(Backup.IsLoaded());
-    EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Intuos");
-    EXPECT_EQ(Backup.GetPens().at(0).P1Y, 100);
-  }
-
-  // Reload, search again and open other files: the backup point stays as written.
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Changed", 300));
-  Part<QPushButton>(*Form, "BtReset")->click();
-  ASSERT_EQ(ShownMarker(), 300);
-  Part<QToolButton>(*Form, "BtOpenFIle")->click();
-  Prompts->Choices.push_back(Q(Temp.Write("files/other.dat", OneTabletXml("Other", 400))));
-  Part<QToolButton>(*Form, "BtOpen")->click();
-  ASSERT_EQ(ShownMarker(), 400);
-  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Written);
-  EXPECT_EQ(DiskContents(ProgramDir() + "/Backup").size(), 1U);
-  EXPECT_EQ(Prompts->Shown.size(), 1U); // the open-file dialog alone
-}
-
-TEST_F(TabletLoad, TheFirstRunBackupComesAlsoFromAFilePickedWithTheDialog) {
-  ShowForm();
-  ExpectStatus(NotFound);
-  EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup")) << "a failed load made the backup folder";
-
-  Prompts->Choices.push_back(Q(Temp.Write("files/picked.dat", OneTabletXml("Picked", 500))));
-  Part<QToolButton>(*Form, "BtOpen")->click();
-  ASSERT_TRUE(FileExists(BackupPoint()));
-  TXMLHandler Backup(BackupPoint());
-  ASSERT_TRUE(Backup.IsLoaded());
-  EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Picked");
-}
-
-TEST_F(TabletLoad, AnExistingBackupPointIsLeftByteForByte) {
-  const std::string Old = "<?xml version=\"1.0\"?>\r\n<old>made by the backup command</old>\r\n";
-  Temp.Write("program/Backup/FirstRunBackup.bak", Old);
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
-  ShowForm();
-  ASSERT_TRUE(Form->FileLoaded());
-  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Old);
-}
-
-TEST_F(TabletLoad, ABackupPointThatCannotBeMadeIsReportedAndTheLoadGoesOn) {
-  struct TCase {
-    const char* Name;
-    std::function<void()> Block;
-    QString Message;
-  };
-  const TCase Cases[] = {
-      // A file where the folder should be: the folder cannot be created.
-      {"Backup is a file", [&] { Temp.Write("program/Backup", "not a folder"); },
-       "Unable to create directory for backup: " + Q(ProgramDir() + "/Backup")},
-      // A folder where the backup point should be: it cannot be written over.
-      {"the backup point is a folder", [&] { ForceFolder(BackupPoint()); },
-       "Unable to write backup point: " + Q(BackupPoint())},
-  };
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    Form.reset();
-    Prompts->Shown.clear();
-    std::filesystem::remove_all(ProgramDir() + "/Backup");
-    Case.Block();
-    const auto Before = DiskContents(Temp.Path());
-
-    ShowForm();
-    ASSERT_EQ(Prompts->Shown.size(), 1U);
-    EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Message);
-    EXPECT_EQ(Prompts->Shown[0].Text, Case.Message);
-    ExpectControls(LoadedControls("Intuos", false));
-    EXPECT_EQ(ShownMarker(), 100);
-    ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
-    EXPECT_EQ(DiskContents(Temp.Path()), Before);
-  }
 }
 
 // ---------------------------------------------------------------------------

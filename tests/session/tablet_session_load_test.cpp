@@ -3,6 +3,7 @@
 // the curve lists of a tablet.
 #include "session_fixture.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -199,29 +200,127 @@ TEST_F(TSessionLoad, AFileGoneAtReloadLeavesNothingOpenToWrite) {
   EXPECT_FALSE(std::filesystem::exists(Custom));
 }
 
-TEST_F(TSessionLoad, TheFirstFileLoadedBecomesTheBackupPointOnce) {
+TEST_F(TSessionLoad, TheDriverPathsFollowAppDataAtEverySearch) {
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("First"));
-  const std::string Custom = Temp.Write("mine/Custom.dat", OneTabletXml("Second"));
-  Make().Load(TLoadMode::FindDriverFile);
-  const std::string Point = TTempFolder::Read(BackupPoint());
-  ASSERT_FALSE(Point.empty());
-  EXPECT_EQ(PensIn(BackupPoint()), SessionPens());
+  EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Path, DriverPath("Wacom_Tablet.dat"));
 
-  Session->LoadFile(Custom);
+  Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
+  setenv("APPDATA", Temp.File("elsewhere").c_str(), 1);
+  const TLoadResult Result = Session->Load(TLoadMode::FindDriverFile);
+  EXPECT_EQ(Result.Path, Temp.File("elsewhere/WTablet/Pen_Tablet.dat"));
+  EXPECT_EQ(Session->Tablets()[0].TabletName, "Second");
+  // Found in the driver's folder, so it is a driver file.
+  EXPECT_TRUE(Result.DriverFile);
+}
+
+TEST_F(TSessionLoad, APathDifferingOnlyInLetterCaseIsAnotherFile) {
+  struct TCase {
+    const char* Name;
+    std::string Path;
+    bool DriverFile;
+  };
+  const TCase Cases[] = {
+      {"the driver path itself", "appdata/WTablet/Wacom_Tablet.dat", true},
+      {"the file name in lower case", "appdata/WTablet/wacom_tablet.dat", false},
+      {"the folder in capitals", "appdata/WTABLET/Wacom_Tablet.dat", false},
+      {"the family's other name", "appdata/WTablet/Pen_Tablet.DAT", false},
+  };
+  Make();
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Path = Temp.Write(Case.Path, OneTabletXml("Intuos"));
+    Prompts->Choices.push_back(QString::fromStdString(Path));
+    const TLoadResult Result = Session->Load(TLoadMode::OpenFile);
+    EXPECT_EQ(Result.Path, Path);
+    EXPECT_EQ(Result.DriverFile, Case.DriverFile);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The first-run backup point
+
+TEST_F(TSessionLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
+  ASSERT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup"));
+  Make().Load(TLoadMode::FindDriverFile);
+  ASSERT_TRUE(std::filesystem::exists(BackupPoint()));
+  const std::string Written = TTempFolder::Read(BackupPoint());
+  {
+    TXMLHandler Backup(BackupPoint());
+    ASSERT_TRUE(Backup.IsLoaded());
+    EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Intuos");
+    EXPECT_EQ(Backup.GetPens().at(0).P1Y, 100);
+  }
+
+  // Reload, search again and open other files: the backup point stays as written.
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Changed", 300));
   Session->Load(TLoadMode::ReloadCurrent);
-  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Point);
-  EXPECT_TRUE(Prompts->Shown.empty());
+  ASSERT_EQ(SelectedMarker(), 300);
+  Session->Load(TLoadMode::FindDriverFile);
+  Prompts->Choices.push_back(QString::fromStdString(Temp.Write("files/other.dat", OneTabletXml("Other", 400))));
+  Session->Load(TLoadMode::OpenFile);
+  ASSERT_EQ(SelectedMarker(), 400);
+  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Written);
+  EXPECT_EQ(DiskContents(ProgramDir() + "/Backup").size(), 1U);
+  EXPECT_EQ(Prompts->Shown.size(), 1U); // the open-file dialog alone
+}
+
+TEST_F(TSessionLoad, TheFirstRunBackupComesAlsoFromAFilePickedWithTheDialog) {
+  EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Status, TLoadStatus::NotFound);
+  EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup")) << "a failed load made the backup folder";
+
+  Prompts->Choices.push_back(QString::fromStdString(Temp.Write("files/picked.dat", OneTabletXml("Picked", 500))));
+  Session->Load(TLoadMode::OpenFile);
+  ASSERT_TRUE(std::filesystem::exists(BackupPoint()));
+  TXMLHandler Backup(BackupPoint());
+  ASSERT_TRUE(Backup.IsLoaded());
+  EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Picked");
+}
+
+TEST_F(TSessionLoad, AnExistingBackupPointIsLeftByteForByte) {
+  const std::string Old = "<?xml version=\"1.0\"?>\r\n<old>made by the backup command</old>\r\n";
+  Temp.Write("program/Backup/FirstRunBackup.bak", Old);
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
+  ASSERT_EQ(Make().Load(TLoadMode::FindDriverFile).Status, TLoadStatus::Loaded);
+  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Old);
 }
 
 TEST_F(TSessionLoad, ABackupPointThatCannotBeMadeIsToldAndTheLoadGoesOn) {
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
-  // A file where the Backup folder should be.
-  Temp.Write("program/Backup", "not a folder");
-  const TLoadResult Result = Make().Load(TLoadMode::FindDriverFile);
-  EXPECT_EQ(Result.Status, TLoadStatus::Loaded);
-  EXPECT_EQ(Prompts->Texts(), std::vector<QString>{"Unable to create directory for backup: " +
-                                                   QString::fromStdString(Temp.File("program/Backup"))});
+  struct TCase {
+    const char* Name;
+    std::function<void()> Block;
+    QString Message;
+  };
+  const TCase Cases[] = {
+      // A file where the folder should be: the folder cannot be created.
+      {"Backup is a file", [&] { Temp.Write("program/Backup", "not a folder"); },
+       "Unable to create directory for backup: " + QString::fromStdString(ProgramDir() + "/Backup")},
+      // A folder where the backup point should be: it cannot be written over.
+      {"the backup point is a folder", [&] { std::filesystem::create_directories(BackupPoint()); },
+       "Unable to write backup point: " + QString::fromStdString(BackupPoint())},
+  };
+  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Prompts->Shown.clear();
+    std::filesystem::remove_all(ProgramDir() + "/Backup");
+    Case.Block();
+    const auto Before = DiskContents(Temp.Path());
+
+    const TLoadResult Result = Make().Load(TLoadMode::FindDriverFile);
+
+    ASSERT_EQ(Prompts->Shown.size(), 1U);
+    EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Message);
+    EXPECT_EQ(Prompts->Shown[0].Text, Case.Message);
+    EXPECT_EQ(Result.Status, TLoadStatus::Loaded);
+    EXPECT_EQ(Result.Path, DriverPath("Wacom_Tablet.dat"));
+    EXPECT_EQ(SelectedMarker(), 100);
+    EXPECT_EQ(DiskContents(Temp.Path()), Before);
+  }
 }
+
+// ---------------------------------------------------------------------------
+// The curve lists
 
 TEST_F(TSessionLoad, EachEntryNamesAndSelectsTheRecordItWasBuiltFrom) {
   // Application 5 is listed twice; the eraser of application 9 has no application entry.
