@@ -4,6 +4,7 @@
 
 #include "curve_presets.h"
 #include "desktop.h"
+#include "tablet_session.h"
 #include "tt_typedef.h"
 
 #include <QWidget>
@@ -34,16 +35,16 @@ public:
   // The three dialogs are created after the main window; it uses them from then on.
   void SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* Edit);
 
-  // The loader every way of opening a file goes through.
-  void LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent);
-  bool FileLoaded() const;
+  bool FileLoaded() const { return Session.FileLoaded(); }
 
-  std::int32_t GetSelectedTablet() const { return SelectedTablet; }
-  std::int32_t GetSelectedPen() const { return SelectedPen; }
-  QString GetFilePath() const { return FilePath; }
+  // Everything the window shows and every command it runs, without the widgets.
+  TTabletSession& GetSession() { return Session; }
+  std::int32_t GetSelectedTablet() const { return Session.SelectedTablet(); }
+  std::int32_t GetSelectedPen() const { return Session.SelectedPen(); }
+  QString GetFilePath() const { return QString::fromStdString(Session.FilePath()); }
   TDrawClass* GetGraph() const { return Graph.get(); }
-  TFileHandler* GetHandler() const { return Handler.get(); }
-  const Pen& GetCopiedPen() const { return CopiedPen; }
+  TFileHandler* GetHandler() const { return Session.Handler(); }
+  const Pen& GetCopiedPen() const { return Session.CopiedCurve(); }
   QString HomePage() const { return HomePageAddress; }
 
   // Components, named as designed.
@@ -152,28 +153,30 @@ private:
   // Enter triggers this button, as a dialog's default button would.
   void MakeDefaultButton(QPushButton* Button);
 
+  // Puts the window in the state a load left the session in.
+  void ShowLoad(const TLoadResult& Result);
   void SetLoadedState();
   void SetNoFileState();
   void SetCustomFileState();
-  // Puts every edited curve into the document and writes it over the open file.
-  void SaveCurvesToFile();
+  // The curve list of the selected tablet, and the curve selected in it.
+  void ShowEntries();
+  void ShowSelectedCurve();
+  // After an edit of the records: the graph draws the selected curve anew.
+  void ShowEditedCurves();
   // Curve commands need a curve on show; they follow whether one is.
   void EnableCurveCommands(bool Enabled);
+  std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep);
+  std::optional<int> ChooseDriverFile(const std::array<bool, 3>& Exists);
 
-  TDesktop Desktop;
+  TTabletSession Session;
   TFormChoose* FormChoose = nullptr;
   TAboutBox* AboutBox = nullptr;
   TFormEdit* FormEdit = nullptr;
 
-  std::int32_t SelectedTablet = -1;
-  std::int32_t SelectedPen = -1;
-  QString FilePath;
   std::unique_ptr<TDrawClass> Graph;
-  std::unique_ptr<TFileHandler> Handler;
   bool FirstShow = false;
   bool FirstLoadQueued = false;
   bool Destroyed = false;
   QPushButton* DefaultButton = nullptr;
-  Pen CopiedPen;
   QString HomePageAddress;
 };

@@ -142,7 +142,8 @@ protected:
 
   void ExpectStatus(const QString& Expected) const {
     EXPECT_EQ(Status().toStdString(), Expected.toStdString());
-    EXPECT_EQ(Form->GetFilePath().toStdString(), Expected.toStdString());
+    // The path is the file open, never a text about it.
+    EXPECT_EQ(Form->GetFilePath().toStdString(), Form->FileLoaded() ? Expected.toStdString() : std::string());
   }
 
   // Enter goes to whatever has the keyboard focus, as a real key press would.
@@ -599,7 +600,6 @@ TEST_F(TabletLoad, EachDisplayStateSetsItsControls) {
     Prompts->Choices.push_back(Q(Custom));
     Form->BtOpen->click();
     ASSERT_FALSE(Form->BtFileSave->isHidden());
-    const TFileHandler* Previous = Form->GetHandler();
     std::filesystem::remove(Custom);
     Dirty();
     Form->BtReset->click();
@@ -608,8 +608,9 @@ TEST_F(TabletLoad, EachDisplayStateSetsItsControls) {
     EXPECT_EQ(Form->GetSelectedPen(), -1);
     EXPECT_TRUE(ShowsEmptyGrid());
     ExpectStatus(NotFound);
-    // Not found: the previous handler stays.
-    EXPECT_EQ(Form->GetHandler(), Previous);
+    // Not found: nothing stays open for a command to write.
+    EXPECT_EQ(Form->GetHandler(), nullptr);
+    EXPECT_FALSE(Form->FileLoaded());
   }
   {
     SCOPED_TRACE("a driver file without curves");
