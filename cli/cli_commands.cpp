@@ -1,5 +1,7 @@
 #include "cli_commands.h"
 
+#include "cli_desktop.h"
+#include "cli_elevation.h"
 #include "cli_output.h"
 #include "cli_plot.h"
 #include "cli_preferences.h"
@@ -17,7 +19,7 @@ const char* const UsageHint =
     "Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; 'quillmere-cli --help' tells more.";
 
 // What a command leaves for the writing step: the curves it changed in memory.
-struct TCommandResult {
+struct TCurveChanges {
   std::vector<TCurveChange> Changes;
 };
 
@@ -27,8 +29,10 @@ public:
       : Request(Request), Out(Out), Err(Err) {}
 
   int Run() {
-    Handler = OpenPreferences(Request, [this](const std::string& Text) { Err << Text << "\n"; });
-    Book = {Handler->GetPens(), Handler->GetTablets(), Handler->GetApps()};
+    OpenPreferences(Session, Request);
+    Book = {Session.Pens(), Session.Tablets(), Session.Apps()};
+    if (Request.Mode == TWriteMode::Apply && !Session.LastLoad().DriverFile)
+      throw TUsageError("--apply writes the driver's own files; " + Session.FilePath() + " is written with --save");
     switch (Request.Command) {
     case TCliCommand::List: return List();
     case TCliCommand::Show: return Show();
@@ -51,7 +55,7 @@ private:
     else
       Curves = SelectCurves(Book, Request.Curves.front());
     if (Request.Json)
-      Print(ListJson(Book, Curves, Handler->GetFileName()));
+      Print(ListJson(Book, Curves, Session.FilePath()));
     else
       Out << ListText(Book, Curves);
     return ExitDone;
@@ -72,10 +76,11 @@ private:
 
   int Export() {
     const std::size_t Index = SelectOneCurve(Book, Request.Curves.front());
-    const std::string Application = ApplicationNameOf(Book, Index);
-    const std::string Name =
-        Request.Name.empty() ? Application + " (" + Book.Pens[Index].ButtonName + ")" : Request.Name;
-    WriteCurveFile(Request.CurveFile, CurveFileFromPen(Book.Pens[Index], Application, Name));
+    if (Request.Name.empty())
+      Session.ExportCurveTo(static_cast<std::int32_t>(Index), Request.CurveFile);
+    else
+      WriteCurveFile(Request.CurveFile,
+                     CurveFileFromPen(Book.Pens[Index], Session.ApplicationName(Book.Pens[Index]), Request.Name));
     Err << "Exported " << DescribeCurve(Book, Index) << " to " << Request.CurveFile << "\n";
     return ExitDone;
   }
@@ -89,14 +94,15 @@ private:
     return {Unique.begin(), Unique.end()};
   }
 
-  // Puts New into the curve at Index and notes the change.
-  void Change(TCommandResult& Result, std::size_t Index, const Pen& New) {
-    Result.Changes.push_back({Index, Book.Pens[Index], New});
-    Book.Pens[Index] = New;
+  // Puts the values of New into the curve at Index and notes the change.
+  void Change(TCurveChanges& Result, std::size_t Index, const Pen& New) {
+    const Pen Before = Book.Pens[Index];
+    Session.SetCurve(static_cast<std::int32_t>(Index), New);
+    Result.Changes.push_back({Index, Before, Book.Pens[Index]});
   }
 
-  TCommandResult Set() {
-    TCommandResult Result;
+  TCurveChanges Set() {
+    TCurveChanges Result;
     for (std::size_t Index : Targets(Request.Curves)) {
       Pen New = Book.Pens[Index];
       StoreCurveTexts(Request.Values, New);
@@ -105,7 +111,7 @@ private:
     return Result;
   }
 
-  TCommandResult Copy() {
+  TCurveChanges Copy() {
     const std::size_t Source = SelectOneCurve(Book, Request.Curves.front());
     const Pen From = Book.Pens[Source];
     std::vector<std::size_t> Curves;
@@ -119,10 +125,10 @@ private:
     } else {
       Curves = Targets(Request.CopyTargets);
     }
-    return PutCurve(CurveFileFromPen(From, ApplicationNameOf(Book, Source), ""), Curves);
+    return PutCurve(CurveFileFromPen(From, Session.ApplicationName(From), ""), Curves);
   }
 
-  TCommandResult Import() {
+  TCurveChanges Import() {
     const TCurveFileResult File = ReadCurveFile(Request.CurveFile);
     if (!File.Ok)
       throw TCliFailure("The curve file " + Request.CurveFile + " cannot be used: " + File.Message);
@@ -130,7 +136,7 @@ private:
   }
 
   // The curve onto every target, scaled to each one's resolution.
-  TCommandResult PutCurve(const TCurveFile& Curve, const std::vector<std::size_t>& Curves) {
+  TCurveChanges PutCurve(const TCurveFile& Curve, const std::vector<std::size_t>& Curves) {
     std::vector<Pen> New;
     for (std::size_t Index : Curves) {
       Pen Target = Book.Pens[Index];
@@ -141,13 +147,13 @@ private:
         Err << DescribeCurve(Book, Index) << ": " << Import.Message << "\n";
       New.push_back(Target);
     }
-    TCommandResult Result;
+    TCurveChanges Result;
     for (std::size_t I = 0; I < Curves.size(); ++I)
       Change(Result, Curves[I], New[I]);
     return Result;
   }
 
-  int Finish(const TCommandResult& Result) {
+  int Finish(const TCurveChanges& Result) {
     static constexpr std::array<const char*, 3> Modes = {"dry-run", "save", "apply"};
     const std::string Mode = Modes[static_cast<std::size_t>(Request.Mode)];
     if (Request.Json)
@@ -162,22 +168,22 @@ private:
   }
 
   int Write() {
-    if (Request.Mode == TWriteMode::Apply)
-      throw TCliFailure("--apply is not in this build yet; --save writes without the services");
-    Handler->CreateBackup();
-    const TWriteResult Written = Handler->WriteCurves(Book.Pens);
-    if (!Written.DocumentRead)
-      throw TCliFailure("Save file error...");
-    Handler->Save();
-    for (const std::string& Curve : Written.Unwritten)
-      Err << "Not written, since the preference file no longer has its entry: " << Curve << "\n";
-    return Written.Unwritten.empty() ? ExitDone : ExitFailed;
+    if (Request.Mode == TWriteMode::Apply && !MayControlServices())
+      throw TCliFailure("--apply needs administrator rights to stop and start the tablet services: run it from a "
+                        "console opened as administrator (--save writes without them)");
+    const TCommandResult Written = Request.Mode == TWriteMode::Apply ? Session.Apply() : Session.SaveFile();
+    // Every notice of a write tells of something that went wrong, already said on the error stream.
+    if (Written.Status != TCommandStatus::Done || Prompts->Told())
+      return ExitFailed;
+    Err << (Request.Mode == TWriteMode::Apply ? "Applied to " : "Saved to ") << Session.FilePath() << "\n";
+    return ExitDone;
   }
 
   const TCliRequest& Request;
   std::ostream& Out;
   std::ostream& Err;
-  std::unique_ptr<TFileHandler> Handler;
+  std::shared_ptr<TConsolePrompts> Prompts = std::make_shared<TConsolePrompts>(Err);
+  TTabletSession Session{ConsoleDesktop(Prompts, Err)};
   TCurveBook Book;
 };
 
@@ -195,7 +201,8 @@ int RunCommandLine(const QStringList& Arguments, std::ostream& Out, std::ostream
     Err << "quillmere-cli: " << Error.what() << "\n" << UsageHint << "\n";
     return ExitUsage;
   } catch (const std::exception& Error) {
-    Err << "quillmere-cli: " << Error.what() << "\n";
+    if (*Error.what())
+      Err << "quillmere-cli: " << Error.what() << "\n";
     return ExitFailed;
   }
 }

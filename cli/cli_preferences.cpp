@@ -1,6 +1,5 @@
 #include "cli_preferences.h"
 
-#include "data_class_xml.h"
 #include "driver_paths.h"
 #include "file_system.h"
 
@@ -11,37 +10,40 @@ namespace {
 
 constexpr std::array<const char*, 3> ConfigNames = {"intuos", "pen", "tabletpc"};
 
-std::string ChooseDriverFile(const std::string& Config) {
-  const std::array<std::string, 3> Paths = DriverPreferencePaths();
+// Where the window would ask which driver file to open, the command line wants --config.
+void RefuseSeveralDriverFiles(const std::array<std::string, 3>& Paths) {
+  std::string Names;
+  int Found = 0;
   for (std::size_t I = 0; I < Paths.size(); ++I)
-    if (Config == ConfigNames[I])
-      return Paths[I];
-  std::vector<std::size_t> Found;
-  for (std::size_t I = 0; I < Paths.size(); ++I)
-    if (FileExists(Paths[I]))
-      Found.push_back(I);
-  if (Found.empty())
-    throw TCliFailure("Wacom preference file not found... (looked for " + Paths[0] + ", " + Paths[1] + " and " +
-                      Paths[2] + ")");
-  if (Found.size() > 1) {
-    std::string Names;
-    for (std::size_t I : Found)
+    if (FileExists(Paths[I])) {
       Names += (Names.empty() ? "" : ", ") + ExtractFileName(Paths[I]) + " (--config " + ConfigNames[I] + ")";
+      ++Found;
+    }
+  if (Found > 1)
     throw TUsageError("several driver files exist: " + Names + "; choose one with --config");
-  }
-  return Paths[Found.front()];
 }
 
 } // namespace
 
-std::unique_ptr<TFileHandler> OpenPreferences(const TCliRequest& Request, TMessageSink Notices) {
-  const std::string Path = Request.File.empty() ? ChooseDriverFile(Request.Config) : Request.File;
-  if (!FileExists(Path))
-    throw TCliFailure("Wacom preference file not found... (" + Path + ")");
-  auto Handler = std::make_unique<TXMLHandler>(Path, std::move(Notices));
-  if (!Handler->IsLoaded())
-    throw TCliFailure(ExtractFileName(Path) +
-                      " preference file does not contain necessary values. Try to run Wacom Tablet Properties first. (" +
-                      Handler->GetReadResult().Reason + ")");
-  return Handler;
+void OpenPreferences(TTabletSession& Session, const TCliRequest& Request) {
+  const std::array<std::string, 3> Paths = DriverPreferencePaths();
+  std::string Looked;
+  TLoadResult Loaded;
+  if (!Request.File.empty()) {
+    Looked = Request.File;
+    Loaded = Session.LoadFile(Request.File);
+  } else if (!Request.Config.empty()) {
+    for (std::size_t I = 0; I < Paths.size(); ++I)
+      if (Request.Config == ConfigNames[I])
+        Looked = Paths[I];
+    Loaded = Session.LoadFile(Looked);
+  } else {
+    RefuseSeveralDriverFiles(Paths);
+    Looked = Paths[0] + ", " + Paths[1] + " or " + Paths[2];
+    Loaded = Session.Load(TLoadMode::FindDriverFile);
+  }
+  if (Loaded.Status == TLoadStatus::NotFound)
+    throw TCliFailure(Loaded.StatusText.toStdString() + " (" + Looked + ")");
+  if (Loaded.Status == TLoadStatus::Unreadable)
+    throw TCliFailure(""); // the session has told why
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct TCliResult {
   int ExitCode = -1;
@@ -52,6 +53,16 @@ protected:
     Result.Out = Process.readAllStandardOutput().toStdString();
     Result.Err = Process.readAllStandardError().toStdString();
     return Result;
+  }
+
+  // The timestamped backups a write made beside the program (Tablet_mm-dd-yyyy_hh-nn-ss.bak).
+  std::vector<std::string> TimestampedBackups() const {
+    std::vector<std::string> Found;
+    std::error_code Missing;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder.File("bin/Backup"), Missing))
+      if (Entry.path().filename().string().rfind("Tablet_", 0) == 0)
+        Found.push_back(Entry.path().string());
+    return Found;
   }
 
   std::string RuntimeFolder() const {

@@ -1,6 +1,6 @@
 // What the command line refuses: bad arguments (exit code 2, one line saying
 // why and a usage hint) and bad files (exit code 1 and the reason); either way
-// the preference file keeps its bytes and no backup is made.
+// the preference file keeps its bytes and no backup of it is made.
 #include "cli_preferences.h"
 #include "cli_process.h"
 #include "read_only_folder.h"
@@ -28,7 +28,7 @@ protected:
                                                 : "");
     EXPECT_EQ(Result.Err, Expected);
     EXPECT_EQ(TTempFolder::Read(File), Original);
-    EXPECT_FALSE(std::filesystem::exists(Folder.File("bin/Backup")));
+    EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
   }
 
   QStringList With(QStringList Arguments) const {

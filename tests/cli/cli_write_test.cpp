@@ -123,13 +123,14 @@ TEST_F(TCliWriteTest, ADryRunWritesNothingAndSaveOnlyTheChosenCurves) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    std::filesystem::remove_all(Folder.File("bin/Backup"));
+    for (const std::string& Backup : TimestampedBackups())
+      std::filesystem::remove(Backup);
     WriteFileAtomically(File, Original);
 
     const TCliResult DryRun = Run(With(Case.Arguments + QStringList{"--json"}));
     ASSERT_EQ(DryRun.ExitCode, 0) << DryRun;
     EXPECT_EQ(TTempFolder::Read(File), Original);
-    EXPECT_FALSE(std::filesystem::exists(Folder.File("bin/Backup")));
+    EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
     EXPECT_NE(DryRun.Err.find("Dry run: nothing was written."), std::string::npos) << DryRun;
     const nlohmann::json Report = nlohmann::json::parse(DryRun.Out);
     EXPECT_EQ(Report["mode"], "dry-run");
@@ -141,13 +142,54 @@ TEST_F(TCliWriteTest, ADryRunWritesNothingAndSaveOnlyTheChosenCurves) {
     const TCliResult Saved = Run(With(Case.Arguments + QStringList{"--save"}));
     ASSERT_EQ(Saved.ExitCode, 0) << Saved;
     EXPECT_EQ(Differences(Original, TTempFolder::Read(File)), Case.Written);
+    EXPECT_NE(Saved.Err.find("Saved to " + File + "\n"), std::string::npos) << Saved;
     // The file as it was is kept in the Backup folder beside the program.
-    std::vector<std::filesystem::path> Backups;
-    for (const auto& Entry : std::filesystem::directory_iterator(Folder.File("bin/Backup")))
-      Backups.push_back(Entry.path());
+    const std::vector<std::string> Backups = TimestampedBackups();
     ASSERT_EQ(Backups.size(), 1u);
-    EXPECT_EQ(Differences(Original, TTempFolder::Read(Backups.front().string())), TDifferences{});
+    EXPECT_EQ(Differences(Original, TTempFolder::Read(Backups.front())), TDifferences{});
   }
+}
+
+TEST_F(TCliWriteTest, ExportsACurveFileThatReadsBack) {
+  struct TCase {
+    QStringList Arguments;
+    std::string Name;
+  };
+  for (const TCase& Case : std::vector<TCase>{{{}, "Krita (Eraser)"}, {{"--name", "Soft eraser"}, "Soft eraser"}}) {
+    SCOPED_TRACE(Case.Name);
+    const std::string CurveFile = Folder.File("eraser.qmcurve");
+    const TCliResult Result =
+        Run(With(QStringList{"export", "Cintiq 16/Krita/Eraser", QString::fromStdString(CurveFile)} + Case.Arguments));
+    ASSERT_EQ(Result.ExitCode, 0) << Result;
+    EXPECT_EQ(Result.Err, "Exported [7] Cintiq 16 / Krita / Eraser to " + CurveFile + "\n");
+    const TCurveFileResult Read = ReadCurveFile(CurveFile);
+    ASSERT_TRUE(Read.Ok) << Read.Message;
+    EXPECT_EQ(Read.Curve, (TCurveFile{Case.Name, "Eraser", "Krita", 1023, {13, 12, 343, 341, 1022, 1023, 1011, 12}}));
+    EXPECT_EQ(TTempFolder::Read(File), Original);
+  }
+}
+
+// Without Windows' services the controller finds none installed, as on a
+// machine without the driver: Apply goes through every step and writes.
+TEST_F(TCliWriteTest, AppliesToTheDriversFileWithItsStepsOnTheErrorStream) {
+  const std::string Driver = WriteDriverFile("Wacom_Tablet.dat", Original);
+  const TCliResult Result = Run({"set", "0", "1", "2", "3", "4", "5", "6", "7", "8", "--apply", "--json"});
+  ASSERT_EQ(Result.ExitCode, 0) << Result;
+  EXPECT_EQ(Result.Err, "Stopping service...\nCreating a backup...\nSaving new settings...\nRestarting service...\n"
+                        "Changes applied...\nApplied to " + Driver + "\n");
+  EXPECT_EQ(nlohmann::json::parse(Result.Out)["mode"], "apply");
+  EXPECT_EQ(Differences(Original, TTempFolder::Read(Driver)),
+            CurveElements(0, 0, false, {"8151", "7"}, {"40", "8"}, {"40 41 4095 4097 8191 8190", "2 1 4 3 6 5"}));
+  EXPECT_EQ(TimestampedBackups().size(), 1u);
+
+  // A file of the user's own is written with --save, as the window offers Save for it.
+  const TCliResult Refused = Run(With({"set", "0", "1", "2", "3", "4", "5", "6", "7", "8", "--apply"}));
+  EXPECT_EQ(Refused.ExitCode, 2) << Refused;
+  EXPECT_EQ(Refused.Err.rfind("quillmere-cli: --apply writes the driver's own files; " + File +
+                                  " is written with --save\n", 0),
+            0u)
+      << Refused;
+  EXPECT_EQ(TTempFolder::Read(File), Original);
 }
 
 } // namespace
