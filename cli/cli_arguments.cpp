@@ -21,7 +21,8 @@ const char* const Description =
     "  set SELECTOR P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n"
     "                                  the values, in the curve editor's order (opacity\n"
     "                                  before force), each clamped to 0..resolution\n"
-    "  copy SELECTOR --to SELECTOR...  one curve's values onto others (or --to-all)\n"
+    "  copy SELECTOR --to SELECTOR...  one curve's values onto others (or --to-all), scaled\n"
+    "                                  to their resolution\n"
     "  export SELECTOR FILE            one curve into a curve file (.qmcurve)\n"
     "  import FILE SELECTOR...         a curve file onto curves, scaled to their resolution\n"
     "\n"
@@ -33,9 +34,9 @@ const char* const Description =
     "--save writes the changed curves into the file; --apply also stops the tablet\n"
     "services first and starts them again afterwards, so the driver takes them at once.";
 
-const std::map<std::string, TCliCommand> Commands = {
-    {"list", TCliCommand::List},     {"show", TCliCommand::Show},     {"set", TCliCommand::Set},
-    {"copy", TCliCommand::Copy},     {"export", TCliCommand::Export}, {"import", TCliCommand::Import}};
+const std::map<std::string, TCliCommand> Commands = {{"list", TCliCommand::List},     {"show", TCliCommand::Show},
+                                                     {"set", TCliCommand::Set},       {"copy", TCliCommand::Copy},
+                                                     {"export", TCliCommand::Export}, {"import", TCliCommand::Import}};
 
 std::string Utf8(const QString& Text) {
   return Text.toStdString();
@@ -100,22 +101,24 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
                                   QStringLiteral("T"));
   const QCommandLineOption App(QStringLiteral("app"), QStringLiteral("The application, by name or number."),
                                QStringLiteral("A"));
-  const QCommandLineOption Button(QStringLiteral("button"), QStringLiteral("The pen end (Tip, Eraser), by name or number."),
-                                  QStringLiteral("B"));
+  const QCommandLineOption Button(QStringLiteral("button"),
+                                  QStringLiteral("The pen end (Tip, Eraser), by name or number."), QStringLiteral("B"));
   const QCommandLineOption To(QStringLiteral("to"), QStringLiteral("copy: a curve to copy onto; may be repeated."),
                               QStringLiteral("SELECTOR"));
-  const QCommandLineOption ToAll(QStringLiteral("to-all"), QStringLiteral("copy: onto every other curve."));
+  const QCommandLineOption ToAll(
+      QStringLiteral("to-all"),
+      QStringLiteral("copy: onto the same pen end of every other application of its tablet."));
   const QCommandLineOption Json(QStringLiteral("json"), QStringLiteral("Output as JSON."));
-  const QCommandLineOption Plot(QStringLiteral("plot"), QStringLiteral("show: draw the curve into a .png or .svg file."),
-                                QStringLiteral("FILE"));
+  const QCommandLineOption Plot(
+      QStringLiteral("plot"), QStringLiteral("show: draw the curve into a .png or .svg file."), QStringLiteral("FILE"));
   const QCommandLineOption Name(QStringLiteral("name"), QStringLiteral("export: the curve file's name for the curve."),
                                 QStringLiteral("TEXT"));
   const QCommandLineOption Save(QStringLiteral("save"), QStringLiteral("Write the changes into the file."));
   const QCommandLineOption Apply(QStringLiteral("apply"),
                                  QStringLiteral("Write the changes with the tablet services stopped, and start them "
                                                 "again (administrator rights on Windows)."));
-  for (const QCommandLineOption* Option : {&File, &Config, &Tablet, &App, &Button, &To, &ToAll, &Json, &Plot, &Name,
-                                           &Save, &Apply})
+  for (const QCommandLineOption* Option :
+       {&File, &Config, &Tablet, &App, &Button, &To, &ToAll, &Json, &Plot, &Name, &Save, &Apply})
     Parser.addOption(*Option);
   Parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, show, set, copy, export or import."),
                                QStringLiteral("COMMAND [ARGUMENTS...]"));
@@ -197,7 +200,8 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
       Request.Curves.push_back(*Options);
     } else {
       if (Words.isEmpty())
-        throw TUsageError(CommandName + " needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--button");
+        throw TUsageError(CommandName +
+                          " needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--button");
       Request.Curves.push_back(SelectorFromText(Words.takeFirst()));
     }
   };

@@ -28,15 +28,15 @@ enum class TWriteMode { DryRun, Save, Apply };
 
 struct TCliRequest {
   TCliCommand Command = TCliCommand::List;
-  std::string File;    // empty: the driver's own file
-  std::string Config;  // empty, "intuos", "pen" or "tabletpc"
-  std::vector<TSelector> Curves;  // what the command acts on or reads from
+  std::string File;              // empty: the driver's own file
+  std::string Config;            // empty, "intuos", "pen" or "tabletpc"
+  std::vector<TSelector> Curves; // what the command acts on or reads from
   std::vector<TSelector> CopyTargets;
   bool CopyToAll = false;
-  std::array<std::string, 8> Values{};  // for set, in the curve editor's order
-  std::string CurveFile;                // for export and import
-  std::string Name;                     // export's free text
-  std::string Plot;                     // show's picture, .png or .svg
+  std::array<std::string, 8> Values{}; // for set, in the curve editor's order
+  std::string CurveFile;               // for export and import
+  std::string Name;                    // export's free text
+  std::string Plot;                    // show's picture, .png or .svg
   bool Json = false;
   TWriteMode Mode = TWriteMode::DryRun;
 };

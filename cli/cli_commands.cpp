@@ -34,12 +34,18 @@ public:
     if (Request.Mode == TWriteMode::Apply && !Session.LastLoad().DriverFile)
       throw TUsageError("--apply writes the driver's own files; " + Session.FilePath() + " is written with --save");
     switch (Request.Command) {
-    case TCliCommand::List: return List();
-    case TCliCommand::Show: return Show();
-    case TCliCommand::Export: return Export();
-    case TCliCommand::Set: return Finish(Set());
-    case TCliCommand::Copy: return Finish(Copy());
-    case TCliCommand::Import: return Finish(Import());
+    case TCliCommand::List:
+      return List();
+    case TCliCommand::Show:
+      return Show();
+    case TCliCommand::Export:
+      return Export();
+    case TCliCommand::Set:
+      return Finish(Set());
+    case TCliCommand::Copy:
+      return Finish(Copy());
+    case TCliCommand::Import:
+      return Finish(Import());
     }
     return ExitFailed;
   }

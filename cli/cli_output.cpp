@@ -118,8 +118,8 @@ std::string ChangesText(const TCurveBook& Book, const std::vector<TCurveChange>&
     std::string Lines;
     for (std::size_t I = 0; I < CurveFields.size(); ++I)
       if (Change.Before.*CurveFields[I] != Change.After.*CurveFields[I])
-        Lines += "  " + std::string(CurveValueNames[I]) + " " + std::to_string(Change.Before.*CurveFields[I]) +
-                 " -> " + std::to_string(Change.After.*CurveFields[I]) + "\n";
+        Lines += "  " + std::string(CurveValueNames[I]) + " " + std::to_string(Change.Before.*CurveFields[I]) + " -> " +
+                 std::to_string(Change.After.*CurveFields[I]) + "\n";
     Text += Lines.empty() ? ": unchanged\n" : "\n" + Lines;
   }
   return Text;

@@ -10,9 +10,8 @@
 namespace {
 
 bool SameLetters(const std::string& A, const std::string& B) {
-  return std::equal(A.begin(), A.end(), B.begin(), B.end(), [](unsigned char X, unsigned char Y) {
-    return std::tolower(X) == std::tolower(Y);
-  });
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                    [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
 }
 
 // A part matches a thing by its name as written, else by its name in any case
@@ -25,7 +24,8 @@ public:
       return;
     if (std::find(AllNames.begin(), AllNames.end(), *Wanted) != AllNames.end())
       How = Exact;
-    else if (std::any_of(AllNames.begin(), AllNames.end(), [&](const std::string& N) { return SameLetters(N, *Wanted); }))
+    else if (std::any_of(AllNames.begin(), AllNames.end(),
+                         [&](const std::string& N) { return SameLetters(N, *Wanted); }))
       How = AnyCase;
     else if (const std::optional<std::int32_t> Number = TryParseInteger(*Wanted))
       How = ByNumber, WantedNumber = *Number;
@@ -35,11 +35,16 @@ public:
 
   bool Matches(const std::string& Name, std::int64_t Number) const {
     switch (How) {
-    case Any: return true;
-    case Exact: return Name == *Wanted;
-    case AnyCase: return SameLetters(Name, *Wanted);
-    case ByNumber: return Number == WantedNumber;
-    case Nothing: return false;
+    case Any:
+      return true;
+    case Exact:
+      return Name == *Wanted;
+    case AnyCase:
+      return SameLetters(Name, *Wanted);
+    case ByNumber:
+      return Number == WantedNumber;
+    case Nothing:
+      return false;
     }
     return false;
   }

@@ -19,9 +19,9 @@ class TNotXorPainter;
 
 // What the desktop lends the picture.
 struct TGraphLook {
-  QColor BackColor;  // around the plot area
-  QFont Font;        // the application's font; the corner labels take it at 7 points
-  int Dpi = 96;      // the screen's logical resolution, which the labels' distances follow
+  QColor BackColor; // around the plot area
+  QFont Font;       // the application's font; the corner labels take it at 7 points
+  int Dpi = 96;     // the screen's logical resolution, which the labels' distances follow
 };
 
 // The curve layer's figures in pixels: the polyline, the three points and the thresholds' rows.

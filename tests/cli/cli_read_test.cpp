@@ -16,17 +16,7 @@
 
 namespace {
 
-class TCliReadTest : public TCliProcessTest {
-protected:
-  void SetUp() override {
-    TCliProcessTest::SetUp();
-    File = Folder.Write("prefs.xml", TwoTabletPreferences());
-  }
-
-  QStringList With(QStringList Arguments) const { return Arguments << QStringLiteral("--file") << QString::fromStdString(File); }
-
-  std::string File;
-};
+using TCliReadTest = TCliFileTest;
 
 TEST_F(TCliReadTest, ListsTabletsApplicationsAndCurvesInTheEditorsOrder) {
   const TCliResult Result = Run(With({"list"}));
@@ -189,8 +179,15 @@ TEST_F(TCliProcessTest, FindsTheDriversFileAsTheWindowDoes) {
   };
   const std::vector<TCase> Cases = {
       {"only Pen_Tablet.dat", {"Pen_Tablet.dat"}, {}, 0, "Pen_Tablet"},
-      {"several, chosen", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"}, {"--config", "tabletpc"}, 0, "ISD_Tablet"},
-      {"several, not chosen", {"Wacom_Tablet.dat", "ISD_Tablet.dat"}, {}, 2,
+      {"several, chosen",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       {"--config", "tabletpc"},
+       0,
+       "ISD_Tablet"},
+      {"several, not chosen",
+       {"Wacom_Tablet.dat", "ISD_Tablet.dat"},
+       {},
+       2,
        "several driver files exist: Wacom_Tablet.dat (--config intuos), ISD_Tablet.dat (--config tabletpc)"},
       {"the chosen one missing", {"Wacom_Tablet.dat"}, {"--config", "pen"}, 1, "Wacom preference file not found..."},
       {"none", {}, {}, 1, "Wacom preference file not found..."},

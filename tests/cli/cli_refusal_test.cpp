@@ -9,14 +9,8 @@
 
 namespace {
 
-class TCliRefusalTest : public TCliProcessTest {
+class TCliRefusalTest : public TCliFileTest {
 protected:
-  void SetUp() override {
-    TCliProcessTest::SetUp();
-    File = Folder.Write("prefs/prefs.xml", TwoTabletPreferences());
-    Original = TTempFolder::Read(File);
-  }
-
   // Runs the command and checks what every refusal shares.
   void ExpectRefused(const QStringList& Arguments, int ExitCode, const std::string& Message) {
     const TCliResult Result = Run(Arguments);
@@ -30,13 +24,6 @@ protected:
     EXPECT_EQ(TTempFolder::Read(File), Original);
     EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
   }
-
-  QStringList With(QStringList Arguments) const {
-    return Arguments << QStringLiteral("--file") << QString::fromStdString(File);
-  }
-
-  std::string File;
-  std::string Original;
 };
 
 TEST_F(TCliRefusalTest, BadArgumentsSayWhyWithAUsageHint) {
@@ -58,7 +45,8 @@ TEST_F(TCliRefusalTest, BadArgumentsSayWhyWithAUsageHint) {
       {{"show", "2", "3"}, "too many arguments for show: '3'"},
       {{"show", "2", "--plot", "curve.gif"}, "--plot draws into a .png or .svg file, not 'curve.gif'"},
       {{"set", "2", "1", "2", "3"}, "set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER"},
-      {QStringList{"set", "2"} + Eight + QStringList{"9"}, "set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER"},
+      {QStringList{"set", "2"} + Eight + QStringList{"9"},
+       "set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER"},
       {{"set", "2", "1", "2", "3", "4.5", "5", "6", "7", "8"}, "'4.5' is no whole number (P2Y)"},
       {{"set", "2", "1", "2", "3", "4", "5", "6", "7", "2147483648"}, "'2147483648' is no whole number (LOWER)"},
       {QStringList{"set", "2"} + Eight + QStringList{"--save", "--apply"}, "--save and --apply do not go together"},
@@ -97,8 +85,8 @@ TEST_F(TCliRefusalTest, BadPreferenceFilesSayWhy) {
     EXPECT_EQ(Result.Err, "quillmere-cli: " + Case.Message + "\n");
   }
   const std::string Malformed = Folder.Write("malformed.dat", TTempFolder::Read(Fixtures + "/malformed.dat"));
-  const TCliResult Result = Run({"set", "0", "1", "2", "3", "4", "5", "6", "7", "8", "--save", "--file",
-                                 QString::fromStdString(Malformed)});
+  const TCliResult Result =
+      Run({"set", "0", "1", "2", "3", "4", "5", "6", "7", "8", "--save", "--file", QString::fromStdString(Malformed)});
   EXPECT_EQ(Result.ExitCode, 1) << Result;
   EXPECT_EQ(Result.Err.rfind("quillmere-cli: malformed.dat preference file does not contain necessary values.", 0), 0u)
       << Result;

@@ -61,8 +61,9 @@ TDifferences CurveElements(int Tablet, int Entry, bool Eraser, std::pair<std::st
                                "/TabletTransducerArray#1/Entry#" + std::to_string(Entry) +
                                (Eraser ? "/TransducerEraserSettings#2" : "/TransducerTipButtonSettings#1");
   TDifferences Elements;
-  for (auto& [Name, Texts] : {std::pair{"/UpperPressureThreshold#2", Upper}, std::pair{"/LowerPressureThreshold#3", Lower},
-                              std::pair{"/PressureCurveControlPoint#4", Points}})
+  for (auto& [Name, Texts] :
+       {std::pair{"/UpperPressureThreshold#2", Upper}, std::pair{"/LowerPressureThreshold#3", Lower},
+        std::pair{"/PressureCurveControlPoint#4", Points}})
     if (Texts.first != Texts.second)
       Elements[Settings + Name] = Texts;
   return Elements;
@@ -73,21 +74,7 @@ TDifferences Both(TDifferences A, const TDifferences& B) {
   return A;
 }
 
-class TCliWriteTest : public TCliProcessTest {
-protected:
-  void SetUp() override {
-    TCliProcessTest::SetUp();
-    File = Folder.Write("prefs.xml", TwoTabletPreferences());
-    Original = TTempFolder::Read(File);
-  }
-
-  QStringList With(QStringList Arguments) const {
-    return Arguments << QStringLiteral("--file") << QString::fromStdString(File);
-  }
-
-  std::string File;
-  std::string Original;
-};
+using TCliWriteTest = TCliFileTest;
 
 // What each command would change and, with --save, changes: exactly the
 // elements of the curves it means, and nothing else of the file.
@@ -102,24 +89,42 @@ TEST_F(TCliWriteTest, ADryRunWritesNothingAndSaveOnlyTheChosenCurves) {
     TDifferences Written;
   };
   const std::vector<TCase> Cases = {
-      {"set by index", {"set", "2", "100", "200", "300", "400", "500", "600", "700", "800"}, {2},
-       CurveElements(0, 1, false, {"8141", "700"}, {"50", "800"}, {"50 51 4095 4097 8191 8190", "200 100 400 300 600 500"})},
+      {"set by index",
+       {"set", "2", "100", "200", "300", "400", "500", "600", "700", "800"},
+       {2},
+       CurveElements(0, 1, false, {"8141", "700"}, {"50", "800"},
+                     {"50 51 4095 4097 8191 8190", "200 100 400 300 600 500"})},
       {"set clamped to the curve's resolution, by names",
-       {"set", "Cintiq 16/Krita/Eraser", "-5", "2000", "10", "20", "30", "40", "1023", "0"}, {7},
+       {"set", "Cintiq 16/Krita/Eraser", "-5", "2000", "10", "20", "30", "40", "1023", "0"},
+       {7},
        CurveElements(1, 1, true, {"1011", "1023"}, {"12", "0"}, {"12 13 341 343 1023 1022", "1023 0 20 10 40 30"})},
       {"set on several curves, each clamped to its own resolution",
-       {"set", "--app", "All Other Applications", "--button", "Tip", "0", "0", "5000", "5000", "9000", "9000", "9000", "0"},
+       {"set", "--app", "All Other Applications", "--button", "Tip", "0", "0", "5000", "5000", "9000", "9000", "9000",
+        "0"},
        {0, 4},
-       Both(CurveElements(0, 0, false, {"8151", "8191"}, {"40", "0"}, {"40 41 4095 4097 8191 8190", "0 0 5000 5000 8191 8191"}),
-            CurveElements(1, 0, false, {"1019", "1023"}, {"4", "0"}, {"4 5 511 513 1023 1022", "0 0 1023 1023 1023 1023"}))},
-      {"copy, as it is and scaled to another resolution", {"copy", "0", "--to", "1", "--to", "Cintiq 16/Krita/Tip"}, {1, 6},
-       Both(CurveElements(0, 0, true, {"8111", "8151"}, {"80", "40"}, {"80 81 2730 2732 8191 8190", "40 41 4095 4097 8191 8190"}),
-            CurveElements(1, 1, false, {"1017", "1018"}, {"6", "5"}, {"6 7 511 513 1023 1022", "5 5 511 512 1023 1023"}))},
-      {"copy to every other application", {"copy", "Intuos Pro M/All Other Applications/Eraser", "--to-all"}, {3},
-       CurveElements(0, 1, true, {"8091", "8111"}, {"100", "80"}, {"100 101 2730 2732 8191 8190", "80 81 2730 2732 8191 8190"})},
-      {"import, scaled where the resolution differs", {"import", QString::fromStdString(CurveFile), "*/Krita/Tip"}, {2, 6},
-       Both(CurveElements(0, 1, false, {"8141", "5605"}, {"50", "6405"}, {"50 51 4095 4097 8191 8190", "1601 801 3203 2402 4804 4003"}),
-            CurveElements(1, 1, false, {"1017", "700"}, {"6", "800"}, {"6 7 511 513 1023 1022", "200 100 400 300 600 500"}))},
+       Both(CurveElements(0, 0, false, {"8151", "8191"}, {"40", "0"},
+                          {"40 41 4095 4097 8191 8190", "0 0 5000 5000 8191 8191"}),
+            CurveElements(1, 0, false, {"1019", "1023"}, {"4", "0"},
+                          {"4 5 511 513 1023 1022", "0 0 1023 1023 1023 1023"}))},
+      {"copy, as it is and scaled to another resolution",
+       {"copy", "0", "--to", "1", "--to", "Cintiq 16/Krita/Tip"},
+       {1, 6},
+       Both(CurveElements(0, 0, true, {"8111", "8151"}, {"80", "40"},
+                          {"80 81 2730 2732 8191 8190", "40 41 4095 4097 8191 8190"}),
+            CurveElements(1, 1, false, {"1017", "1018"}, {"6", "5"},
+                          {"6 7 511 513 1023 1022", "5 5 511 512 1023 1023"}))},
+      {"copy to every other application",
+       {"copy", "Intuos Pro M/All Other Applications/Eraser", "--to-all"},
+       {3},
+       CurveElements(0, 1, true, {"8091", "8111"}, {"100", "80"},
+                     {"100 101 2730 2732 8191 8190", "80 81 2730 2732 8191 8190"})},
+      {"import, scaled where the resolution differs",
+       {"import", QString::fromStdString(CurveFile), "*/Krita/Tip"},
+       {2, 6},
+       Both(CurveElements(0, 1, false, {"8141", "5605"}, {"50", "6405"},
+                          {"50 51 4095 4097 8191 8190", "1601 801 3203 2402 4804 4003"}),
+            CurveElements(1, 1, false, {"1017", "700"}, {"6", "800"},
+                          {"6 7 511 513 1023 1022", "200 100 400 300 600 500"}))},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -176,7 +181,8 @@ TEST_F(TCliWriteTest, AppliesToTheDriversFileWithItsStepsOnTheErrorStream) {
   const TCliResult Result = Run({"set", "0", "1", "2", "3", "4", "5", "6", "7", "8", "--apply", "--json"});
   ASSERT_EQ(Result.ExitCode, 0) << Result;
   EXPECT_EQ(Result.Err, "Stopping service...\nCreating a backup...\nSaving new settings...\nRestarting service...\n"
-                        "Changes applied...\nApplied to " + Driver + "\n");
+                        "Changes applied...\nApplied to " +
+                            Driver + "\n");
   EXPECT_EQ(nlohmann::json::parse(Result.Out)["mode"], "apply");
   EXPECT_EQ(Differences(Original, TTempFolder::Read(Driver)),
             CurveElements(0, 0, false, {"8151", "7"}, {"40", "8"}, {"40 41 4095 4097 8191 8190", "2 1 4 3 6 5"}));
@@ -185,8 +191,8 @@ TEST_F(TCliWriteTest, AppliesToTheDriversFileWithItsStepsOnTheErrorStream) {
   // A file of the user's own is written with --save, as the window offers Save for it.
   const TCliResult Refused = Run(With({"set", "0", "1", "2", "3", "4", "5", "6", "7", "8", "--apply"}));
   EXPECT_EQ(Refused.ExitCode, 2) << Refused;
-  EXPECT_EQ(Refused.Err.rfind("quillmere-cli: --apply writes the driver's own files; " + File +
-                                  " is written with --save\n", 0),
+  EXPECT_EQ(Refused.Err.rfind(
+                "quillmere-cli: --apply writes the driver's own files; " + File + " is written with --save\n", 0),
             0u)
       << Refused;
   EXPECT_EQ(TTempFolder::Read(File), Original);

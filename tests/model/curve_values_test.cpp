@@ -35,7 +35,9 @@ TEST(CurveValuesTest, StoresUpToTheFirstTextThatIsNoWholeNumber) {
     std::array<std::int32_t, 8> Stored; // in the order of CurveFields
   };
   const std::vector<TCase> Cases = {
-      {"all valid, clamped", {"-5", "+12", " 40", "5000", "1023", "0", "900", "30"}, std::nullopt,
+      {"all valid, clamped",
+       {"-5", "+12", " 40", "5000", "1023", "0", "900", "30"},
+       std::nullopt,
        {0, 12, 40, 1023, 1023, 0, 900, 30}},
       {"letters in P2Y", {"10", "20", "30", "abc", "50", "60", "70", "80"}, 3, {10, 20, 30, 4, 5, 6, 7, 8}},
       {"the first empty", {"", "20", "30", "40", "50", "60", "70", "80"}, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
