@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 
-class QPainter;
 class TGraphImage;
 class TNotXorPainter;
 
@@ -86,7 +85,6 @@ private:
   bool CurveShown() const;
   Pen& ShownPen() const;
   std::int32_t Resolution() const;
-  void PaintCornerMarks(QPainter& Painter, std::int32_t Resolution);
   void SetRestCaptions();
   void SetThresholdCaptions(const char* Title, std::int32_t Value);
   // One step of a drag of handle Index (a HitIndex) to (X, Y), for the mouse and
