@@ -8,6 +8,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,10 @@ constexpr QRgb CurveColor = 0x2A72A0;
 constexpr QRgb RingColor = 0xD00000;
 constexpr QRgb UpperThresholdColor = 0x008000;
 constexpr QRgb LowerThresholdColor = 0x0000FF;
+// Lighter than the labels, darker than the grid, so it shows where it crosses the grid lines.
+constexpr QRgb SavedCurveColor = 0xB8B8B8;
+
+constexpr std::int32_t Pen::*PointFields[6] = {&Pen::P1X, &Pen::P1Y, &Pen::P2X, &Pen::P2Y, &Pen::P3X, &Pen::P3Y};
 
 // A box given by its edges. Filled, it leaves out its right and bottom edge.
 QRect Box(int Left, int Top, int Right, int Bottom) {
@@ -112,7 +120,6 @@ void TDrawClass::DrawGrid() {
 }
 
 void TDrawClass::ShowPen(std::int32_t Index) {
-  DrawGrid();
   Selected = Index;
   // An index past the end shows the empty graph like −1 does, and the mouse
   // then leaves the graph alone.
@@ -123,15 +130,68 @@ void TDrawClass::ShowPen(std::int32_t Index) {
     PointPx[2] = QPoint(ValueToX(Shown.P3X), ValueToY(Shown.P3Y));
     UpperThresholdY = ValueToY(Shown.UpperThreshold);
     LowerThresholdY = ValueToY(Shown.LowerThreshold);
-    {
-      QPainter Painter(&GraphImage->Picture());
-      PaintCornerMarks(Painter, Shown.PressureResolution);
-    }
-    GraphImage->update();
-    DrawCurve();
   }
+  PaintPicture();
   Dragging = false;
   ShowFocusMark();
+}
+
+void TDrawClass::SetSavedCurves(std::vector<Pen> Curves) {
+  SavedCurves = std::move(Curves);
+  if (CurveShown())
+    PaintPicture();
+}
+
+void TDrawClass::PaintPicture() {
+  DrawGrid();
+  SavedDrawn = false;
+  if (!CurveShown())
+    return;
+  {
+    QPainter Painter(&GraphImage->Picture());
+    SavedDrawn = ShowsSavedCurve();
+    if (SavedDrawn)
+      PaintSavedCurve(Painter);
+    PaintCornerMarks(Painter, Resolution());
+  }
+  GraphImage->update();
+  DrawCurve();
+}
+
+bool TDrawClass::ShowsSavedCurve() const {
+  if (!CurveShown() || std::size_t(Selected) >= SavedCurves.size())
+    return false;
+  const Pen& Saved = SavedCurves[std::size_t(Selected)];
+  const Pen& Shown = ShownPen();
+  for (std::int32_t Pen::*Field : PointFields)
+    if (Saved.*Field != Shown.*Field)
+      return true;
+  return false;
+}
+
+// On the shown curve's scale: the record is the same curve, read before.
+void TDrawClass::PaintSavedCurve(QPainter& Painter) const {
+  const Pen& Saved = SavedCurves[std::size_t(Selected)];
+  const TCurvePolyline Line = CurvePolyline(QPoint(ValueToX(Saved.P1X), ValueToY(Saved.P1Y)),
+                                            QPoint(ValueToX(Saved.P2X), ValueToY(Saved.P2Y)),
+                                            QPoint(ValueToX(Saved.P3X), ValueToY(Saved.P3Y)));
+  Painter.setRenderHint(QPainter::Antialiasing, false);
+  Painter.setCompositionMode(QPainter::CompositionMode_Source);
+  QPen Stroke(QColor(SavedCurveColor), 1);
+  Stroke.setCosmetic(true);
+  Painter.setPen(Stroke);
+  Painter.setBrush(Qt::NoBrush);
+  // Qt's one-pixel polyline leaves out the first pixel after a vertex given twice.
+  std::vector<QPoint> Vertices(Line.begin(), Line.end());
+  Vertices.erase(std::unique(Vertices.begin(), Vertices.end()), Vertices.end());
+  Painter.drawPolyline(Vertices.data(), int(Vertices.size()));
+}
+
+void TDrawClass::RedrawCurveLayer() {
+  if (ShowsSavedCurve() != SavedDrawn)
+    PaintPicture();
+  else
+    DrawCurve();
 }
 
 void TDrawClass::PaintCornerMarks(QPainter& Painter, std::int32_t Resolution) {
