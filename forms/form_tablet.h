@@ -9,6 +9,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -19,6 +22,7 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TAboutBox;
+class TCurveHistory;
 class TDrawClass;
 class TFileHandler;
 class TFormChoose;
@@ -81,6 +85,8 @@ public:
   QAction* MenuMAbout;
 
   QMenu* PopupPenSettings;
+  QAction* PMUndo;
+  QAction* PMRedo;
   QAction* PMCopy;
   QAction* PMPaste;
   QAction* PMExport;
@@ -128,6 +134,8 @@ public slots:
   void PMPresetClick(TCurvePreset Preset);
   void PMAllClick();
   void PMEditorClick();
+  void PMUndoClick();
+  void PMRedoClick();
 
   void MenuMToolClick();
   void MenuMBCreateClick();
@@ -145,6 +153,17 @@ private:
   // Export, import and the presets submenu, added to the graph's menu where it stands.
   void CreateCurveFileItems();
   void ConnectCurveFileHandlers();
+  // Undo and redo, heading the graph's menu; each edit is recorded as one step.
+  void CreateHistoryItems();
+  void ConnectHistoryHandlers();
+  void ShowCurveOf(std::size_t Index);
+  std::vector<Pen> CurvesBeforeEdit() const;
+  void RecordEdit(const std::string& Name, const std::vector<Pen>& Before);
+  void NoteDragStart();
+  void NoteDragEnd();
+  void NoteKeyStep(const Pen& Before);
+  void ResetHistory(std::vector<Pen> SavedCurves);
+  void NoteCurvesWritten();
   void ConnectHandlers();
   void ShowCaptions();
 
@@ -176,4 +195,8 @@ private:
   QPushButton* DefaultButton = nullptr;
   Pen CopiedPen;
   QString HomePageAddress;
+  std::unique_ptr<TCurveHistory> History;
+  // The shown curve as a mouse drag found it, until the drag ends.
+  std::optional<Pen> DragBefore;
+  std::int32_t DragHandle = 0;
 };

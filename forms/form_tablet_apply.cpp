@@ -47,6 +47,7 @@ std::vector<std::string> RestartServices(const TDesktop& Desktop, const std::vec
 void TTabletForm::SaveCurvesToFile() {
   const TWriteResult Written = Handler->WriteCurves(Graph->GetPenArray());
   Handler->SaveToFile(FilePath.toStdString());
+  NoteCurvesWritten();
   if (!Written.Unwritten.empty()) {
     QStringList Curves;
     for (const std::string& Curve : Written.Unwritten)

@@ -87,18 +87,22 @@ void TTabletForm::PMImportClick() {
     Desktop.Prompts->ShowError(QStringLiteral("Import curve"), QString::fromStdString(Import.Message), QString());
     return;
   }
+  const std::vector<Pen> Before = CurvesBeforeEdit();
   Pens.at(static_cast<std::size_t>(SelectedPen)) = Target;
   Graph->SetPenArray(Pens);
   Graph->ShowPen(SelectedPen);
+  RecordEdit("import of a curve file", Before);
   if (Import.Scaled)
     Desktop.Prompts->ShowMessage(QString::fromStdString(Import.Message));
 }
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {
+  const std::vector<Pen> Before = CurvesBeforeEdit();
   const APen Pens = Graph->GetPenArray();
   if (!ApplyCurvePreset(Preset, Pens.at(static_cast<std::size_t>(SelectedPen))))
     Desktop.Prompts->ShowError(QStringLiteral("Curve presets"),
                                QStringLiteral("This curve has no valid pressure resolution."), QString());
   Graph->SetPenArray(Pens);
   Graph->ShowPen(SelectedPen);
+  RecordEdit(std::string(CurvePresetName(Preset)) + " preset", Before);
 }

@@ -24,10 +24,12 @@ void TTabletForm::PMCopyClick() {
 }
 
 void TTabletForm::PMPasteClick() {
+  const std::vector<Pen> Before = CurvesBeforeEdit();
   const APen Pens = Graph->GetPenArray();
   CopyCurveValues(CopiedPen, Pens.at(static_cast<std::size_t>(SelectedPen)));
   Graph->SetPenArray(Pens);
   Graph->ShowPen(SelectedPen);
+  RecordEdit("paste of a curve", Before);
 }
 
 void TTabletForm::PMAllClick() {
@@ -50,17 +52,22 @@ void TTabletForm::PMAllClick() {
           .arg(QString::fromStdString(Shown.ButtonName));
   if (!Desktop.Prompts->Confirm(QStringLiteral("Copy curve to all applications"), Question))
     return;
+  const std::vector<Pen> Before = CurvesBeforeEdit();
   for (std::size_t Target : Targets)
     CopyCurveValues(Shown, Pens[Target]);
   Graph->SetPenArray(Pens);
   Graph->ShowPen(SelectedPen);
+  RecordEdit("copy to all applications", Before);
 }
 
 void TTabletForm::PMEditorClick() {
+  const std::vector<Pen> Before = CurvesBeforeEdit();
   FormEdit->SetData(Graph->GetSelected(), Graph->GetPenArray());
   if (FormEdit->exec() == QDialog::Accepted)
     Graph->SetPenArray(FormEdit->GetData());
   Graph->ShowPen(SelectedPen);
+  // A cancelled editor may have stored the fields before a wrong one.
+  RecordEdit("edit in the curve editor", Before);
 }
 
 void TTabletForm::MenuMHomeClick() {

@@ -106,6 +106,7 @@ void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
         SetCustomFileState();
 
       Graph->SetPenArray(Handler->GetPens());
+      ResetHistory(Handler->GetSavedCurves());
 
       CBoxTablet->clear();
       const ATabletInfo Tablets = Handler->GetTablets();
@@ -162,6 +163,7 @@ void TTabletForm::SetNoFileState() {
   ShowRestCaptions();
   SelectedTablet = -1;
   SelectedPen = -1;
+  ResetHistory({});
   Graph->DrawGrid();
 }
 

@@ -324,14 +324,15 @@ TEST_F(TCurveFiles, TheItemsFollowWhetherACurveIsShown) {
     EXPECT_EQ(Window.PMImport->isEnabled(), Enabled);
     EXPECT_EQ(Window.PMPresets->menuAction()->isEnabled(), Enabled);
   }
-  // The order of the graph's menu: the file items right after Paste, then the presets.
+  // The order of the graph's menu: after Undo and Redo, the file items right
+  // after Paste, then the presets.
   QStringList Names;
   for (QAction* Item : Window.PopupPenSettings->actions())
     if (!Item->isSeparator())
       Names << Item->text();
-  ASSERT_GE(Names.size(), 5);
-  EXPECT_EQ(Names.mid(0, 5), (QStringList{"Copy curve", "Paste curve", "Export curve...", "Import curve...",
-                                          "Curve presets"}));
+  ASSERT_GE(Names.size(), 7);
+  EXPECT_EQ(Names.mid(0, 7), (QStringList{"Undo", "Redo", "Copy curve", "Paste curve", "Export curve...",
+                                          "Import curve...", "Curve presets"}));
   QStringList Presets;
   for (QAction* Item : Window.PMPresets->actions())
     Presets << Item->text();
