@@ -54,15 +54,21 @@ void TTabletForm::ConnectHistoryHandlers() {
           [this](const QString& Name) { PMRedo->setText(ItemText(QStringLiteral("Redo"), Name)); });
 }
 
-// A step is not undone under a drag in progress: the drag goes on from what it took at the press.
+// A step is not undone under a drag in progress: the drag goes on from what
+// it took at the press. The information line no longer holds the values of
+// the last move.
 void TTabletForm::PMUndoClick() {
-  if (!Graph->IsDragging())
-    History->Undo();
+  if (Graph->IsDragging())
+    return;
+  History->Undo();
+  ShowRestCaptions();
 }
 
 void TTabletForm::PMRedoClick() {
-  if (!Graph->IsDragging())
-    History->Redo();
+  if (Graph->IsDragging())
+    return;
+  History->Redo();
+  ShowRestCaptions();
 }
 
 // The curve a step changed may belong to another tablet or application: it is

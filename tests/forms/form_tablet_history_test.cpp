@@ -256,6 +256,11 @@ TEST_F(TFormHistory, DragThenCtrlZThenCtrlYWithRealEvents) {
   EXPECT_EQ(Picture(), AfterPicture);
 
   Window.Image->setFocus();
+  QTest::keyClick(Window.Image, Qt::Key_Up, Qt::NoModifier);
+  ASSERT_NE(Window.LabelPX->text(), "-");
+  QTest::keyClick(Window.Image, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Curves(), After);
+  EXPECT_EQ(Window.LabelPX->text(), "-") << "no values of a move undone";
   QTest::keyClick(Window.Image, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Curves(), Before);
   QTest::keyClick(Window.Image, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
