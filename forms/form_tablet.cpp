@@ -100,10 +100,21 @@ QAction* AddCheckItem(QMenu* Menu, const QString& Name, const QString& Caption) 
 
 } // namespace
 
+// The session shows its progress and asks for a driver file through this window.
+static TDesktop WithWindow(TDesktop Desktop, TTabletForm* Form,
+                    std::unique_ptr<TProgress> (TTabletForm::*Progress)(const QString&, const QString&),
+                    std::optional<int> (TTabletForm::*Choose)(const std::array<bool, 3>&)) {
+  Desktop.Progress = [Form, Progress](const QString& Caption, const QString& Step) {
+    return (Form->*Progress)(Caption, Step);
+  };
+  Desktop.ChooseDriverFile = [Form, Choose](const std::array<bool, 3>& Exists) { return (Form->*Choose)(Exists); };
+  return Desktop;
+}
+
 TTabletForm::TTabletForm(TDesktop Desktop, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Desktop(std::move(Desktop)) {
+      Session(WithWindow(std::move(Desktop), this, &TTabletForm::ShowProgress, &TTabletForm::ChooseDriverFile)) {
   setObjectName(QStringLiteral("TabletForm"));
   setWindowTitle(QStringLiteral("Quillmere"));
   setWindowIcon(Glyph(QStringLiteral("quillmere")));
@@ -269,8 +280,7 @@ void TTabletForm::SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* E
 }
 
 void TTabletForm::FormCreate() {
-  SelectedTablet = -1;
-  SelectedPen = -1;
+  Session.SetFileClosedListener([this] { SetNoFileState(); });
   // Qt paints every widget off-screen first: the window is double-buffered already.
   Graph = std::make_unique<TDrawClass>(Image);
 
@@ -314,7 +324,7 @@ void TTabletForm::FormShow() {
   if (!FirstShow)
     return;
   FirstShow = false;
-  LoadPreferenceFile(false, false);
+  ShowLoad(Session.Load(TLoadMode::FindDriverFile));
 }
 
 void TTabletForm::FormDestroy() {

@@ -1,6 +1,6 @@
 // The main window's undo and redo: the items heading the graph's menu, their
-// shortcuts from anywhere in the window, recording each edit as one step, and
-// showing the curve a step gives back. The saved curve the graph draws behind
+// shortcuts from anywhere in the window, each command's edits, as the session
+// tells them, recorded as one step, and showing the curve a step gives back. The saved curve the graph draws behind
 // the edit follows the file's reads and writes from here.
 #include "form_tablet.h"
 
@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QComboBox>
+
+#include <algorithm>
 #include <QKeySequence>
 #include <QMenu>
 #include <QUndoStack>
@@ -25,6 +27,9 @@ QString ItemText(const QString& Verb, const QString& StepName) {
 
 void TTabletForm::CreateHistoryItems() {
   History = std::make_unique<TCurveHistory>([this](std::size_t Index) { ShowCurveOf(Index); });
+  Session.SetCurveEditListener([this](std::int32_t Index, const Pen& Before, const Pen& After) {
+    History->Note(static_cast<std::size_t>(Index), Before, After);
+  });
   PMUndo = new QAction(QStringLiteral("Undo"), this);
   PMUndo->setObjectName(QStringLiteral("PMUndo"));
   PMUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -74,12 +79,12 @@ void TTabletForm::PMRedoClick() {
 // The curve a step changed may belong to another tablet or application: it is
 // selected, so the user sees what came back.
 void TTabletForm::ShowCurveOf(std::size_t Index) {
-  const APen Pens = Graph->GetPenArray();
-  if (Handler && Index < Pens.size() && static_cast<std::int32_t>(Index) != SelectedPen) {
-    const ATabletInfo Tablets = Handler->GetTablets();
+  const APen Pens = Session.Pens();
+  if (Index < Pens.size() && static_cast<std::int32_t>(Index) != Session.SelectedPen()) {
+    const ATabletInfo Tablets = Session.Tablets();
     for (std::size_t Tablet = 0; Tablet < Tablets.size(); ++Tablet) {
       if (Tablets[Tablet].TabletIndex == Pens[Index].TabletIndex &&
-          CBoxTablet->currentIndex() != static_cast<int>(Tablet)) {
+          Session.SelectedTablet() != static_cast<std::int32_t>(Tablet)) {
         CBoxTablet->setCurrentIndex(static_cast<int>(Tablet));
         CBoxTabletChange();
         break;
@@ -92,49 +97,51 @@ void TTabletForm::ShowCurveOf(std::size_t Index) {
       return;
     }
   }
-  Graph->ShowPen(SelectedPen);
+  Graph->ShowPen(Session.SelectedPen());
 }
 
-std::vector<Pen> TTabletForm::CurvesBeforeEdit() const {
-  return ValuesOf(Graph->GetPenArray());
-}
-
-void TTabletForm::RecordEdit(const std::string& Name, const std::vector<Pen>& Before) {
-  if (SelectedPen >= 0)
-    History->Record(Name, static_cast<std::size_t>(SelectedPen), ChangesSince(Before, Graph->GetPenArray()));
+std::size_t TTabletForm::ShownIndex() const {
+  return static_cast<std::size_t>(std::max(Session.SelectedPen(), 0));
 }
 
 void TTabletForm::NoteDragStart() {
-  if (Graph->IsDragging() && !DragBefore && SelectedPen >= 0) {
-    DragBefore = Graph->GetPenArray().at(static_cast<std::size_t>(SelectedPen));
+  const std::int32_t Selected = Session.SelectedPen();
+  if (Graph->IsDragging() && !DragBefore && Selected >= 0) {
+    DragBefore = Session.Pens().at(static_cast<std::size_t>(Selected));
     DragHandle = Graph->GetHitIndex();
   }
 }
 
+// The graph changed the record in place; the session tells the history.
 void TTabletForm::NoteDragEnd() {
   if (!DragBefore || Graph->IsDragging())
     return;
-  const auto Index = static_cast<std::size_t>(SelectedPen);
-  History->Record(DragName(DragHandle), Index, {{Index, *DragBefore, Graph->GetPenArray().at(Index)}});
+  {
+    const auto Step = History->Step(DragName(DragHandle), ShownIndex());
+    Session.NoteCurveEdited(Session.SelectedPen(), *DragBefore);
+  }
   DragBefore.reset();
 }
 
 void TTabletForm::NoteKeyStep(const Pen& Before) {
-  const auto Index = static_cast<std::size_t>(SelectedPen);
-  History->RecordKeyStep(Graph->GetFocusHandle(), {Index, Before, Graph->GetPenArray().at(Index)});
+  const auto Step = History->KeyStep(Graph->GetFocusHandle(), ShownIndex());
+  Session.NoteCurveEdited(Session.SelectedPen(), Before);
 }
 
-// A file read anew: the steps belong to curves that are gone, and the file's
-// values are what the graph draws behind the edit.
-void TTabletForm::ResetHistory(std::vector<Pen> SavedCurves) {
+// A file read anew, or none: the steps belong to curves that are gone, and the
+// file's values are what the graph draws behind the edit.
+void TTabletForm::ResetHistory() {
   DragBefore.reset();
-  History->SetPens(Graph->GetPenArray());
+  History->SetPens(Session.Pens());
   History->Clear();
-  Graph->SetSavedCurves(std::move(SavedCurves));
+  TFileHandler* Handler = Session.Handler();
+  Graph->SetSavedCurves(Session.FileLoaded() && Handler ? Handler->GetSavedCurves() : std::vector<Pen>());
 }
 
-// The file holds the curves now: the history stays, to be undone and applied again.
+// What the file holds now, whether or not the whole command succeeded; the
+// history stays, to be undone and applied again.
 void TTabletForm::NoteCurvesWritten() {
   History->MarkSaved();
-  Graph->SetSavedCurves(Handler->GetSavedCurves());
+  if (TFileHandler* Handler = Session.Handler(); Handler && Session.FileLoaded())
+    Graph->SetSavedCurves(Handler->GetSavedCurves());
 }

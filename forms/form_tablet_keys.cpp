@@ -29,8 +29,9 @@ void TTabletForm::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TTabletForm::ImageKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  const std::int32_t Selected = Session.SelectedPen();
   const std::optional<Pen> Before =
-      SelectedPen >= 0 ? std::optional(Graph->GetPenArray().at(static_cast<std::size_t>(SelectedPen))) : std::nullopt;
+      Selected >= 0 ? std::optional(Graph->GetPenArray().at(static_cast<std::size_t>(Selected))) : std::nullopt;
   const bool Used = Graph->KeyDown(Key, Shift);
   // Escape puts a mouse drag back; the drag itself is recorded when it ends.
   if (Used && Before && !DragBefore)

@@ -166,6 +166,43 @@ void TCurveHistory::RecordKeyStep(int Handle, TCurveChange Change) {
   Steps->push(new TKeyStep(Handle, Pens, std::move(Change), Show));
 }
 
+TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {
+  if (OpenDepth++ == 0)
+    Open = TOpenStep{Name, Shown, -1, {}};
+  return TStep(this);
+}
+
+TCurveHistory::TStep TCurveHistory::KeyStep(int Handle, std::size_t Shown) {
+  if (OpenDepth++ == 0)
+    Open = TOpenStep{KeyMoveName(Handle), Shown, Handle, {}};
+  return TStep(this);
+}
+
+void TCurveHistory::Note(std::size_t Index, const Pen& Before, const Pen& After) {
+  if (!Open) {
+    Record("edit of a curve", Index, {{Index, Before, After}});
+    return;
+  }
+  for (TCurveChange& Change : Open->Changes) {
+    if (Change.Index == Index) {
+      Change.After = After;
+      return;
+    }
+  }
+  Open->Changes.push_back({Index, Before, After});
+}
+
+void TCurveHistory::EndStep() {
+  if (--OpenDepth > 0 || !Open)
+    return;
+  TOpenStep Done = std::move(*Open);
+  Open.reset();
+  if (Done.KeyHandle >= 0 && Done.Changes.size() == 1)
+    RecordKeyStep(Done.KeyHandle, std::move(Done.Changes.front()));
+  else
+    Record(Done.Name, Done.Shown, std::move(Done.Changes));
+}
+
 void TCurveHistory::MarkSaved() {
   Steps->setClean();
 }

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QUndoStack;
@@ -58,6 +60,29 @@ public:
   // began is none.
   void RecordKeyStep(int Handle, TCurveChange Change);
 
+  // Changes told one by one, as an editor makes them, between the making of
+  // a TStep and its end are one step; a change told outside a step is a step
+  // of its own.
+  class TStep {
+  public:
+    explicit TStep(TCurveHistory* History) : History(History) {}
+    TStep(TStep&& Other) noexcept : History(std::exchange(Other.History, nullptr)) {}
+    TStep(const TStep&) = delete;
+    TStep& operator=(const TStep&) = delete;
+    TStep& operator=(TStep&&) = delete;
+    ~TStep() {
+      if (History)
+        History->EndStep();
+    }
+
+  private:
+    TCurveHistory* History;
+  };
+  [[nodiscard]] TStep Step(const std::string& Name, std::size_t Shown);
+  // A keyboard step on Handle, merged as RecordKeyStep merges.
+  [[nodiscard]] TStep KeyStep(int Handle, std::size_t Shown);
+  void Note(std::size_t Index, const Pen& Before, const Pen& After);
+
   // The file now holds the array's values. The history stays, but no key
   // step merges with a step made before.
   void MarkSaved();
@@ -73,6 +98,17 @@ public:
   QUndoStack& Stack() const { return *Steps; }
 
 private:
+  void EndStep();
+
+  struct TOpenStep {
+    std::string Name;
+    std::size_t Shown = 0;
+    int KeyHandle = -1;
+    std::vector<TCurveChange> Changes;
+  };
+  // The step being told, while a TStep lives; an inner TStep joins it.
+  std::optional<TOpenStep> Open;
+  int OpenDepth = 0;
   APen Pens;
   TShowCurve Show;
   std::unique_ptr<QUndoStack> Steps;

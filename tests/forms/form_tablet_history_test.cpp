@@ -44,14 +44,14 @@ protected:
     const APen Array = Form->GetGraph()->GetPenArray();
     return {Array.begin(), Array.end()};
   }
-  QImage Picture() const { return Form->Image->Picture().copy(); }
+  QImage Picture() const { return Part<TGraphImage>(*Form, "Image")->Picture().copy(); }
 
   void ChooseTablet(int Index) {
-    Form->CBoxTablet->setCurrentIndex(Index);
+    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
     Form->CBoxTabletChange();
   }
   void ChooseEntry(int Index) {
-    Form->ComboBox->setCurrentIndex(Index);
+    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
     Form->ComboBoxChange();
   }
 
@@ -64,7 +64,7 @@ protected:
   }
 
   QAction* PresetItem(TCurvePreset Preset) const {
-    for (QAction* Item : Form->PMPresets->actions())
+    for (QAction* Item : Part<QMenu>(*Form, "PMPresets")->actions())
       if (Item->text().toStdString() == CurvePresetName(Preset))
         return Item;
     ADD_FAILURE() << "no menu item " << CurvePresetName(Preset);
@@ -73,13 +73,13 @@ protected:
 };
 
 TEST_F(TFormHistory, TheUndoItemsWaitForAnEditAndCarryTheirKeys) {
-  TTabletForm& Window = Load();
-  EXPECT_EQ(Window.PMUndo->text(), "Undo");
-  EXPECT_EQ(Window.PMRedo->text(), "Redo");
-  EXPECT_FALSE(Window.PMUndo->isEnabled());
-  EXPECT_FALSE(Window.PMRedo->isEnabled());
-  EXPECT_EQ(Window.PMUndo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
-  EXPECT_EQ(Window.PMRedo->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+  Load();
+  EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->text(), "Undo");
+  EXPECT_EQ(Part<QAction>(*Form, "PMRedo")->text(), "Redo");
+  EXPECT_FALSE(Part<QAction>(*Form, "PMUndo")->isEnabled());
+  EXPECT_FALSE(Part<QAction>(*Form, "PMRedo")->isEnabled());
+  EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+  EXPECT_EQ(Part<QAction>(*Form, "PMRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
 }
 
 TEST_F(TFormHistory, EveryKindOfEditIsOneStepThatUndoesAndRedoes) {
@@ -102,26 +102,26 @@ TEST_F(TFormHistory, EveryKindOfEditIsOneStepThatUndoesAndRedoes) {
            QTest::keyClicks(Edit, "77");
            QTest::mouseClick(Dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
          });
-         Form->PMEditor->trigger();
+         Part<QAction>(*Form, "PMEditor")->trigger();
          EXPECT_TRUE(Driver.Acted());
        }, "edit in the curve editor"},
       {"paste", [&] {
-         Form->PMCopy->trigger();
+         Part<QAction>(*Form, "PMCopy")->trigger();
          ChooseEntry(2);
-         Form->PMPaste->trigger();
+         Part<QAction>(*Form, "PMPaste")->trigger();
        }, "paste of a curve"},
       {"copy to all applications", [&] {
          Prompts->Answers = {true};
-         Form->PMAll->trigger();
+         Part<QAction>(*Form, "PMAll")->trigger();
        }, "copy to all applications"},
       {"a preset", [&] { PresetItem(TCurvePreset::Softest)->trigger(); }, "Softest preset"},
       {"an import", [&] {
          const std::string Path = Temp.File("shared.qmcurve");
          Prompts->Choices.push_back(QString::fromStdString(Path));
-         Form->PMExport->trigger();
+         Part<QAction>(*Form, "PMExport")->trigger();
          ChooseEntry(3);
          Prompts->Choices.push_back(QString::fromStdString(Path));
-         Form->PMImport->trigger();
+         Part<QAction>(*Form, "PMImport")->trigger();
        }, "import of a curve file"},
   };
   for (const auto& Case : Cases) {
@@ -133,27 +133,27 @@ TEST_F(TFormHistory, EveryKindOfEditIsOneStepThatUndoesAndRedoes) {
     const QImage AfterPicture = Picture();
     const std::int32_t Selected = Window.GetSelectedPen();
     ASSERT_NE(After, Before);
-    EXPECT_TRUE(Window.PMUndo->isEnabled());
-    EXPECT_EQ(Window.PMUndo->text(), "Undo " + Case.Step);
-    EXPECT_FALSE(Window.PMRedo->isEnabled());
+    EXPECT_TRUE(Part<QAction>(*Form, "PMUndo")->isEnabled());
+    EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->text(), "Undo " + Case.Step);
+    EXPECT_FALSE(Part<QAction>(*Form, "PMRedo")->isEnabled());
 
     // The picture a fresh view of the same curve gives, taken by choosing it again.
-    Window.PMUndo->trigger();
+    Part<QAction>(*Form, "PMUndo")->trigger();
     EXPECT_EQ(Curves(), Before);
     EXPECT_EQ(Window.GetSelectedPen(), Selected);
     const QImage UndonePicture = Picture();
-    ChooseEntry(Window.ComboBox->currentIndex());
+    ChooseEntry(Part<QComboBox>(*Form, "ComboBox")->currentIndex());
     EXPECT_EQ(UndonePicture, Picture());
     EXPECT_FALSE(Window.GetGraph()->SavedCurveDrawn());
-    EXPECT_FALSE(Window.PMUndo->isEnabled());
-    EXPECT_TRUE(Window.PMRedo->isEnabled());
-    EXPECT_EQ(Window.PMRedo->text(), "Redo " + Case.Step);
+    EXPECT_FALSE(Part<QAction>(*Form, "PMUndo")->isEnabled());
+    EXPECT_TRUE(Part<QAction>(*Form, "PMRedo")->isEnabled());
+    EXPECT_EQ(Part<QAction>(*Form, "PMRedo")->text(), "Redo " + Case.Step);
 
-    Window.PMRedo->trigger();
+    Part<QAction>(*Form, "PMRedo")->trigger();
     EXPECT_EQ(Curves(), After);
     EXPECT_EQ(Picture(), AfterPicture);
-    EXPECT_TRUE(Window.PMUndo->isEnabled());
-    EXPECT_FALSE(Window.PMRedo->isEnabled());
+    EXPECT_TRUE(Part<QAction>(*Form, "PMUndo")->isEnabled());
+    EXPECT_FALSE(Part<QAction>(*Form, "PMRedo")->isEnabled());
   }
 }
 
@@ -167,7 +167,7 @@ TEST_F(TFormHistory, NoStepForADragPutBackOrAKeyThatMovesNothing) {
   Window.ImageMouseDown(Qt::LeftButton, {}, Middle.x(), Middle.y());
   Window.ImageMouseUp(Qt::LeftButton, {}, Middle.x(), Middle.y());
   Window.ImageKeyDown(Qt::Key_Tab, Qt::NoModifier);
-  EXPECT_FALSE(Window.PMUndo->isEnabled());
+  EXPECT_FALSE(Part<QAction>(*Form, "PMUndo")->isEnabled());
 }
 
 TEST_F(TFormHistory, UndoAndRedoSelectTheCurveOfAnotherTabletAndApplication) {
@@ -180,15 +180,15 @@ TEST_F(TFormHistory, UndoAndRedoSelectTheCurveOfAnotherTabletAndApplication) {
 
   ChooseTablet(1);
   ASSERT_EQ(Window.GetSelectedPen(), 4);
-  Window.PMUndo->trigger();
-  EXPECT_EQ(Window.CBoxTablet->currentIndex(), 0);
-  EXPECT_EQ(Window.ComboBox->currentData().toInt(), 3);
+  Part<QAction>(*Form, "PMUndo")->trigger();
+  EXPECT_EQ(Part<QComboBox>(*Form, "CBoxTablet")->currentIndex(), 0);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentData().toInt(), 3);
   EXPECT_EQ(Window.GetSelectedPen(), 3);
   EXPECT_EQ(Window.GetGraph()->GetSelected(), 3);
   EXPECT_EQ(ShownPen(), Loaded);
 
   ChooseTablet(1);
-  Window.PMRedo->trigger();
+  Part<QAction>(*Form, "PMRedo")->trigger();
   EXPECT_EQ(Window.GetSelectedPen(), 3);
   EXPECT_EQ(Window.GetGraph()->GetSelected(), 3);
   EXPECT_EQ(ShownPen(), Edited);
@@ -208,18 +208,18 @@ TEST_F(TFormHistory, ApplyKeepsTheHistoryReloadClearsItAndTheSavedCurveFollows) 
   Window.BtApplyClick();
   ASSERT_EQ(Window.GetHandler()->GetSavedCurves().at(0), Dragged);
   EXPECT_FALSE(Window.GetGraph()->SavedCurveDrawn());
-  ASSERT_TRUE(Window.PMUndo->isEnabled());
+  ASSERT_TRUE(Part<QAction>(*Form, "PMUndo")->isEnabled());
 
-  Window.PMUndo->trigger();
+  Part<QAction>(*Form, "PMUndo")->trigger();
   EXPECT_EQ(ShownPen(), Loaded);
   EXPECT_TRUE(Window.GetGraph()->SavedCurveDrawn()) << "the applied curve behind the one undone";
-  Window.PMRedo->trigger();
+  Part<QAction>(*Form, "PMRedo")->trigger();
   EXPECT_FALSE(Window.GetGraph()->SavedCurveDrawn());
-  Window.PMUndo->trigger();
+  Part<QAction>(*Form, "PMUndo")->trigger();
 
   Window.BtResetClick();
-  EXPECT_FALSE(Window.PMUndo->isEnabled());
-  EXPECT_FALSE(Window.PMRedo->isEnabled());
+  EXPECT_FALSE(Part<QAction>(*Form, "PMUndo")->isEnabled());
+  EXPECT_FALSE(Part<QAction>(*Form, "PMRedo")->isEnabled());
   EXPECT_EQ(ShownPen(), Dragged) << "the file holds the applied curve";
   EXPECT_FALSE(Window.GetGraph()->SavedCurveDrawn());
 }
@@ -235,7 +235,7 @@ TEST_F(TFormHistory, DragThenCtrlZThenCtrlYWithRealEvents) {
   const std::vector<Pen> Before = Curves();
   const QImage BeforePicture = Picture();
   const QPoint Middle = Window.GetGraph()->GetPointPx()[1];
-  auto At = [&](QPoint P) { return Window.Image->mapTo(&Window, P); };
+  auto At = [&](QPoint P) { return Part<TGraphImage>(*Form, "Image")->mapTo(&Window, P); };
 
   QTest::mousePress(Handle, Qt::LeftButton, {}, At(Middle));
   QTest::mouseMove(Handle, At(Middle + QPoint(30, -20)));
@@ -244,26 +244,26 @@ TEST_F(TFormHistory, DragThenCtrlZThenCtrlYWithRealEvents) {
   const std::vector<Pen> After = Curves();
   const QImage AfterPicture = Picture();
   ASSERT_NE(After, Before);
-  EXPECT_EQ(Window.PMUndo->text(), "Undo drag of the middle point");
+  EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->text(), "Undo drag of the middle point");
 
-  Window.ComboBox->setFocus();
-  ASSERT_EQ(QApplication::focusWidget(), Window.ComboBox);
-  QTest::keyClick(Window.ComboBox, Qt::Key_Z, Qt::ControlModifier);
+  Part<QComboBox>(*Form, "ComboBox")->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), Part<QComboBox>(*Form, "ComboBox"));
+  QTest::keyClick(Part<QComboBox>(*Form, "ComboBox"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Curves(), Before);
   EXPECT_EQ(Picture(), BeforePicture);
-  QTest::keyClick(Window.ComboBox, Qt::Key_Y, Qt::ControlModifier);
+  QTest::keyClick(Part<QComboBox>(*Form, "ComboBox"), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Curves(), After);
   EXPECT_EQ(Picture(), AfterPicture);
 
-  Window.Image->setFocus();
-  QTest::keyClick(Window.Image, Qt::Key_Up, Qt::NoModifier);
-  ASSERT_NE(Window.LabelPX->text(), "-");
-  QTest::keyClick(Window.Image, Qt::Key_Z, Qt::ControlModifier);
+  Part<TGraphImage>(*Form, "Image")->setFocus();
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Up, Qt::NoModifier);
+  ASSERT_NE(Part<QLabel>(*Form, "LabelPX")->text(), "-");
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Curves(), After);
-  EXPECT_EQ(Window.LabelPX->text(), "-") << "no values of a move undone";
-  QTest::keyClick(Window.Image, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Part<QLabel>(*Form, "LabelPX")->text(), "-") << "no values of a move undone";
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Curves(), Before);
-  QTest::keyClick(Window.Image, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Curves(), After);
 }
 

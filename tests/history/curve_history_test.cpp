@@ -225,6 +225,65 @@ TEST(CurveHistory, AnotherArrayClearsTheHistoryAndSavingKeepsIt) {
   EXPECT_EQ(ValuesOf(Loaded), ValuesOf(FourCurves()));
 }
 
+// Changes told one by one, as the session tells them: the record set, then the history told.
+TEST(CurveHistory, ChangesToldWithinAStepAreThatStep) {
+  const auto Tell = [](THistoryOnCurves& H, std::size_t Index, std::int32_t Middle) {
+    const Pen Before = H.Pens[Index];
+    SetMiddle(H.Pens, Index, Middle, Middle);
+    H.History.Note(Index, Before, H.Pens[Index]);
+  };
+  const struct {
+    const char* Name;
+    std::function<void(THistoryOnCurves&)> Steps;
+    int StepCount;
+    std::string LastName;
+  } Cases[] = {
+      {"two records in one step", [&](THistoryOnCurves& H) {
+         const auto Step = H.History.Step("copy to all applications", 0);
+         Tell(H, 1, 10);
+         Tell(H, 2, 20);
+       }, 1, "copy to all applications"},
+      {"one record told twice", [&](THistoryOnCurves& H) {
+         const auto Step = H.History.Step("edit in the curve editor", 1);
+         Tell(H, 1, 10);
+         Tell(H, 1, 30);
+       }, 1, "edit in the curve editor"},
+      {"a step inside another joins it", [&](THistoryOnCurves& H) {
+         const auto Outer = H.History.Step("paste of a curve", 1);
+         Tell(H, 1, 10);
+         {
+           const auto Inner = H.History.Step("Soft preset", 1);
+           Tell(H, 2, 10);
+         }
+         Tell(H, 3, 10);
+       }, 1, "paste of a curve"},
+      {"a change told outside a step", [&](THistoryOnCurves& H) { Tell(H, 1, 10); }, 1, "edit of a curve"},
+      {"a step told nothing", [&](THistoryOnCurves& H) { const auto Step = H.History.Step("paste of a curve", 1); },
+       0, ""},
+      {"key steps told merge", [&](THistoryOnCurves& H) {
+         for (std::int32_t Middle : {401, 402, 403}) {
+           const auto Step = H.History.KeyStep(1, 1);
+           Tell(H, 1, Middle);
+         }
+       }, 1, "keyboard move of the middle point"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    THistoryOnCurves H;
+    const std::vector<Pen> Start = ValuesOf(H.Pens);
+    Case.Steps(H);
+    const std::vector<Pen> End = ValuesOf(H.Pens);
+    EXPECT_EQ(H.History.Stack().count(), Case.StepCount);
+    EXPECT_EQ(H.History.UndoName(), Case.LastName);
+    if (Case.StepCount == 0)
+      continue;
+    H.History.Undo();
+    EXPECT_EQ(ValuesOf(H.Pens), Start);
+    H.History.Redo();
+    EXPECT_EQ(ValuesOf(H.Pens), End);
+  }
+}
+
 TEST(CurveHistory, ChangesSinceNamesTheChangedRecords) {
   const APen Now = FourCurves();
   const std::vector<Pen> Before = ValuesOf(Now);
