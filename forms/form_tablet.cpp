@@ -1,6 +1,7 @@
 #include "form_tablet.h"
 
 #include "artwork.h"
+#include "curve_history.h"
 #include "data_class.h"
 #include "error_report.h"
 #include "file_system.h"
@@ -213,6 +214,7 @@ void TTabletForm::CreateMenus() {
 
   PopupPenSettings = new QMenu(this);
   PopupPenSettings->setObjectName(QStringLiteral("PopupPenSettings"));
+  CreateHistoryItems();
   PMCopy = AddItem(PopupPenSettings, QStringLiteral("PMCopy"), QStringLiteral("Copy curve"));
   PMPaste = AddItem(PopupPenSettings, QStringLiteral("PMPaste"), QStringLiteral("Paste curve"));
   CreateCurveFileItems();
@@ -260,6 +262,7 @@ void TTabletForm::ConnectHandlers() {
   connect(MenuMAbout, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMAboutClick));
   connect(PMCopy, &QAction::triggered, this, Reported(this, &TTabletForm::PMCopyClick));
   connect(PMPaste, &QAction::triggered, this, Reported(this, &TTabletForm::PMPasteClick));
+  ConnectHistoryHandlers();
   ConnectCurveFileHandlers();
   connect(PMAll, &QAction::triggered, this, Reported(this, &TTabletForm::PMAllClick));
   connect(PNMMaintain, &QAction::triggered, this, Reported(this, &TTabletForm::PNMMaintainClick));
@@ -372,6 +375,7 @@ void TTabletForm::PNMDisableClick() {
 
 void TTabletForm::ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
   Graph->MouseDown(X, Y);
+  NoteDragStart();
   ShowCaptions();
 }
 
@@ -382,6 +386,7 @@ void TTabletForm::ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 
 void TTabletForm::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   Graph->MouseUp();
+  NoteDragEnd();
   ShowCaptions();
 }
 

@@ -10,6 +10,9 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -20,6 +23,7 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TAboutBox;
+class TCurveHistory;
 class TDrawClass;
 class TFileHandler;
 class TFormChoose;
@@ -82,6 +86,8 @@ public slots:
   void PMPresetClick(TCurvePreset Preset);
   void PMAllClick();
   void PMEditorClick();
+  void PMUndoClick();
+  void PMRedoClick();
 
   void MenuMToolClick();
   void MenuMBCreateClick();
@@ -99,6 +105,17 @@ private:
   // Export, import and the presets submenu, added to the graph's menu where it stands.
   void CreateCurveFileItems();
   void ConnectCurveFileHandlers();
+  // Undo and redo, heading the graph's menu; the session's edits are recorded
+  // as steps, each named by the command that made it.
+  void CreateHistoryItems();
+  void ConnectHistoryHandlers();
+  void ShowCurveOf(std::size_t Index);
+  std::size_t ShownIndex() const;
+  void NoteDragStart();
+  void NoteDragEnd();
+  void NoteKeyStep(const Pen& Before);
+  void ResetHistory();
+  void NoteCurvesWritten();
   void ConnectHandlers();
   void ShowCaptions();
 
@@ -158,6 +175,8 @@ private:
   QAction* MenuMAbout;
 
   QMenu* PopupPenSettings;
+  QAction* PMUndo;
+  QAction* PMRedo;
   QAction* PMCopy;
   QAction* PMPaste;
   QAction* PMExport;
@@ -180,4 +199,8 @@ private:
   bool Destroyed = false;
   QPushButton* DefaultButton = nullptr;
   QString HomePageAddress;
+  std::unique_ptr<TCurveHistory> History;
+  // The shown curve as a mouse drag found it, until the drag ends.
+  std::optional<Pen> DragBefore;
+  std::int32_t DragHandle = 0;
 };

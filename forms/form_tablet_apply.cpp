@@ -24,14 +24,17 @@ std::unique_ptr<TProgress> TTabletForm::ShowProgress(const QString& Caption, con
 
 void TTabletForm::BtApplyClick() {
   Session.Apply();
+  NoteCurvesWritten();
 }
 
 void TTabletForm::BtFileSaveClick() {
   Session.Save();
+  NoteCurvesWritten();
 }
 
 void TTabletForm::BtSaveFileMClick() {
   Session.SaveFile();
+  NoteCurvesWritten();
 }
 
 void TTabletForm::MenuMBCreateClick() {

@@ -4,6 +4,8 @@
 // Apply or Save.
 #include "form_tablet.h"
 
+#include "curve_history.h"
+
 #include "error_report.h"
 
 #include <QAction>
@@ -38,11 +40,13 @@ void TTabletForm::PMExportClick() {
 }
 
 void TTabletForm::PMImportClick() {
+  const auto Step = History->Step("import of a curve file", ShownIndex());
   if (Session.ImportCurve() == TCommandStatus::Done)
     ShowEditedCurves();
 }
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {
+  const auto Step = History->Step(std::string(CurvePresetName(Preset)) + " preset", ShownIndex());
   Session.ApplyPreset(Preset);
   ShowEditedCurves();
 }

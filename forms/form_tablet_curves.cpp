@@ -2,6 +2,8 @@
 // advanced curve editor, and the about box and homepage.
 #include "form_tablet.h"
 
+#include "curve_history.h"
+
 #include "form_about.h"
 #include "form_edit.h"
 #include "ui_draw.h"
@@ -19,11 +21,13 @@ void TTabletForm::PMCopyClick() {
 }
 
 void TTabletForm::PMPasteClick() {
+  const auto Step = History->Step("paste of a curve", ShownIndex());
   Session.PasteCurve();
   ShowEditedCurves();
 }
 
 void TTabletForm::PMAllClick() {
+  const auto Step = History->Step("copy to all applications", ShownIndex());
   if (Session.CopyCurveToAll() == TCommandStatus::Done)
     ShowEditedCurves();
 }
@@ -37,8 +41,10 @@ void TTabletForm::PMEditorClick() {
   FormEdit->SetData(Selected, Graph->GetPenArray());
   if (FormEdit->exec() == QDialog::Accepted)
     Graph->SetPenArray(FormEdit->GetData());
-  if (Before)
+  if (Before) {
+    const auto Step = History->Step("edit in the curve editor", ShownIndex());
     Session.NoteCurveEdited(Selected, *Before);
+  }
   Graph->ShowPen(Session.SelectedPen());
 }
 

@@ -43,6 +43,7 @@ void TTabletForm::ShowLoad(const TLoadResult& Result) {
     if (!Result.DriverFile)
       SetCustomFileState();
     Graph->SetPenArray(Session.Pens());
+    ResetHistory();
     CBoxTablet->clear();
     const ATabletInfo Tablets = Session.Tablets();
     for (const TabletInfo& Tablet : Tablets)
@@ -94,6 +95,7 @@ void TTabletForm::SetNoFileState() {
        {PMCopy, PMPaste, PMAll, PMEditor, PNMRestrict, PNMMaintain, PNMDisable, MenuMBCreate, MenuMBRestore})
     Item->setEnabled(false);
   ShowRestCaptions();
+  ResetHistory();
   Graph->DrawGrid();
 }
 

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const QColor GridColor(0xD0D0D0);
@@ -14,6 +17,8 @@ constexpr QRgb CurveColor = 0x2A72A0;
 constexpr QRgb RingColor = 0xD00000;
 constexpr QRgb UpperThresholdColor = 0x008000;
 constexpr QRgb LowerThresholdColor = 0x0000FF;
+// Lighter than the labels, darker than the grid, so it shows where it crosses the grid lines.
+constexpr QRgb SavedCurveColor = 0xB8B8B8;
 
 // A box given by its edges. Filled, it leaves out its right and bottom edge.
 QRect Box(int Left, int Top, int Right, int Bottom) {
@@ -76,6 +81,25 @@ void PaintCornerMarks(QImage& Picture, std::int32_t Resolution, const TGraphLook
   Painter.setBrush(Qt::white);
   Painter.drawEllipse(Box(m - 3, Height - m - 3, m + 3, Height - m + 3));
   Painter.drawEllipse(Box(Width - m - 3, m - 3, Width - m + 3, m + 3));
+}
+
+void PaintSavedCurve(QImage& Picture, const Pen& Saved, std::int32_t Resolution, int Margin) {
+  const int W = Picture.width(), H = Picture.height();
+  const TCurvePolyline Line =
+      CurvePolyline(QPoint(ValueToX(Saved.P1X, Resolution, W, Margin), ValueToY(Saved.P1Y, Resolution, H, Margin)),
+                    QPoint(ValueToX(Saved.P2X, Resolution, W, Margin), ValueToY(Saved.P2Y, Resolution, H, Margin)),
+                    QPoint(ValueToX(Saved.P3X, Resolution, W, Margin), ValueToY(Saved.P3Y, Resolution, H, Margin)));
+  QPainter Painter(&Picture);
+  Painter.setRenderHint(QPainter::Antialiasing, false);
+  Painter.setCompositionMode(QPainter::CompositionMode_Source);
+  QPen Stroke(QColor(SavedCurveColor), 1);
+  Stroke.setCosmetic(true);
+  Painter.setPen(Stroke);
+  Painter.setBrush(Qt::NoBrush);
+  // Qt's one-pixel polyline leaves out the first pixel after a vertex given twice.
+  std::vector<QPoint> Vertices(Line.begin(), Line.end());
+  Vertices.erase(std::unique(Vertices.begin(), Vertices.end()), Vertices.end());
+  Painter.drawPolyline(Vertices.data(), int(Vertices.size()));
 }
 
 void PaintCurveLayer(QImage& Picture, TNotXorPainter& Painter, const TCurveLayer& Layer, int Margin) {

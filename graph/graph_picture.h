@@ -36,6 +36,10 @@ struct TCurveLayer {
 void PaintGraphGrid(QImage& Picture, const QColor& BackColor, int Margin);
 // The "[0,0]" and "[R,R]" labels and the rings at the plot area's two corners.
 void PaintCornerMarks(QImage& Picture, std::int32_t Resolution, const TGraphLook& Look, int Margin);
+// The curve as the file holds it, faint, for under an edited curve: part of the
+// base picture, so the curve layer above it still erases bit for bit. Drawn on
+// the scale of Resolution, the resolution of the curve it lies under.
+void PaintSavedCurve(QImage& Picture, const Pen& Saved, std::int32_t Resolution, int Margin);
 // Painted so that painting it a second time erases it.
 void PaintCurveLayer(QImage& Picture, TNotXorPainter& Painter, const TCurveLayer& Layer, int Margin);
 

@@ -71,7 +71,6 @@ void TDrawClass::DrawGrid() {
 }
 
 void TDrawClass::ShowPen(std::int32_t Index) {
-  DrawGrid();
   Selected = Index;
   // An index past the end shows the empty graph like −1 does, and the mouse
   // then leaves the graph alone.
@@ -82,13 +81,48 @@ void TDrawClass::ShowPen(std::int32_t Index) {
     PointPx[2] = QPoint(ValueToX(Shown.P3X), ValueToY(Shown.P3Y));
     UpperThresholdY = ValueToY(Shown.UpperThreshold);
     LowerThresholdY = ValueToY(Shown.LowerThreshold);
-    PaintCornerMarks(GraphImage->Picture(), Shown.PressureResolution,
-                     {BackColor, QApplication::font(), GraphImage->logicalDpiX()}, Margin);
-    GraphImage->update();
-    DrawCurve();
   }
+  PaintPicture();
   Dragging = false;
   ShowFocusMark();
+}
+
+void TDrawClass::SetSavedCurves(std::vector<Pen> Curves) {
+  SavedCurves = std::move(Curves);
+  if (CurveShown())
+    PaintPicture();
+}
+
+void TDrawClass::PaintPicture() {
+  DrawGrid();
+  SavedDrawn = false;
+  if (!CurveShown())
+    return;
+  SavedDrawn = ShowsSavedCurve();
+  if (SavedDrawn)
+    PaintSavedCurve(GraphImage->Picture(), SavedCurves[std::size_t(Selected)], Resolution(), Margin);
+  PaintCornerMarks(GraphImage->Picture(), Resolution(), {BackColor, QApplication::font(), GraphImage->logicalDpiX()},
+                   Margin);
+  GraphImage->update();
+  DrawCurve();
+}
+
+bool TDrawClass::ShowsSavedCurve() const {
+  if (!CurveShown() || std::size_t(Selected) >= SavedCurves.size())
+    return false;
+  const Pen& Saved = SavedCurves[std::size_t(Selected)];
+  const Pen& Shown = ShownPen();
+  for (std::int32_t Pen::*Field : {&Pen::P1X, &Pen::P1Y, &Pen::P2X, &Pen::P2Y, &Pen::P3X, &Pen::P3Y})
+    if (Saved.*Field != Shown.*Field)
+      return true;
+  return false;
+}
+
+void TDrawClass::RedrawCurveLayer() {
+  if (ShowsSavedCurve() != SavedDrawn)
+    PaintPicture();
+  else
+    DrawCurve();
 }
 
 void TDrawClass::DrawCurve() {

@@ -325,14 +325,15 @@ TEST_F(TCurveFiles, TheItemsFollowWhetherACurveIsShown) {
     EXPECT_EQ(Part<QAction>(Window, "PMImport")->isEnabled(), Enabled);
     EXPECT_EQ(Part<QMenu>(Window, "PMPresets")->menuAction()->isEnabled(), Enabled);
   }
-  // The order of the graph's menu: the file items right after Paste, then the presets.
+  // The order of the graph's menu: after Undo and Redo, the file items right
+  // after Paste, then the presets.
   QStringList Names;
   for (QAction* Item : Part<QMenu>(Window, "PopupPenSettings")->actions())
     if (!Item->isSeparator())
       Names << Item->text();
-  ASSERT_GE(Names.size(), 5);
-  EXPECT_EQ(Names.mid(0, 5), (QStringList{"Copy curve", "Paste curve", "Export curve...", "Import curve...",
-                                          "Curve presets"}));
+  ASSERT_GE(Names.size(), 7);
+  EXPECT_EQ(Names.mid(0, 7), (QStringList{"Undo", "Redo", "Copy curve", "Paste curve", "Export curve...",
+                                          "Import curve...", "Curve presets"}));
   QStringList Presets;
   for (QAction* Item : Part<QMenu>(Window, "PMPresets")->actions())
     Presets << Item->text();

@@ -92,7 +92,8 @@ TEST_F(TFormTablet, MenusHoldTheirItemsInOrder) {
   EXPECT_EQ(Captions(Part<QMenu>(Window, "MenuMBackup")),
             QStringList({"MenuMBCreate=C&reate backup point", "MenuMBRestore=R&estore backup point"}));
   EXPECT_EQ(Captions(Part<QMenu>(Window, "PopupPenSettings")),
-            QStringList({"PMCopy=Copy curve", "PMPaste=Paste curve", "PMExport=Export curve...",
+            QStringList({"PMUndo=Undo", "PMRedo=Redo", "-", "PMCopy=Copy curve", "PMPaste=Paste curve",
+                         "PMExport=Export curve...",
                          "PMImport=Import curve...", "-", "=Curve presets", "-",
                          "PMAll=Copy curve to all applications", "-", "=Graph Settings", "-",
                          "PMEditor=Advanced curve editor..."}));
