@@ -118,33 +118,29 @@ TCommandResult TTabletSession::Apply() {
 }
 
 TCommandResult TTabletSession::Save() {
-  if (!FileLoaded())
-    return Ended(TCommandStatus::NotRun);
-  if (!Seams.Prompts->Confirm(QStringLiteral("Save preference file"), QStringLiteral("Save changes?")))
-    return Ended(TCommandStatus::Declined);
-  try {
-    const std::unique_ptr<TProgress> Progress =
-        ShowProgress(QStringLiteral("Saving changes..."), QStringLiteral("Saving changes..."));
-    FileHandler->CreateBackup();
-    SaveCurvesToFile();
-    Seams.Pause->Sleep(300);
-    Progress->SetStep(QStringLiteral("Changes saved..."));
-    Seams.Pause->Sleep(1200);
-  } catch (...) {
-    Seams.Prompts->ShowMessage(QStringLiteral("Save file error..."));
-    return Ended(TCommandStatus::Failed);
-  }
-  return Ended(TCommandStatus::Done);
+  return SaveAsked(true);
 }
 
 TCommandResult TTabletSession::SaveFile() {
+  return SaveAsked(false);
+}
+
+TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
   if (!Seams.Prompts->Confirm(QStringLiteral("Save preference file"), QStringLiteral("Save changes?")))
     return Ended(TCommandStatus::Declined);
   try {
+    std::unique_ptr<TProgress> Progress;
+    if (ShowSteps)
+      Progress = ShowProgress(QStringLiteral("Saving changes..."), QStringLiteral("Saving changes..."));
     FileHandler->CreateBackup();
     SaveCurvesToFile();
+    if (ShowSteps) {
+      Seams.Pause->Sleep(300);
+      Progress->SetStep(QStringLiteral("Changes saved..."));
+      Seams.Pause->Sleep(1200);
+    }
   } catch (...) {
     Seams.Prompts->ShowMessage(QStringLiteral("Save file error..."));
     return Ended(TCommandStatus::Failed);

@@ -142,6 +142,8 @@ private:
   void Close();
   void KeepFirstBackupPoint();
   void SaveCurvesToFile();
+  // Save with its steps shown, or Save file at once.
+  TCommandResult SaveAsked(bool ShowSteps);
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
 
   TDesktop Seams;

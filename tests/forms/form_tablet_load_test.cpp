@@ -5,6 +5,7 @@
 #include "data_class_xml.h"
 #include "file_system.h"
 #include "form_fixture.h"
+#include "load_files.h"
 #include "graph_image.h"
 #include "qt_prompts.h"
 
@@ -25,26 +26,6 @@ namespace {
 const QString NotFound = QStringLiteral("Wacom preference file not found...");
 const QString NecessaryValues =
     QStringLiteral(" preference file does not contain necessary values. Try to run Wacom Tablet Properties first.");
-
-// A curve told apart from every other by its lower point's force.
-TCurveEntry Curve(const std::string& ButtonName, int Marker) {
-  return {ButtonName, 1023, 1000, 5, std::to_string(Marker) + " 0 512 512 1023 1023"};
-}
-
-// One tablet named Name with a tip and an eraser for each application.
-std::string OneTabletXml(const std::string& Name, int Marker = 100) {
-  return PreferenceXml({{0, "Default"}, {1, "Painter"}},
-                       {{Name, {{0, Curve("Tip", Marker), Curve("Eraser", Marker + 1)},
-                                {1, Curve("Tip", Marker + 2), Curve("Eraser", Marker + 3)}}}});
-}
-
-// Every file and folder under Root with the bytes of each file.
-std::map<std::string, std::string> DiskContents(const std::string& Root) {
-  std::map<std::string, std::string> Result;
-  for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root))
-    Result[Entry.path().string()] = Entry.is_regular_file() ? TTempFolder::Read(Entry.path().string()) : "<folder>";
-  return Result;
-}
 
 QString Q(const std::string& Utf8) {
   return QString::fromStdString(Utf8);
