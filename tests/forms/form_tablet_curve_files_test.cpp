@@ -5,6 +5,7 @@
 #include "curve_presets.h"
 #include "form_fixture.h"
 #include "graph_image.h"
+#include "two_tablet_curves.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,24 +21,10 @@ TCurveValues CurveOf(const Pen& Record) {
           Record.P3X, Record.P3Y, Record.UpperThreshold, Record.LowerThreshold};
 }
 
-// Pen positions: Intuos 0..3 (Default tip, eraser; Krita tip, eraser), Cintiq 4
-// (a tip of a finer resolution), Empty none.
-std::string FilesXml() {
-  return PreferenceXml(
-      {{0, "Default"}, {1, "Krita"}},
-      {{"Intuos",
-        {{0, TCurveEntry{"Tip", 1023, 1000, 5, "10 20 300 400 1000 1010"},
-          TCurveEntry{"Eraser", 1023, 990, 8, "11 21 310 410 990 1000"}},
-         {1, TCurveEntry{"Tip", 1023, 900, 50, "0 0 600 200 1023 1023"},
-          TCurveEntry{"Eraser", 1023, 950, 40, "5 5 500 500 1020 1020"}}}},
-       {"Cintiq", {{0, TCurveEntry{"Tip", 2047, 2000, 101, "50 61 1501 1800 2047 2040"}, std::nullopt}}},
-       {"Empty", {}}});
-}
-
 class TCurveFiles : public TFormFixture {
 protected:
   TTabletForm& Load() {
-    DriverFile = WriteDriverFile("Wacom_Tablet.dat", FilesXml());
+    DriverFile = WriteDriverFile("Wacom_Tablet.dat", TwoTabletCurvesXml());
     TTabletForm& Window = ShowForm();
     EXPECT_EQ(Window.GetSelectedPen(), 0);
     Loaded = Snapshot();
