@@ -2,7 +2,7 @@
 
 #include "error_report.h"
 #include "form_layout.h"
-#include "integer_text.h"
+#include "curve_values.h"
 #include "prompts.h"
 
 #include <QLineEdit>
@@ -76,23 +76,19 @@ void TFormEdit::SetData(std::int32_t Index, const APen& PenArray) {
 }
 
 std::int32_t TFormEdit::ClampValue(std::int32_t Value) const {
-  const std::int32_t Resolution = Pens.at(static_cast<std::size_t>(PenIndex)).PressureResolution;
-  if (Value < 0)
-    return 0;
-  return Value > Resolution ? Resolution : Value;
+  return ClampCurveValue(Value, Pens.at(static_cast<std::size_t>(PenIndex)).PressureResolution);
 }
 
 void TFormEdit::OKButtonClick() {
   Pen& Record = Pens.at(static_cast<std::size_t>(PenIndex));
+  std::array<std::string, 8> Texts;
   const std::array<QLineEdit*, 8> Boxes = Edits();
-  for (std::size_t I = 0; I < CurveFields.size(); ++I) {
-    const std::optional<std::int32_t> Value = TryParseInteger(Boxes[I]->text().toStdString());
-    if (!Value) {
-      // The fields before this one are stored already; the dialog stays open.
-      Prompts->ShowMessage(QStringLiteral("Incorrect input data..."));
-      return;
-    }
-    Record.*CurveFields[I] = ClampValue(*Value);
+  for (std::size_t I = 0; I < Boxes.size(); ++I)
+    Texts[I] = Boxes[I]->text().toStdString();
+  if (StoreCurveTexts(Texts, Record)) {
+    // The fields before the refused one are stored already; the dialog stays open.
+    Prompts->ShowMessage(QStringLiteral("Incorrect input data..."));
+    return;
   }
   accept();
 }

@@ -1,6 +1,7 @@
 #include "form_tablet.h"
 
 #include "artwork.h"
+#include "curve_history.h"
 #include "data_class.h"
 #include "error_report.h"
 #include "file_system.h"
@@ -99,10 +100,21 @@ QAction* AddCheckItem(QMenu* Menu, const QString& Name, const QString& Caption) 
 
 } // namespace
 
+// The session shows its progress and asks for a driver file through this window.
+static TDesktop WithWindow(TDesktop Desktop, TTabletForm* Form,
+                    std::unique_ptr<TProgress> (TTabletForm::*Progress)(const QString&, const QString&),
+                    std::optional<int> (TTabletForm::*Choose)(const std::array<bool, 3>&)) {
+  Desktop.Progress = [Form, Progress](const QString& Caption, const QString& Step) {
+    return (Form->*Progress)(Caption, Step);
+  };
+  Desktop.ChooseDriverFile = [Form, Choose](const std::array<bool, 3>& Exists) { return (Form->*Choose)(Exists); };
+  return Desktop;
+}
+
 TTabletForm::TTabletForm(TDesktop Desktop, QWidget* Parent)
     : QWidget(Parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      Desktop(std::move(Desktop)) {
+      Session(WithWindow(std::move(Desktop), this, &TTabletForm::ShowProgress, &TTabletForm::ChooseDriverFile)) {
   setObjectName(QStringLiteral("TabletForm"));
   setWindowTitle(QStringLiteral("Quillmere"));
   setWindowIcon(Glyph(QStringLiteral("quillmere")));
@@ -202,6 +214,7 @@ void TTabletForm::CreateMenus() {
 
   PopupPenSettings = new QMenu(this);
   PopupPenSettings->setObjectName(QStringLiteral("PopupPenSettings"));
+  CreateHistoryItems();
   PMCopy = AddItem(PopupPenSettings, QStringLiteral("PMCopy"), QStringLiteral("Copy curve"));
   PMPaste = AddItem(PopupPenSettings, QStringLiteral("PMPaste"), QStringLiteral("Paste curve"));
   CreateCurveFileItems();
@@ -249,6 +262,7 @@ void TTabletForm::ConnectHandlers() {
   connect(MenuMAbout, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMAboutClick));
   connect(PMCopy, &QAction::triggered, this, Reported(this, &TTabletForm::PMCopyClick));
   connect(PMPaste, &QAction::triggered, this, Reported(this, &TTabletForm::PMPasteClick));
+  ConnectHistoryHandlers();
   ConnectCurveFileHandlers();
   connect(PMAll, &QAction::triggered, this, Reported(this, &TTabletForm::PMAllClick));
   connect(PNMMaintain, &QAction::triggered, this, Reported(this, &TTabletForm::PNMMaintainClick));
@@ -266,8 +280,7 @@ void TTabletForm::SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* E
 }
 
 void TTabletForm::FormCreate() {
-  SelectedTablet = -1;
-  SelectedPen = -1;
+  Session.SetFileClosedListener([this] { SetNoFileState(); });
   // Qt paints every widget off-screen first: the window is double-buffered already.
   Graph = std::make_unique<TDrawClass>(Image);
 
@@ -311,7 +324,7 @@ void TTabletForm::FormShow() {
   if (!FirstShow)
     return;
   FirstShow = false;
-  LoadPreferenceFile(false, false);
+  ShowLoad(Session.Load(TLoadMode::FindDriverFile));
 }
 
 void TTabletForm::FormDestroy() {
@@ -362,6 +375,7 @@ void TTabletForm::PNMDisableClick() {
 
 void TTabletForm::ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
   Graph->MouseDown(X, Y);
+  NoteDragStart();
   ShowCaptions();
 }
 
@@ -372,6 +386,7 @@ void TTabletForm::ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
 
 void TTabletForm::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   Graph->MouseUp();
+  NoteDragEnd();
   ShowCaptions();
 }
 

@@ -4,11 +4,15 @@
 
 #include "curve_presets.h"
 #include "desktop.h"
+#include "tablet_session.h"
 #include "tt_typedef.h"
 
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -19,6 +23,7 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TAboutBox;
+class TCurveHistory;
 class TDrawClass;
 class TFileHandler;
 class TFormChoose;
@@ -34,64 +39,17 @@ public:
   // The three dialogs are created after the main window; it uses them from then on.
   void SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* Edit);
 
-  // The loader every way of opening a file goes through.
-  void LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent);
-  bool FileLoaded() const;
+  bool FileLoaded() const { return Session.FileLoaded(); }
 
-  std::int32_t GetSelectedTablet() const { return SelectedTablet; }
-  std::int32_t GetSelectedPen() const { return SelectedPen; }
-  QString GetFilePath() const { return FilePath; }
+  // Everything the window shows and every command it runs, without the widgets.
+  TTabletSession& GetSession() { return Session; }
+  std::int32_t GetSelectedTablet() const { return Session.SelectedTablet(); }
+  std::int32_t GetSelectedPen() const { return Session.SelectedPen(); }
+  QString GetFilePath() const { return QString::fromStdString(Session.FilePath()); }
   TDrawClass* GetGraph() const { return Graph.get(); }
-  TFileHandler* GetHandler() const { return Handler.get(); }
-  const Pen& GetCopiedPen() const { return CopiedPen; }
+  TFileHandler* GetHandler() const { return Session.Handler(); }
+  const Pen& GetCopiedPen() const { return Session.CopiedCurve(); }
   QString HomePage() const { return HomePageAddress; }
-
-  // Components, named as designed.
-  QToolButton* BtOpen;
-  QToolButton* BtOpenFIle;
-  QToolButton* BtSaveFileM;
-  QToolButton* BtSettings;
-  QToolButton* BtAdvSettings;
-  QLabel* Image1;
-  QComboBox* CBoxTablet;
-  QLabel* Image2;
-  QComboBox* ComboBox;
-  QPushButton* BtApply;
-  QPushButton* BtFileSave;
-  QPushButton* BtReset;
-  QGroupBox* GroupBox1;
-  TGraphImage* Image;
-  QLabel* Image_Right;
-  QLabel* Image_Bottom;
-  QLabel* Image3;
-  QLabel* LabelPt;
-  QLabel* LabelOP;
-  QLabel* LabelPX;
-  QLabel* LabelIP;
-  QLabel* LabelPY;
-  QStatusBar* StatusBar;
-  QLabel* StatusPanel;
-
-  QMenu* PopupMain;
-  QAction* MenuMTool;
-  QMenu* MenuMBackup;
-  QAction* MenuMBCreate;
-  QAction* MenuMBRestore;
-  QAction* MenuMHome;
-  QAction* MenuMAbout;
-
-  QMenu* PopupPenSettings;
-  QAction* PMCopy;
-  QAction* PMPaste;
-  QAction* PMExport;
-  QAction* PMImport;
-  QMenu* PMPresets;
-  QAction* PMAll;
-  QMenu* PNSettings;
-  QAction* PNMMaintain;
-  QAction* PNMRestrict;
-  QAction* PNMDisable;
-  QAction* PMEditor;
 
 public slots:
   void FormCreate();
@@ -128,6 +86,8 @@ public slots:
   void PMPresetClick(TCurvePreset Preset);
   void PMAllClick();
   void PMEditorClick();
+  void PMUndoClick();
+  void PMRedoClick();
 
   void MenuMToolClick();
   void MenuMBCreateClick();
@@ -145,6 +105,17 @@ private:
   // Export, import and the presets submenu, added to the graph's menu where it stands.
   void CreateCurveFileItems();
   void ConnectCurveFileHandlers();
+  // Undo and redo, heading the graph's menu; the session's edits are recorded
+  // as steps, each named by the command that made it.
+  void CreateHistoryItems();
+  void ConnectHistoryHandlers();
+  void ShowCurveOf(std::size_t Index);
+  std::size_t ShownIndex() const;
+  void NoteDragStart();
+  void NoteDragEnd();
+  void NoteKeyStep(const Pen& Before);
+  void ResetHistory();
+  void NoteCurvesWritten();
   void ConnectHandlers();
   void ShowCaptions();
 
@@ -152,28 +123,84 @@ private:
   // Enter triggers this button, as a dialog's default button would.
   void MakeDefaultButton(QPushButton* Button);
 
+  // Puts the window in the state a load left the session in.
+  void ShowLoad(const TLoadResult& Result);
   void SetLoadedState();
   void SetNoFileState();
   void SetCustomFileState();
-  // Puts every edited curve into the document and writes it over the open file.
-  void SaveCurvesToFile();
+  // The curve list of the selected tablet, and the curve selected in it.
+  void ShowEntries();
+  void ShowSelectedCurve();
+  // After an edit of the records: the graph draws the selected curve anew.
+  void ShowEditedCurves();
   // Curve commands need a curve on show; they follow whether one is.
   void EnableCurveCommands(bool Enabled);
+  std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep);
+  std::optional<int> ChooseDriverFile(const std::array<bool, 3>& Exists);
 
-  TDesktop Desktop;
+  TTabletSession Session;
+
+  // Components, named as designed.
+  QToolButton* BtOpen;
+  QToolButton* BtOpenFIle;
+  QToolButton* BtSaveFileM;
+  QToolButton* BtSettings;
+  QToolButton* BtAdvSettings;
+  QLabel* Image1;
+  QComboBox* CBoxTablet;
+  QLabel* Image2;
+  QComboBox* ComboBox;
+  QPushButton* BtApply;
+  QPushButton* BtFileSave;
+  QPushButton* BtReset;
+  QGroupBox* GroupBox1;
+  TGraphImage* Image;
+  QLabel* Image_Right;
+  QLabel* Image_Bottom;
+  QLabel* Image3;
+  QLabel* LabelPt;
+  QLabel* LabelOP;
+  QLabel* LabelPX;
+  QLabel* LabelIP;
+  QLabel* LabelPY;
+  QStatusBar* StatusBar;
+  QLabel* StatusPanel;
+
+  QMenu* PopupMain;
+  QAction* MenuMTool;
+  QMenu* MenuMBackup;
+  QAction* MenuMBCreate;
+  QAction* MenuMBRestore;
+  QAction* MenuMHome;
+  QAction* MenuMAbout;
+
+  QMenu* PopupPenSettings;
+  QAction* PMUndo;
+  QAction* PMRedo;
+  QAction* PMCopy;
+  QAction* PMPaste;
+  QAction* PMExport;
+  QAction* PMImport;
+  QMenu* PMPresets;
+  QAction* PMAll;
+  QMenu* PNSettings;
+  QAction* PNMMaintain;
+  QAction* PNMRestrict;
+  QAction* PNMDisable;
+  QAction* PMEditor;
+
   TFormChoose* FormChoose = nullptr;
   TAboutBox* AboutBox = nullptr;
   TFormEdit* FormEdit = nullptr;
 
-  std::int32_t SelectedTablet = -1;
-  std::int32_t SelectedPen = -1;
-  QString FilePath;
   std::unique_ptr<TDrawClass> Graph;
-  std::unique_ptr<TFileHandler> Handler;
   bool FirstShow = false;
   bool FirstLoadQueued = false;
   bool Destroyed = false;
   QPushButton* DefaultButton = nullptr;
-  Pen CopiedPen;
   QString HomePageAddress;
+  std::unique_ptr<TCurveHistory> History;
+  // The shown curve as a mouse drag found it, until the drag ends.
+  std::optional<Pen> DragBefore;
+  std::int32_t DragHandle = 0;
 };

@@ -2,69 +2,54 @@
 // advanced curve editor, and the about box and homepage.
 #include "form_tablet.h"
 
+#include "curve_history.h"
+
 #include "form_about.h"
 #include "form_edit.h"
 #include "ui_draw.h"
 
 #include <QAction>
 
-namespace {
-
-void CopyCurveValues(const Pen& From, Pen& To) {
-  for (std::int32_t Pen::*Field : CurveFields)
-    To.*Field = From.*Field;
+void TTabletForm::ShowEditedCurves() {
+  Graph->SetPenArray(Session.Pens());
+  Graph->ShowPen(Session.SelectedPen());
 }
 
-} // namespace
-
 void TTabletForm::PMCopyClick() {
-  const APen Pens = Graph->GetPenArray();
-  CopiedPen = Pens.at(static_cast<std::size_t>(SelectedPen));
-  PMPaste->setEnabled(true);
+  Session.CopyCurve();
+  PMPaste->setEnabled(Session.HasCopiedCurve());
 }
 
 void TTabletForm::PMPasteClick() {
-  const APen Pens = Graph->GetPenArray();
-  CopyCurveValues(CopiedPen, Pens.at(static_cast<std::size_t>(SelectedPen)));
-  Graph->SetPenArray(Pens);
-  Graph->ShowPen(SelectedPen);
+  const auto Step = History->Step("paste of a curve", ShownIndex());
+  Session.PasteCurve();
+  ShowEditedCurves();
 }
 
 void TTabletForm::PMAllClick() {
-  const APen Pens = Graph->GetPenArray();
-  const Pen Shown = Pens.at(static_cast<std::size_t>(SelectedPen));
-  // The same transducer of the same tablet in every other application.
-  std::vector<std::size_t> Targets;
-  for (std::size_t I = 0; I < Pens.size(); ++I)
-    if (static_cast<std::int32_t>(I) != SelectedPen && Pens[I].TabletIndex == Shown.TabletIndex &&
-        Pens[I].ButtonName == Shown.ButtonName)
-      Targets.push_back(I);
-  if (Targets.empty()) {
-    Desktop.Prompts->ShowMessage(QStringLiteral("No other application has a curve for this pen."));
-    return;
-  }
-  const QString Question =
-      QStringLiteral("Copy this curve to all applications?\r\n\r\n(%1 other %2 of \"%3\" will change)")
-          .arg(Targets.size())
-          .arg(Targets.size() == 1 ? QStringLiteral("curve") : QStringLiteral("curves"))
-          .arg(QString::fromStdString(Shown.ButtonName));
-  if (!Desktop.Prompts->Confirm(QStringLiteral("Copy curve to all applications"), Question))
-    return;
-  for (std::size_t Target : Targets)
-    CopyCurveValues(Shown, Pens[Target]);
-  Graph->SetPenArray(Pens);
-  Graph->ShowPen(SelectedPen);
+  const auto Step = History->Step("copy to all applications", ShownIndex());
+  if (Session.CopyCurveToAll() == TCommandStatus::Done)
+    ShowEditedCurves();
 }
 
 void TTabletForm::PMEditorClick() {
-  FormEdit->SetData(Graph->GetSelected(), Graph->GetPenArray());
+  // The editor stores into the shown record as it validates, so the graph
+  // behind it follows; the session is told of the edit once it closes.
+  const std::int32_t Selected = Graph->GetSelected();
+  const std::optional<Pen> Before = Selected >= 0 ? std::optional<Pen>(Session.Pens().at(static_cast<std::size_t>(Selected)))
+                                                  : std::nullopt;
+  FormEdit->SetData(Selected, Graph->GetPenArray());
   if (FormEdit->exec() == QDialog::Accepted)
     Graph->SetPenArray(FormEdit->GetData());
-  Graph->ShowPen(SelectedPen);
+  if (Before) {
+    const auto Step = History->Step("edit in the curve editor", ShownIndex());
+    Session.NoteCurveEdited(Selected, *Before);
+  }
+  Graph->ShowPen(Session.SelectedPen());
 }
 
 void TTabletForm::MenuMHomeClick() {
-  Desktop.Urls->Open(HomePageAddress);
+  Session.Desktop().Urls->Open(HomePageAddress);
 }
 
 void TTabletForm::MenuMAboutClick() {

@@ -29,7 +29,13 @@ void TTabletForm::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TTabletForm::ImageKeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  const std::int32_t Selected = Session.SelectedPen();
+  const std::optional<Pen> Before =
+      Selected >= 0 ? std::optional(Graph->GetPenArray().at(static_cast<std::size_t>(Selected))) : std::nullopt;
   const bool Used = Graph->KeyDown(Key, Shift);
+  // Escape puts a mouse drag back; the drag itself is recorded when it ends.
+  if (Used && Before && !DragBefore)
+    NoteKeyStep(*Before);
   if (Used)
     ShowCaptions();
   return Used;

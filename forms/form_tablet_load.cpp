@@ -2,9 +2,6 @@
 // display states, and the tablet and application lists.
 #include "form_tablet.h"
 
-#include "data_class_xml.h"
-#include "driver_paths.h"
-#include "file_system.h"
 #include "form_choose_conf.h"
 #include "graph_image.h"
 #include "ui_draw.h"
@@ -19,106 +16,44 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-namespace {
-
-const QString NotFoundText = QStringLiteral("Wacom preference file not found...");
-
-} // namespace
-
-bool TTabletForm::FileLoaded() const {
-  return Handler && Handler->IsLoaded();
+std::optional<int> TTabletForm::ChooseDriverFile(const std::array<bool, 3>& Exists) {
+  const std::array<QPushButton*, 3> Buttons = {FormChoose->WB, FormChoose->PB, FormChoose->IB};
+  for (std::size_t I = 0; I < Buttons.size(); ++I)
+    Buttons[I]->setEnabled(Exists[I]);
+  return FormChoose->exec();
 }
 
 void TTabletForm::BtOpenClick() {
-  LoadPreferenceFile(true, false);
+  ShowLoad(Session.Load(TLoadMode::OpenFile));
 }
 
 void TTabletForm::BtOpenFIleClick() {
-  FilePath.clear();
-  LoadPreferenceFile(false, false);
+  ShowLoad(Session.Load(TLoadMode::FindDriverFile));
 }
 
 void TTabletForm::BtResetClick() {
-  if (FileLoaded())
-    LoadPreferenceFile(false, true);
-  else
-    LoadPreferenceFile(false, false);
+  ShowLoad(Session.Load(FileLoaded() ? TLoadMode::ReloadCurrent : TLoadMode::FindDriverFile));
 }
 
-void TTabletForm::LoadPreferenceFile(bool ShowOpenDialog, bool ReloadCurrent) {
-  const std::array<std::string, 3> DriverPaths = DriverPreferencePaths();
-
-  if (!ReloadCurrent && ShowOpenDialog) {
-    const QString StartFolder = FileExists(FilePath.toStdString())
-                                    ? QString::fromStdString(ExtractFilePath(FilePath.toStdString()))
-                                    : QString::fromStdString(ExtractFilePath(DriverPaths[0]));
-    if (const std::optional<QString> Chosen = Desktop.Prompts->ChooseFile(StartFolder))
-      FilePath = *Chosen;
-  } else if (!ReloadCurrent) {
-    const std::array<QPushButton*, 3> Buttons = {FormChoose->WB, FormChoose->PB, FormChoose->IB};
-    int Found = 0;
-    for (std::size_t I = 0; I < DriverPaths.size(); ++I) {
-      const bool Exists = FileExists(DriverPaths[I]);
-      if (Exists) {
-        FilePath = QString::fromStdString(DriverPaths[I]);
-        ++Found;
-      }
-      Buttons[I]->setEnabled(Exists);
-    }
-    if (Found > 1) {
-      const int Choice = FormChoose->exec();
-      if (Choice >= 1 && Choice <= 3)
-        FilePath = QString::fromStdString(DriverPaths[static_cast<std::size_t>(Choice - 1)]);
-    }
-  }
-
-  const std::string Path = FilePath.toStdString();
-  if (!FileExists(Path)) {
+void TTabletForm::ShowLoad(const TLoadResult& Result) {
+  if (Result.Status != TLoadStatus::Loaded) {
     SetNoFileState();
-    FilePath = NotFoundText;
   } else {
-    Handler.reset();
-    Handler = std::make_unique<TXMLHandler>(
-        Path, [Prompts = Desktop.Prompts](const std::string& Text) { Prompts->ShowMessage(QString::fromStdString(Text)); },
-        Desktop.Clock);
-    if (!Handler->IsLoaded()) {
-      SetNoFileState();
-      const QString Text = QString::fromStdString(ExtractFileName(Path)) +
-                           QStringLiteral(" preference file does not contain necessary values. Try to run Wacom "
-                                          "Tablet Properties first.");
-      Desktop.Prompts->ShowError(QStringLiteral("Preference file error"), Text,
-                                 QString::fromStdString(Handler->GetReadResult().Reason));
-      FilePath = Text;
-    } else {
-      if (!DirectoryExists(BackupFolder()) && !ForceDirectories(BackupFolder())) {
-        Desktop.Prompts->ShowMessage(QStringLiteral("Unable to create directory for backup: ") +
-                                     QString::fromStdString(BackupFolder()));
-      } else if (!FileExists(BackupPointPath())) {
-        try {
-          Handler->SaveToFile(BackupPointPath());
-        } catch (const std::exception&) {
-          Desktop.Prompts->ShowMessage(QStringLiteral("Unable to write backup point: ") + QString::fromStdString(BackupPointPath()));
-        }
-      }
-
-      SetLoadedState();
-      if (std::find(DriverPaths.begin(), DriverPaths.end(), Path) == DriverPaths.end())
-        SetCustomFileState();
-
-      Graph->SetPenArray(Handler->GetPens());
-
-      CBoxTablet->clear();
-      const ATabletInfo Tablets = Handler->GetTablets();
-      for (const TabletInfo& Tablet : Tablets)
-        CBoxTablet->addItem(QString::fromStdString(Tablet.TabletName));
-      if (!Tablets.empty())
-        CBoxTablet->setEnabled(true);
-      CBoxTablet->setCurrentIndex(0);
-      CBoxTabletChange();
-    }
+    SetLoadedState();
+    if (!Result.DriverFile)
+      SetCustomFileState();
+    Graph->SetPenArray(Session.Pens());
+    ResetHistory();
+    CBoxTablet->clear();
+    const ATabletInfo Tablets = Session.Tablets();
+    for (const TabletInfo& Tablet : Tablets)
+      CBoxTablet->addItem(QString::fromStdString(Tablet.TabletName));
+    if (!Tablets.empty())
+      CBoxTablet->setEnabled(true);
+    CBoxTablet->setCurrentIndex(Session.SelectedTablet());
+    ShowEntries();
   }
-
-  StatusPanel->setText(FilePath);
+  StatusPanel->setText(Result.StatusText);
   Image_Right->repaint();
   Image_Bottom->repaint();
 }
@@ -160,8 +95,7 @@ void TTabletForm::SetNoFileState() {
        {PMCopy, PMPaste, PMAll, PMEditor, PNMRestrict, PNMMaintain, PNMDisable, MenuMBCreate, MenuMBRestore})
     Item->setEnabled(false);
   ShowRestCaptions();
-  SelectedTablet = -1;
-  SelectedPen = -1;
+  ResetHistory();
   Graph->DrawGrid();
 }
 
@@ -194,45 +128,28 @@ void TTabletForm::EnableCurveCommands(bool Enabled) {
 }
 
 void TTabletForm::CBoxTabletChange() {
-  PMPaste->setEnabled(false);
-  if (!Handler)
-    return;
-  const ATabletInfo Tablets = Handler->GetTablets();
-  const AAppInfo Apps = Handler->GetApps();
-  SelectedTablet = CBoxTablet->currentIndex();
+  Session.SelectTablet(CBoxTablet->currentIndex());
+  ShowEntries();
+}
+
+void TTabletForm::ShowEntries() {
+  PMPaste->setEnabled(Session.HasCopiedCurve());
   ComboBox->clear();
-  if (SelectedTablet >= 0 && static_cast<std::size_t>(SelectedTablet) < Tablets.size()) {
-    const std::int32_t TabletIndex = Tablets[static_cast<std::size_t>(SelectedTablet)].TabletIndex;
-    const APen Pens = Graph->GetPenArray();
-    // Each entry remembers the record it was built from, so that an application
-    // listed twice, or a curve without an application, never shifts the pairing.
-    for (std::size_t PenIndex = 0; PenIndex < Pens.size(); ++PenIndex) {
-      const Pen& Curve = Pens[PenIndex];
-      if (Curve.TabletIndex != TabletIndex)
-        continue;
-      for (const TAppInfo& App : Apps)
-        if (App.ApplicationId == Curve.ApplicationId)
-          ComboBox->addItem(QString::fromStdString(App.ApplicationName) + QStringLiteral(" (") + QString::fromStdString(Curve.ButtonName) +
-                                QStringLiteral(")"),
-                            static_cast<int>(PenIndex));
-    }
-  }
+  for (const TCurveListEntry& Entry : Session.Entries())
+    ComboBox->addItem(QString::fromStdString(Entry.Label), static_cast<int>(Entry.PenIndex));
   ComboBox->setCurrentIndex(ComboBox->count() > 0 ? 0 : -1);
   // The list keeps its designed width; its drop-down shows the entries in full.
   ComboBox->view()->setMinimumWidth(ComboBox->view()->sizeHintForColumn(0) + 8);
-  ComboBoxChange();
+  ShowSelectedCurve();
 }
 
 void TTabletForm::ComboBoxChange() {
-  const int Entry = ComboBox->currentIndex();
-  if (Entry < 0) {
-    // A tablet without curves: nothing to show, and nothing for the curve commands to act on.
-    SelectedPen = -1;
-    EnableCurveCommands(false);
-    Graph->ShowPen(-1);
-    return;
-  }
-  SelectedPen = ComboBox->itemData(Entry).toInt();
-  EnableCurveCommands(true);
-  Graph->ShowPen(SelectedPen);
+  Session.SelectEntry(ComboBox->currentIndex());
+  ShowSelectedCurve();
+}
+
+void TTabletForm::ShowSelectedCurve() {
+  // A tablet without curves: nothing to show, and nothing for the curve commands to act on.
+  EnableCurveCommands(Session.SelectedPen() >= 0);
+  Graph->ShowPen(Session.SelectedPen());
 }

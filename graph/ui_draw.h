@@ -12,8 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
-class QPainter;
 class TGraphImage;
 class TNotXorPainter;
 
@@ -28,6 +28,15 @@ public:
   void SetPenArray(const APen& Pens);
   APen GetPenArray() const;
   std::int32_t GetSelected() const;
+
+  // The curves as the preference file holds them (last read or written), by
+  // the index of the curve array. While the shown curve's control points
+  // differ from its saved ones, the saved curve is drawn faintly under it.
+  // A curve without a saved one (an index past the end) has none drawn.
+  // Repaints the shown curve's picture when one is shown.
+  void SetSavedCurves(std::vector<Pen> Curves);
+  const std::vector<Pen>& GetSavedCurves() const { return SavedCurves; }
+  bool SavedCurveDrawn() const { return SavedDrawn; }
 
   // Shows the curve PenArray[Index], or the empty graph for −1 or an empty
   // array, and ends any drag.
@@ -86,7 +95,13 @@ private:
   bool CurveShown() const;
   Pen& ShownPen() const;
   std::int32_t Resolution() const;
-  void PaintCornerMarks(QPainter& Painter, std::int32_t Resolution);
+  // The whole picture of the shown curve from its current pixels: grid,
+  // corner marks, the saved curve when it differs, and the curve layer.
+  void PaintPicture();
+  bool ShowsSavedCurve() const;
+  // After the shown curve changed with its layer erased: paints the layer
+  // again, and the whole picture when the saved curve comes or goes.
+  void RedrawCurveLayer();
   void SetRestCaptions();
   void SetThresholdCaptions(const char* Title, std::int32_t Value);
   // One step of a drag of handle Index (a HitIndex) to (X, Y), for the mouse and
@@ -134,4 +149,7 @@ private:
   std::unique_ptr<TNotXorPainter> CurveLayer;
   TCurvePolyline Vertices = CurvePolyline(PointPx[0], PointPx[1], PointPx[2]);
   std::array<QPoint, 3> VerticesFor = PointPx;
+  std::vector<Pen> SavedCurves;
+  // Whether the base layer holds the saved curve now.
+  bool SavedDrawn = false;
 };

@@ -55,7 +55,7 @@ bool TDrawClass::CancelDrag() {
   PointPx = DragStart.PointPx;
   UpperThresholdY = DragStart.UpperThresholdY;
   LowerThresholdY = DragStart.LowerThresholdY;
-  DrawCurve();
+  RedrawCurveLayer();
   Dragging = false;
   SetRestCaptions();
   ShowFocusMark();

@@ -106,7 +106,7 @@ void TDrawClass::DragStep(int Index, int X, int Y) {
     DragLowerThreshold(Y);
     break;
   }
-  DrawCurve();
+  RedrawCurveLayer();
   ShowFocusMark();
 }
 

@@ -47,6 +47,10 @@ public:
   // last read or write into a fresh copy of the file's document.
   virtual TWriteResult WriteCurves(const APen& Pens) = 0;
 
+  // Per record, its curve as the file held it at the last read or write of
+  // the file: what edits are told apart from. Empty where nothing is tracked.
+  virtual std::vector<Pen> GetSavedCurves() const { return {}; }
+
   // The handler's own arrays, shared with the caller.
   virtual APen GetPens() const;
   virtual ATabletInfo GetTablets() const;

@@ -25,6 +25,7 @@ public:
   // Each changed record goes into the settings element of its own identity in
   // the file as it is now; see curve_identity.h.
   TWriteResult WriteCurves(const APen& Pens) override;
+  std::vector<Pen> GetSavedCurves() const override { return AsWritten; }
 
   // Reads FileName into a new Document and fresh arrays. True when at least one
   // curve was read and nothing failed; never throws.

@@ -1,3 +1,4 @@
+#include "form_part.h"
 #include "form_choose_conf.h"
 #include "form_scaling.h"
 #include "form_tablet.h"
@@ -44,8 +45,8 @@ TEST(FormScaling, ScalesTheMainWindowAndItsGraphAt144Dpi) {
     TTabletForm Window{TDesktop{}};
     ScaleFormsFromDpi({&Window}, 96, {144, 144});
     EXPECT_EQ(Window.size(), QSize(1136, 887));
-    EXPECT_EQ(Window.Image->size(), QSize(750, 750));
-    EXPECT_EQ(Window.BtApply->geometry(), QRect(36, 720, 192, 48));
+    EXPECT_EQ(Part<TGraphImage>(Window, "Image")->size(), QSize(750, 750));
+    EXPECT_EQ(Part<QPushButton>(Window, "BtApply")->geometry(), QRect(36, 720, 192, 48));
   }
   SetProgramFolder("");
 }

@@ -1,5 +1,6 @@
 // The windows at the resolution CTest gives the screen (--screen-dpi 96, 120, 144
 // and 192): where the dialogs appear, and what the scaled controls show.
+#include "form_part.h"
 #include "form_about.h"
 #include "form_choose_conf.h"
 #include "form_edit.h"
@@ -60,7 +61,7 @@ TEST_F(ScaledWindows, ScreenHasTheResolutionUnderTest) {
   const QByteArray Asked = qgetenv("QT_FONT_DPI");
   ASSERT_FALSE(Asked.isEmpty()) << "run through CTest, which passes --screen-dpi";
   EXPECT_EQ(Dpi(), Asked.toInt());
-  EXPECT_EQ(TabletForm->Image->width(), Scaled(500));
+  EXPECT_EQ(Part<TGraphImage>(*TabletForm, "Image")->width(), Scaled(500));
 }
 
 TEST_F(ScaledWindows, EveryDialogOpensCentredOnTheScreen) {
@@ -90,7 +91,7 @@ TEST_F(ScaledWindows, AxisPicturesFillTheirControls) {
     QLabel* Picture;
     bool Across;
   };
-  for (const Case& C : {Case{TabletForm->Image_Bottom, true}, Case{TabletForm->Image_Right, false}}) {
+  for (const Case& C : {Case{Part<QLabel>(*TabletForm, "Image_Bottom"), true}, Case{Part<QLabel>(*TabletForm, "Image_Right"), false}}) {
     SCOPED_TRACE(C.Picture->objectName().toStdString());
     const QSize Size = C.Picture->size();
     const QImage Shown = C.Picture->grab().toImage();
@@ -118,9 +119,9 @@ TEST_F(ScaledWindows, TextsAndGlyphsGrowWithTheirControls) {
     bool Bold;
     int Glyph;
   };
-  for (const Case& C : {Case{TabletForm.get(), 11, false, 0}, Case{TabletForm->LabelPY, 11, false, 0},
-                        Case{TabletForm->BtApply, 11, true, 24}, Case{TabletForm->BtOpen, 11, false, 24},
-                        Case{TabletForm->BtReset, 11, false, 24}, Case{FormEdit->OKButton, 11, true, 0},
+  for (const Case& C : {Case{TabletForm.get(), 11, false, 0}, Case{Part<QLabel>(*TabletForm, "LabelPY"), 11, false, 0},
+                        Case{Part<QPushButton>(*TabletForm, "BtApply"), 11, true, 24}, Case{Part<QToolButton>(*TabletForm, "BtOpen"), 11, false, 24},
+                        Case{Part<QPushButton>(*TabletForm, "BtReset"), 11, false, 24}, Case{FormEdit->OKButton, 11, true, 0},
                         Case{AboutBox->Version, 11, true, 0}, Case{FormChoose->WB, 11, false, 0}}) {
     SCOPED_TRACE(C.Control->objectName().toStdString());
     EXPECT_EQ(C.Control->font().pixelSize(), Scaled(C.FontPixels));

@@ -2,6 +2,7 @@
 // APPDATA, ProgramFiles and program folder, for the window tests.
 #pragma once
 
+#include "form_part.h"
 #include "data_class.h"
 #include "environment.h"
 #include "fixed_time.h"
@@ -96,7 +97,7 @@ protected:
 
   Pen ShownPen() const { return Form->GetGraph()->GetPenArray().at(static_cast<std::size_t>(Form->GetSelectedPen())); }
 
-  QString Status() const { return Form->StatusPanel->text(); }
+  QString Status() const { return Part<QLabel>(*Form, "StatusPanel")->text(); }
 
   TTempFolder Temp;
   std::vector<std::string> Journal;

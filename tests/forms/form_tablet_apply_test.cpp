@@ -1,20 +1,23 @@
 // Apply, Save, Save file, the backup point and Wacom's utility, run through the
-// main window: the order of questions, service requests, step texts and pauses,
-// and what is left on disk when a step fails for real.
+// main window: the progress window as it is painted at every step, the real
+// question box, the window after a restore, errors on the application-wide
+// report, and a real program started. The sequences themselves are the
+// session's tests.
+#include "form_part.h"
 #include "application.h"
 #include "data_class_xml.h"
-#include "file_size_limit.h"
 #include "form_fixture.h"
 #include "modal_driver.h"
 #include "process_runner.h"
 #include "qt_prompts.h"
-#include "read_only_folder.h"
+#include "environment.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -125,12 +128,6 @@ std::vector<Pen> PensIn(const std::string& Path) {
   return {Pens.begin(), Pens.end()};
 }
 
-std::string Replaced(std::string Text, const std::string& From, const std::string& To) {
-  const std::size_t At = Text.find(From);
-  EXPECT_NE(At, std::string::npos) << From;
-  return At == std::string::npos ? Text : Text.replace(At, From.size(), To);
-}
-
 std::set<std::string> NamesIn(const std::string& Folder) {
   std::set<std::string> Names;
   for (const auto& Entry : fs::directory_iterator(Folder))
@@ -171,7 +168,7 @@ protected:
     if (!Form)
       ShowForm();
     EXPECT_EQ(Form->GetFilePath().toStdString(), Path);
-    EXPECT_TRUE(Form->BtApply->isVisible());
+    EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isVisible());
     return Path;
   }
 
@@ -183,7 +180,7 @@ protected:
     Prompts->Choices.push_back(QString::fromStdString(Path));
     Form->BtOpenClick();
     EXPECT_EQ(Form->GetFilePath().toStdString(), Path);
-    EXPECT_TRUE(Form->BtFileSave->isVisible());
+    EXPECT_TRUE(Part<QPushButton>(*Form, "BtFileSave")->isVisible());
     return Path;
   }
 
@@ -200,7 +197,7 @@ protected:
   }
 
   void SelectEntry(int Entry) {
-    Form->ComboBox->setCurrentIndex(Entry);
+    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Entry);
     Form->ComboBoxChange();
   }
 
@@ -317,21 +314,6 @@ TEST_P(TFormTabletApplyCommand, YesRunsTheStepsInOrderAndReleasesTheProgressWind
   }
 }
 
-TEST_P(TFormTabletApplyCommand, NoChangesNothing) {
-  const TCommandCase& Case = GetParam();
-  Prepare();
-  Prompts->Answers = {false};
-
-  (*Form.*Case.Click)();
-
-  EXPECT_EQ(Journal, TJournal{Case.Yes.front()});
-  EXPECT_EQ(FindProgress(), nullptr);
-  EXPECT_EQ(TTempFolder::Read(Path), OriginalBytes);
-  EXPECT_EQ(TTempFolder::Read(BackupPoint()), PointBytes);
-  EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
-  EXPECT_EQ(ShownPen(), Edited);
-}
-
 INSTANTIATE_TEST_SUITE_P(Commands, TFormTabletApplyCommand, testing::ValuesIn(CommandCases),
                          [](const testing::TestParamInfo<TCommandCase>& Info) { return Info.param.Name; });
 
@@ -375,23 +357,6 @@ TEST_F(TFormTabletApply, TheProgressWindowIsASmallCentredWindowWithoutBorderIcon
 // ---------------------------------------------------------------------------
 // Apply with the services absent, refused, or refusing to restart.
 
-TEST_F(TFormTabletApply, ApplyWithTheServicesAbsentStillStepsAndWrites) {
-  const std::string Path = WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}}));
-  CreateFormWith([](TDesktop& Desktop) { Desktop.Services = CreateSystemServiceController; });
-  const Pen Edited = DragLowerPoint();
-  Journal.clear();
-  Prompts->Answers = {true};
-
-  Form->BtApplyClick();
-
-  EXPECT_EQ(Journal, (TJournal{AskApply, "Shows Applying changes: Creating a backup...", "Pause 300",
-                               "Shows Applying changes: Saving new settings...", "Pause 300",
-                               "Shows Applying changes: Restarting service...", "Pause 300",
-                               "Shows Applying changes: Changes applied...", "Pause 1200"}));
-  EXPECT_EQ(PensIn(Path).at(0), Edited);
-  EXPECT_TRUE(fs::exists(TimestampedBackup()));
-}
-
 TEST_F(TFormTabletApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesNothing) {
   const std::string Path = LoadDriverFile();
   const std::string Before = TTempFolder::Read(Path);
@@ -409,207 +374,12 @@ TEST_F(TFormTabletApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesN
   EXPECT_EQ(FindProgress(), nullptr);
 }
 
-// The file is written; the services that do not come back are named instead of
-// "Changes applied...".
-TEST_F(TFormTabletApply, ApplyWhoseRestartIsRefusedSaysWhichServicesDidNotComeBack) {
-  const std::string Path = LoadDriverFile();
-  const Pen Edited = DragLowerPoint();
-  Journal.clear();
-  StepPause->OnStep = [&](QWidget*, const QString& Step) {
-    if (Step == "Saving new settings...")
-      Services.RefuseConnection = true;
-  };
-  Prompts->Answers = {true};
-
-  Form->BtApplyClick();
-
-  EXPECT_EQ(Journal, Steps({{AskApply},
-                            Stops,
-                            {"Shows Applying changes: Creating a backup...", "Pause 300",
-                             "Shows Applying changes: Saving new settings...", "Pause 300", "Connect", "Release",
-                             "Shows Applying changes: Restarting service...", "Pause 300",
-                             "Message The tablet services WTabletServicePro, WTabletServiceCon, WTabletServiceISD did "
-                             "not start again."}}));
-  EXPECT_EQ(PensIn(Path).at(0), Edited);
-  EXPECT_EQ(FindProgress(), nullptr);
-}
-
-// One service comes back, one refuses to start, one was not running before and
-// is not waited for.
-TEST_F(TFormTabletApply, ApplyNamesTheOneServiceThatDidNotStartAgain) {
-  const std::string Path = LoadDriverFile();
-  const Pen Edited = DragLowerPoint();
-  Services.States["WTabletServiceISD"] = TServiceState::NotInstalled;
-  StepPause->OnStep = [&](QWidget*, const QString& Step) {
-    if (Step == "Saving new settings...")
-      Services.FailingServices = {"WTabletServiceCon"};
-  };
-  Prompts->Answers = {true};
-
-  Form->BtApplyClick();
-
-  ASSERT_FALSE(Prompts->Shown.empty());
-  EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceCon did not start again.");
-  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Changes applied..."), 0);
-  EXPECT_EQ(WaitClock->Slept, std::chrono::milliseconds(50) + ServiceWaitLimit);
-  EXPECT_EQ(Services.States["WTabletServicePro"], TServiceState::Running);
-  EXPECT_EQ(PensIn(Path).at(0), Edited);
-}
-
-// A service still stopping at the deadline: nothing is written, the services
-// are started again, and the user is told.
-TEST_F(TFormTabletApply, ApplyWhoseServiceNeverStopsWritesNothingAndStartsTheServicesAgain) {
-  const std::string Path = LoadDriverFile();
-  const std::string Before = TTempFolder::Read(Path);
-  DragLowerPoint();
-  Services.NeverStop = {"WTabletServiceCon"};
-  Journal.clear();
-  Prompts->Answers = {true};
-
-  Form->BtApplyClick();
-
-  EXPECT_EQ(WaitClock->Slept, ServiceWaitLimit);
-  EXPECT_EQ(TTempFolder::Read(Path), Before);
-  EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
-  const std::vector<std::string> Tail(Journal.end() - 15, Journal.end());
-  EXPECT_EQ(Tail, Steps({Starts,
-                         {"Shows Applying changes: Restarting service...", "Pause 300",
-                          "Message The tablet service WTabletServiceCon did not stop in time. Nothing was written."}}));
-  EXPECT_EQ(FindProgress(), nullptr);
-}
-
-// The driver writes the file as it stops: its own change is kept, and the edit
-// goes into it after, into the entry it belongs to.
-TEST_F(TFormTabletApply, ApplyWritesAfterTheDriversStopTimeWriteAndKeepsIt) {
-  const std::string Path = LoadDriverFile();
-  const Pen Edited = DragLowerPoint();
-  Services.PendingQueries = 3;
-  const std::string DriverFile = Replaced(
-      TTempFolder::Read(Path), "<Entry><ApplicationAssociated>0</ApplicationAssociated>",
-      "<Entry><ApplicationAssociated>9</ApplicationAssociated>" + CurveXml("TransducerTipButtonSettings", {}) +
-          "</Entry><Entry><ApplicationAssociated>0</ApplicationAssociated>");
-  Services.OnStopped = [&](const std::string& Name) {
-    if (Name == "WTabletServicePro")
-      Temp.Write(fs::relative(Path, Temp.Path()).string(), DriverFile);
-  };
-  Prompts->Answers = {true};
-
-  Form->BtApplyClick();
-
-  const std::vector<Pen> Written = PensIn(Path);
-  ASSERT_EQ(Written.size(), 5u) << "the driver's new entry is gone";
-  EXPECT_EQ(Written[0].ApplicationId, 9);
-  EXPECT_EQ(Written[1], Edited);
-  EXPECT_EQ(Prompts->Shown.size(), 1u) << "a message after the question";
-}
-
-// ---------------------------------------------------------------------------
-// Real write failures: the file stays byte for byte, the backup is made, and
-// Apply leaves the services stopped.
-
-enum class TWriteFailure { ReadOnlyFolder, DiskFullMidWay, FileTurnedUnreadable };
-const char* const WriteFailureNames[] = {"ReadOnlyFolder", "DiskFullMidWay", "FileTurnedUnreadable"};
-
-void PrintTo(TWriteFailure Failure, std::ostream* Out) {
-  *Out << WriteFailureNames[static_cast<int>(Failure)];
-}
-
-struct TWriteCase {
-  const char* Name;
-  bool CustomFile;
-  void (TTabletForm::*Click)();
-  TJournal Failed; // the journal when the write fails
-  std::size_t WriteMessageFromEnd; // where the write-back's own message comes, counted from the end
-};
-
-void PrintTo(const TWriteCase& Case, std::ostream* Out) {
-  *Out << Case.Name;
-}
-
-const TWriteCase WriteCases[] = {
-    // The services are started again after the failed write.
-    {"Apply", false, &TTabletForm::BtApplyClick,
-     Steps({{AskApply},
-            Stops,
-            {"Shows Applying changes: Creating a backup...", "Pause 300"},
-            Starts,
-            {"Shows Applying changes: Restarting service...", "Pause 300",
-             "Message Unable to write new preference file..."}}),
-     std::size(StartAll) + 3},
-    {"Save", true, &TTabletForm::BtFileSaveClick, {AskSave, "Message Save file error..."}, 1},
-    {"SaveFile", false, &TTabletForm::BtSaveFileMClick, {AskSave, "Message Save file error..."}, 1},
-};
-
-using TWriteParam = std::tuple<TWriteCase, TWriteFailure>;
-
-class TFormTabletApplyWriteFailure : public TFormTabletApply, public testing::WithParamInterface<TWriteParam> {};
-
-TEST_P(TFormTabletApplyWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
-  const auto& [Case, Failure] = GetParam();
-  const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
-  const std::string Folder = fs::path(Path).parent_path().string();
-  const std::vector<Pen> Original = PensIn(Path);
-  const Pen Edited = DragLowerPoint();
-  if (Failure == TWriteFailure::DiskFullMidWay) {
-    // The limit below lets the backup of the unchanged document through and
-    // stops the edited one, which must therefore be the longer of the two.
-    TXMLHandler Probe(Path);
-    Probe.WriteCurves(Form->GetGraph()->GetPenArray());
-    Probe.SaveToFile(Temp.File("probe/edited.xml"));
-    ASSERT_GT(fs::file_size(Temp.File("probe/edited.xml")), fs::file_size(BackupPoint()));
-  }
-  TJournal Expected = Case.Failed;
-  if (Failure == TWriteFailure::FileTurnedUnreadable) {
-    // Garbage where the file was: the write-back cannot read it, and the
-    // document it would write is gone, so nothing may be written over it.
-    Temp.Write(fs::relative(Path, Temp.Path()).string(), "<root><TabletArray>");
-    Expected.insert(Expected.end() - static_cast<std::ptrdiff_t>(Case.WriteMessageFromEnd),
-                    "Message Error writing preference file.");
-  }
-  const std::string Before = TTempFolder::Read(Path);
-  Journal.clear();
-  Prompts->Answers = {true};
-
-  {
-    std::optional<TReadOnlyFolder> ReadOnly;
-    std::optional<TFileSizeLimit> Limit;
-    if (Failure == TWriteFailure::ReadOnlyFolder) {
-      ReadOnly.emplace(Folder);
-      if (!ReadOnly->Effective())
-        GTEST_SKIP() << "this process can write into a write-protected folder";
-    }
-    if (Failure == TWriteFailure::DiskFullMidWay) {
-      if (!TFileSizeLimit::Effective())
-        GTEST_SKIP() << NoFileSizeLimit;
-      Limit.emplace(fs::file_size(BackupPoint()));
-    }
-    (*Form.*Case.Click)();
-  }
-
-  EXPECT_EQ(Journal, Expected);
-  EXPECT_EQ(TTempFolder::Read(Path), Before);
-  EXPECT_EQ(NamesIn(Folder), std::set<std::string>{fs::path(Path).filename().string()}) << "a partial file was left";
-  EXPECT_EQ(PensIn(TimestampedBackup()), Original);
-  EXPECT_EQ(FindProgress(), nullptr);
-  EXPECT_EQ(ShownPen(), Edited);
-}
-
-std::string WriteCaseName(const testing::TestParamInfo<TWriteParam>& Info) {
-  return std::string(std::get<0>(Info.param).Name) + "_" + WriteFailureNames[static_cast<int>(std::get<1>(Info.param))];
-}
-
-INSTANTIATE_TEST_SUITE_P(Commands, TFormTabletApplyWriteFailure,
-                         testing::Combine(testing::ValuesIn(WriteCases),
-                                          testing::Values(TWriteFailure::ReadOnlyFolder, TWriteFailure::DiskFullMidWay,
-                                                          TWriteFailure::FileTurnedUnreadable)),
-                         WriteCaseName);
-
 // ---------------------------------------------------------------------------
 // What one Apply writes, and what the window shows afterwards.
 
 TEST_F(TFormTabletApply, OneApplyWritesTheEditsOfTwoApplicationsAndTheWindowKeepsShowingThem) {
   const std::string Path = LoadDriverFile();
-  ASSERT_EQ(Entries(Form->ComboBox),
+  ASSERT_EQ(Entries(Part<QComboBox>(*Form, "ComboBox")),
             QStringList({"Default (Tip)", "Default (Eraser)", "Paint (Tip)", "Paint (Eraser)"}));
   std::vector<Pen> Expected = PensIn(Path);
   Expected[0] = DragLowerPoint(150, 250);
@@ -621,11 +391,11 @@ TEST_F(TFormTabletApply, OneApplyWritesTheEditsOfTwoApplicationsAndTheWindowKeep
   Form->BtApplyClick();
 
   EXPECT_EQ(PensIn(Path), Expected);
-  EXPECT_EQ(Form->ComboBox->currentIndex(), 3);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 3);
   EXPECT_EQ(Form->GetSelectedPen(), 3);
   EXPECT_EQ(ShownPen(), Expected[3]);
   EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsShown);
-  EXPECT_TRUE(Form->BtApply->isEnabled());
+  EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isEnabled());
 
   // Applying again writes the same file; its backup is the file of the first Apply.
   const std::string FirstApply = TTempFolder::Read(Path);
@@ -698,99 +468,13 @@ TEST_F(TFormTabletApply, RestoreGivesBackTheValuesOfTheMomentOfCreate) {
   EXPECT_EQ(Form->GetHandler()->GetPens().size(), AtCreate.size());
   EXPECT_TRUE(Form->GetHandler()->GetPens().SharesWith(Form->GetGraph()->GetPenArray()));
   EXPECT_EQ(GraphPens(), AtCreate);
-  EXPECT_EQ(Entries(Form->CBoxTablet), QStringList{"Intuos"});
-  EXPECT_EQ(Entries(Form->ComboBox),
+  EXPECT_EQ(Entries(Part<QComboBox>(*Form, "CBoxTablet")), QStringList{"Intuos"});
+  EXPECT_EQ(Entries(Part<QComboBox>(*Form, "ComboBox")),
             QStringList({"Default (Tip)", "Default (Eraser)", "Paint (Tip)", "Paint (Eraser)"}));
-  EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 0);
   EXPECT_EQ(ShownPen(), AtCreate[0]);
   EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsAtCreate);
   EXPECT_EQ(Status().toStdString(), Path);
-}
-
-TEST_F(TFormTabletApply, CreateHoldsWhatWasAppliedAndNotWhatWasOnlyEdited) {
-  const std::string Path = LoadDriverFile();
-  const std::vector<Pen> Original = PensIn(Path);
-
-  const Pen Edited = DragLowerPoint();
-  Prompts->Answers = {true};
-  Form->MenuMBCreateClick();
-  EXPECT_EQ(PensIn(BackupPoint()), Original);
-
-  Prompts->Answers = {true, true};
-  Form->BtApplyClick();
-  Form->MenuMBCreateClick();
-  std::vector<Pen> Applied = Original;
-  Applied[0] = Edited;
-  EXPECT_EQ(PensIn(BackupPoint()), Applied);
-}
-
-TEST_F(TFormTabletApply, RestoreWithoutABackupPointOrAFileAsksNothingAndChangesNothing) {
-  const std::string Path = LoadDriverFile();
-  const Pen Edited = DragLowerPoint();
-  struct TCase {
-    const char* Name;
-    std::function<void()> Arrange;
-  };
-  const TCase Cases[] = {
-      {"Backup folder deleted", [&] { fs::remove_all(Temp.File("program/Backup")); }},
-      {"Preference file deleted",
-       [&] {
-         Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
-         fs::remove(Path);
-       }},
-  };
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    Case.Arrange();
-    const bool PointThere = fs::exists(BackupPoint());
-    Journal.clear();
-
-    Form->MenuMBRestoreClick();
-
-    EXPECT_EQ(Journal, TJournal{"Message Unable to restore backup..."});
-    EXPECT_EQ(fs::exists(BackupPoint()), PointThere);
-    EXPECT_EQ(fs::exists(Temp.File("program/Backup")), PointThere) << "the Backup folder was made again";
-    EXPECT_EQ(ShownPen(), Edited) << "the window was reloaded";
-  }
-}
-
-// A backup point that cannot be read replaces nothing. The open file's handler
-// reads its own file again, so the window goes on working with it: the unapplied
-// edit is still on show, and a new backup point holds the open file.
-TEST_F(TFormTabletApply, AnUnreadableBackupPointLeavesTheFileAndTheWindowAsTheyWere) {
-  const std::string Path = LoadDriverFile();
-  const std::vector<Pen> Original = PensIn(Path);
-  const std::string FileBytes = TTempFolder::Read(Path);
-  SelectEntry(2);
-  const Pen Edited = DragLowerPoint();
-  for (const char* Fixture : {"malformed.dat", "no_tablet_array.dat"}) {
-    SCOPED_TRACE(Fixture);
-    const std::string Unreadable = TTempFolder::Read(std::string(QUILLMERE_FIXTURES) + "/" + Fixture);
-    ASSERT_FALSE(Unreadable.empty());
-    Temp.Write("program/Backup/FirstRunBackup.bak", Unreadable);
-    Journal.clear();
-    Prompts->Answers = {true};
-
-    Form->MenuMBRestoreClick();
-
-    EXPECT_EQ(Journal, Steps({{AskRestore},
-                              Stops,
-                              {"Shows Applying changes: Creating a backup...", "Pause 300",
-                               "Shows Applying changes: Restoring settings...", "Pause 300"},
-                              Starts,
-                              {"Shows Applying changes: Restarting service...", "Pause 300",
-                               "Message Unable to restore backup..."}}));
-    EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
-    EXPECT_EQ(TTempFolder::Read(BackupPoint()), Unreadable);
-    EXPECT_EQ(Form->ComboBox->currentIndex(), 2);
-    EXPECT_EQ(ShownPen(), Edited);
-    EXPECT_EQ(Status().toStdString(), Path);
-
-    ASSERT_TRUE(Form->FileLoaded());
-    Prompts->Answers = {true};
-    Form->MenuMBCreateClick();
-    EXPECT_EQ(PensIn(BackupPoint()), Original);
-  }
 }
 
 // Neither backup-point command guards itself: an error goes to the
@@ -809,11 +493,11 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
     std::string Error;
   };
   const TCase Cases[] = {
-      {"Restore refused by the service manager", Form->MenuMBRestore, [&] { Services.RefuseConnection = true; },
+      {"Restore refused by the service manager", Part<QAction>(*Form, "MenuMBRestore"), [&] { Services.RefuseConnection = true; },
        {AskRestore, "Connect", "Release"},
        std::system_error(std::make_error_code(std::errc::permission_denied), "OpenSCManager").what()},
       {"Create over a folder",
-       Form->MenuMBCreate,
+       Part<QAction>(*Form, "MenuMBCreate"),
        [&] {
          fs::remove(BackupPoint());
          Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
@@ -844,85 +528,13 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
   }
 }
 
-// The driver dropped the entry of an edited curve while it stopped: that curve
-// is named, the other edit is written.
-TEST_F(TFormTabletApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
-  const std::string Path = LoadDriverFile();
-  const Pen DefaultTip = DragLowerPoint(150, 250);
-  SelectEntry(2);
-  DragLowerPoint(300, 350);
-  Services.OnStopped = [&](const std::string& Name) {
-    if (Name == "WTabletServicePro")
-      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
-  };
-  Prompts->Answers = {true};
-
-  Form->BtApplyClick();
-
-  ASSERT_EQ(Prompts->Shown.size(), 2u);
-  EXPECT_EQ(Prompts->Shown[1].Text,
-            "These curves were not written, since the preference file no longer has their entries:\n"
-            "Intuos / Paint / Tip");
-  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Changes applied..."), 1);
-  const std::vector<Pen> Written = PensIn(Path);
-  ASSERT_EQ(Written.size(), 2u);
-  EXPECT_EQ(Written[0], DefaultTip);
-}
-
-// A service that does not stop in time: the backup point is not written over
-// the file, the services run again, and the window stays as it was.
-TEST_F(TFormTabletApply, RestoreWhoseServiceNeverStopsWritesNothing) {
-  const std::string Path = LoadDriverFile();
-  const std::string FileBytes = TTempFolder::Read(Path);
-  Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
-  const Pen Edited = DragLowerPoint();
-  Services.NeverStop = {"WTabletServiceISD"};
-  Prompts->Answers = {true};
-
-  Form->MenuMBRestoreClick();
-
-  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
-  EXPECT_EQ(Services.States["WTabletServiceISD"], TServiceState::Running);
-  ASSERT_FALSE(Prompts->Shown.empty());
-  EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceISD did not stop in time. Nothing was written.");
-  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Shows Applying changes: Backup restored..."), 0);
-  EXPECT_EQ(ShownPen(), Edited);
-  EXPECT_EQ(FindProgress(), nullptr);
-}
-
-// A restore whose write fails starts the services again before the error is reported.
-TEST_F(TFormTabletApply, RestoreThatCannotWriteStartsTheServicesAgain) {
-  const std::string Path = LoadDriverFile();
-  const std::string FileBytes = TTempFolder::Read(Path);
-  QStringList Reported;
-  TApplication::SetErrorReport([&](const QString& Text) { Reported << Text; });
-  Journal.clear();
-  Prompts->Answers = {true};
-  {
-    TReadOnlyFolder ReadOnly(Temp.File("appdata/WTablet"));
-    if (!ReadOnly.Effective())
-      GTEST_SKIP() << "this process can write into a write-protected folder";
-    QMetaObject::invokeMethod(Form->MenuMBRestore, &QAction::trigger, Qt::QueuedConnection);
-    QCoreApplication::sendPostedEvents();
-  }
-
-  EXPECT_EQ(Journal, Steps({{AskRestore},
-                            Stops,
-                            {"Shows Applying changes: Creating a backup...", "Pause 300"},
-                            Starts}));
-  ASSERT_EQ(Reported.size(), 1);
-  EXPECT_TRUE(Reported.front().contains("Wacom_Tablet.dat")) << Reported.front().toStdString();
-  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
-  EXPECT_EQ(FindProgress(), nullptr);
-}
-
 // ---------------------------------------------------------------------------
 // Wacom's utility, started for real.
 
 TEST_F(TFormTabletApply, TheUtilityIsTheFirstCandidateThatExistsStartedAndWaitedFor) {
   CreateFormWith([](TDesktop& Desktop) { Desktop.Runner = std::make_shared<TProcessRunner>(); });
   ASSERT_FALSE(Form->FileLoaded());
-  EXPECT_TRUE(Form->MenuMTool->isEnabled());
+  EXPECT_TRUE(Part<QAction>(*Form, "MenuMTool")->isEnabled());
   const char* const Candidates[] = {"Tablet/Wacom/32/PrefUtil.exe", "Tablet/Pen/32/PrefUtil.exe",
                                     "Tablet/ISD/Setup/Prefutil.exe"};
   struct TCase {

@@ -1,9 +1,11 @@
 // The graph menu's curve files and presets through the real window: export and
 // import with the file dialogs answered by script, bad files, and the presets.
+#include "form_part.h"
 #include "curve_file.h"
 #include "curve_presets.h"
 #include "form_fixture.h"
 #include "graph_image.h"
+#include "two_tablet_curves.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,24 +21,10 @@ TCurveValues CurveOf(const Pen& Record) {
           Record.P3X, Record.P3Y, Record.UpperThreshold, Record.LowerThreshold};
 }
 
-// Pen positions: Intuos 0..3 (Default tip, eraser; Krita tip, eraser), Cintiq 4
-// (a tip of a finer resolution), Empty none.
-std::string FilesXml() {
-  return PreferenceXml(
-      {{0, "Default"}, {1, "Krita"}},
-      {{"Intuos",
-        {{0, TCurveEntry{"Tip", 1023, 1000, 5, "10 20 300 400 1000 1010"},
-          TCurveEntry{"Eraser", 1023, 990, 8, "11 21 310 410 990 1000"}},
-         {1, TCurveEntry{"Tip", 1023, 900, 50, "0 0 600 200 1023 1023"},
-          TCurveEntry{"Eraser", 1023, 950, 40, "5 5 500 500 1020 1020"}}}},
-       {"Cintiq", {{0, TCurveEntry{"Tip", 2047, 2000, 101, "50 61 1501 1800 2047 2040"}, std::nullopt}}},
-       {"Empty", {}}});
-}
-
 class TCurveFiles : public TFormFixture {
 protected:
   TTabletForm& Load() {
-    DriverFile = WriteDriverFile("Wacom_Tablet.dat", FilesXml());
+    DriverFile = WriteDriverFile("Wacom_Tablet.dat", TwoTabletCurvesXml());
     TTabletForm& Window = ShowForm();
     EXPECT_EQ(Window.GetSelectedPen(), 0);
     Loaded = Snapshot();
@@ -50,11 +38,11 @@ protected:
   Pen PenAt(std::size_t Index) const { return Form->GetGraph()->GetPenArray().at(Index); }
 
   void ChooseTablet(int Index) {
-    Form->CBoxTablet->setCurrentIndex(Index);
+    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
     Form->CBoxTabletChange();
   }
   void ChooseEntry(int Index) {
-    Form->ComboBox->setCurrentIndex(Index);
+    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
     Form->ComboBoxChange();
   }
 
@@ -71,22 +59,22 @@ protected:
     TDrawClass& Graph = *Form->GetGraph();
     const Pen Shown = ShownPen();
     EXPECT_EQ(Graph.GetPointPx()[1], QPoint(Graph.ValueToX(Shown.P2X), Graph.ValueToY(Shown.P2Y)));
-    const QImage Painted = Form->Image->Picture().copy();
+    const QImage Painted = Part<TGraphImage>(*Form, "Image")->Picture().copy();
     Graph.ShowPen(Form->GetSelectedPen());
-    EXPECT_TRUE(Painted == Form->Image->Picture()) << "the graph was not redrawn from the record";
+    EXPECT_TRUE(Painted == Part<TGraphImage>(*Form, "Image")->Picture()) << "the graph was not redrawn from the record";
   }
 
   void Export(const std::string& Path) {
     Prompts->Choices.push_back(QString::fromStdString(Path));
-    Form->PMExport->trigger();
+    Part<QAction>(*Form, "PMExport")->trigger();
   }
   void Import(const std::string& Path) {
     Prompts->Choices.push_back(QString::fromStdString(Path));
-    Form->PMImport->trigger();
+    Part<QAction>(*Form, "PMImport")->trigger();
   }
 
   QAction* PresetItem(TCurvePreset Preset) const {
-    for (QAction* Item : Form->PMPresets->actions())
+    for (QAction* Item : Part<QMenu>(*Form, "PMPresets")->actions())
       if (Item->text().toStdString() == CurvePresetName(Preset))
         return Item;
     ADD_FAILURE() << "no menu item " << CurvePresetName(Preset);
@@ -161,8 +149,8 @@ TEST_F(TCurveFiles, ImportFromAnotherResolutionScalesAndSaysSo) {
 TEST_F(TCurveFiles, CancelledDialogsChangeAndWriteNothing) {
   TTabletForm& Window = Load();
   Prompts->Choices = {std::nullopt, std::nullopt};
-  Window.PMExport->trigger();
-  Window.PMImport->trigger();
+  Part<QAction>(Window, "PMExport")->trigger();
+  Part<QAction>(Window, "PMImport")->trigger();
   EXPECT_EQ(Prompts->Shown.size(), 2u);
   EXPECT_EQ(Snapshot(), Loaded);
   EXPECT_FALSE(std::filesystem::exists(Temp.File("Default (Tip).qmcurve")));
@@ -225,7 +213,7 @@ TEST_F(TCurveFiles, ABadFileIsNamedAndChangesNothing) {
     const std::string Path = Temp.Write("bad.qmcurve", Replaced(GoodText, Case.From, Case.To));
     const std::string FileBefore = TTempFolder::Read(Path);
     const std::string DriverBytes = TTempFolder::Read(DriverFile);
-    const QImage PictureBefore = Window.Image->Picture().copy();
+    const QImage PictureBefore = Part<TGraphImage>(Window, "Image")->Picture().copy();
 
     Import(Path);
 
@@ -236,7 +224,7 @@ TEST_F(TCurveFiles, ABadFileIsNamedAndChangesNothing) {
     EXPECT_TRUE(Shown.Text.contains(QString::fromUtf8(Case.Says))) << Shown.Text.toStdString();
     EXPECT_EQ(Shown.Text.toStdString(), ReadCurveFile(Path).Message);
     EXPECT_EQ(Snapshot(), Loaded);
-    EXPECT_TRUE(PictureBefore == Window.Image->Picture());
+    EXPECT_TRUE(PictureBefore == Part<TGraphImage>(Window, "Image")->Picture());
     EXPECT_EQ(TTempFolder::Read(Path), FileBefore);
     EXPECT_EQ(TTempFolder::Read(DriverFile), DriverBytes);
   }
@@ -304,7 +292,7 @@ TEST_F(TCurveFiles, EachPresetSetsTheShownPointsKeepsTheThresholdsAndRedraws) {
 
 TEST_F(TCurveFiles, APresetIsNotHeldToTheGraphsDragRules) {
   TTabletForm& Window = Load();
-  Window.PNMMaintain->trigger();
+  Part<QAction>(Window, "PNMMaintain")->trigger();
   ASSERT_TRUE(Window.GetGraph()->GetLinearCurve());
   PresetItem(TCurvePreset::Firmest)->trigger();
   EXPECT_EQ(ShownPen().P2X, 130);
@@ -320,20 +308,21 @@ TEST_F(TCurveFiles, TheItemsFollowWhetherACurveIsShown) {
   for (const auto& [Tablet, Enabled] : Steps) {
     SCOPED_TRACE("tablet " + std::to_string(Tablet));
     ChooseTablet(Tablet);
-    EXPECT_EQ(Window.PMExport->isEnabled(), Enabled);
-    EXPECT_EQ(Window.PMImport->isEnabled(), Enabled);
-    EXPECT_EQ(Window.PMPresets->menuAction()->isEnabled(), Enabled);
+    EXPECT_EQ(Part<QAction>(Window, "PMExport")->isEnabled(), Enabled);
+    EXPECT_EQ(Part<QAction>(Window, "PMImport")->isEnabled(), Enabled);
+    EXPECT_EQ(Part<QMenu>(Window, "PMPresets")->menuAction()->isEnabled(), Enabled);
   }
-  // The order of the graph's menu: the file items right after Paste, then the presets.
+  // The order of the graph's menu: after Undo and Redo, the file items right
+  // after Paste, then the presets.
   QStringList Names;
-  for (QAction* Item : Window.PopupPenSettings->actions())
+  for (QAction* Item : Part<QMenu>(Window, "PopupPenSettings")->actions())
     if (!Item->isSeparator())
       Names << Item->text();
-  ASSERT_GE(Names.size(), 5);
-  EXPECT_EQ(Names.mid(0, 5), (QStringList{"Copy curve", "Paste curve", "Export curve...", "Import curve...",
-                                          "Curve presets"}));
+  ASSERT_GE(Names.size(), 7);
+  EXPECT_EQ(Names.mid(0, 7), (QStringList{"Undo", "Redo", "Copy curve", "Paste curve", "Export curve...",
+                                          "Import curve...", "Curve presets"}));
   QStringList Presets;
-  for (QAction* Item : Window.PMPresets->actions())
+  for (QAction* Item : Part<QMenu>(Window, "PMPresets")->actions())
     Presets << Item->text();
   EXPECT_EQ(Presets, (QStringList{"Softest", "Softer", "Soft", "Linear", "Firm", "Firmer", "Firmest"}));
 }

@@ -1,5 +1,6 @@
 // The main window's curve tools: copy and paste, copy to all applications, the
 // advanced curve editor opened from the graph's menu, the about box and the homepage.
+#include "form_part.h"
 #include "modal_driver.h"
 #include "form_fixture.h"
 #include "graph_image.h"
@@ -65,11 +66,11 @@ protected:
   Pen PenAt(std::size_t Index) const { return Pens().at(Index); }
 
   void ChooseTablet(int Index) {
-    Form->CBoxTablet->setCurrentIndex(Index);
+    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
     Form->CBoxTabletChange();
   }
   void ChooseEntry(int Index) {
-    Form->ComboBox->setCurrentIndex(Index);
+    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
     Form->ComboBoxChange();
   }
 
@@ -84,9 +85,9 @@ protected:
     EXPECT_EQ(Graph.GetPointPx()[2], QPoint(Graph.ValueToX(Shown.P3X), Graph.ValueToY(Shown.P3Y)));
     EXPECT_EQ(Graph.GetUpperThresholdY(), Graph.ValueToY(Shown.UpperThreshold));
     EXPECT_EQ(Graph.GetLowerThresholdY(), Graph.ValueToY(Shown.LowerThreshold));
-    const QImage Painted = Form->Image->Picture().copy();
+    const QImage Painted = Part<TGraphImage>(*Form, "Image")->Picture().copy();
     Graph.ShowPen(Form->GetSelectedPen());
-    EXPECT_TRUE(Painted == Form->Image->Picture()) << "the graph was not redrawn from the record";
+    EXPECT_TRUE(Painted == Part<TGraphImage>(*Form, "Image")->Picture()) << "the graph was not redrawn from the record";
   }
 
   // Drags the middle control point 60 pixels right and 40 up through the window's mouse handlers.
@@ -129,13 +130,13 @@ TEST_F(TCurveTools, PasteWritesTheCopiedCurveAndThresholdsAndNothingElse) {
       ChooseTablet(Case.Tablet);
     ChooseEntry(Case.SourceEntry);
     ASSERT_EQ(Form->GetSelectedPen(), static_cast<std::int32_t>(Case.Source));
-    Form->PMCopy->trigger();
+    Part<QAction>(*Form, "PMCopy")->trigger();
     EXPECT_EQ(Form->GetCopiedPen(), Loaded[Case.Source]);
     ChooseEntry(Case.TargetEntry);
     ASSERT_EQ(Form->GetSelectedPen(), static_cast<std::int32_t>(Case.Target));
-    ASSERT_TRUE(Form->PMPaste->isEnabled());
+    ASSERT_TRUE(Part<QAction>(*Form, "PMPaste")->isEnabled());
 
-    Form->PMPaste->trigger();
+    Part<QAction>(*Form, "PMPaste")->trigger();
 
     const Pen Target = PenAt(Case.Target);
     EXPECT_EQ(CurveOf(Target), CurveOf(Loaded[Case.Source]));
@@ -157,7 +158,7 @@ TEST_F(TCurveTools, PasteWritesTheCopiedCurveAndThresholdsAndNothingElse) {
 
 TEST_F(TCurveTools, PasteGivesTheCurveAsItWasWhenCopied) {
   TTabletForm& Window = Load();
-  Window.PMCopy->trigger();
+  Part<QAction>(Window, "PMCopy")->trigger();
 
   DragMiddlePoint();
   ASSERT_NE(CurveOf(PenAt(0)), CurveOf(Loaded[0])) << "the drag moved nothing";
@@ -170,25 +171,25 @@ TEST_F(TCurveTools, PasteGivesTheCurveAsItWasWhenCopied) {
     QTest::keyClicks(Edit, "77");
     QTest::mouseClick(Dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   });
-  Window.PMEditor->trigger();
+  Part<QAction>(Window, "PMEditor")->trigger();
   ASSERT_TRUE(Driver.Acted());
   ASSERT_EQ(PenAt(0).LowerThreshold, 77);
 
   ChooseEntry(2);
-  Window.PMPaste->trigger();
+  Part<QAction>(Window, "PMPaste")->trigger();
   EXPECT_EQ(CurveOf(PenAt(2)), CurveOf(Loaded[0]));
   ExpectGraphShowsSelected();
 }
 
 TEST_F(TCurveTools, AnotherTabletDisablesPasteUntilTheNextCopy) {
   TTabletForm& Window = Load();
-  Window.PMCopy->trigger();
+  Part<QAction>(Window, "PMCopy")->trigger();
   ChooseTablet(1);
-  EXPECT_FALSE(Window.PMPaste->isEnabled());
-  Window.PMPaste->trigger();
+  EXPECT_FALSE(Part<QAction>(Window, "PMPaste")->isEnabled());
+  Part<QAction>(Window, "PMPaste")->trigger();
   ChooseTablet(0);
-  EXPECT_FALSE(Window.PMPaste->isEnabled());
-  Window.PMPaste->trigger();
+  EXPECT_FALSE(Part<QAction>(Window, "PMPaste")->isEnabled());
+  Part<QAction>(Window, "PMPaste")->trigger();
   EXPECT_EQ(Snapshot(), Loaded);
 
   // The copy itself survives; only pasting it waits for the next Copy.
@@ -206,7 +207,7 @@ struct TStateStep {
 TEST_F(TCurveTools, CurveCommandsFollowLoadsSelectionsAndCopies) {
   TTabletForm& Window = Load();
   const std::string Elsewhere = Temp.Write("elsewhere/curves.dat", CurvesXml());
-  auto Copy = [](TTabletForm& W) { W.PMCopy->trigger(); };
+  auto Copy = [](TTabletForm& W) { Part<QAction>(W, "PMCopy")->trigger(); };
   const std::vector<TStateStep> Steps = {
       {"a file is loaded", [](TTabletForm&) {}, true, false},
       {"copy", Copy, true, true},
@@ -214,7 +215,7 @@ TEST_F(TCurveTools, CurveCommandsFollowLoadsSelectionsAndCopies) {
       {"another tablet", [this](TTabletForm&) { ChooseTablet(1); }, true, false},
       {"back to the first tablet", [this](TTabletForm&) { ChooseTablet(0); }, true, false},
       {"copy again", Copy, true, true},
-      {"reload", [](TTabletForm& W) { W.BtReset->click(); }, true, false},
+      {"reload", [](TTabletForm& W) { Part<QPushButton>(W, "BtReset")->click(); }, true, false},
       {"copy after the reload", Copy, true, true},
       {"a tablet without curves", [this](TTabletForm&) { ChooseTablet(3); }, false, false},
       {"back to a tablet with curves", [this](TTabletForm&) { ChooseTablet(2); }, true, false},
@@ -222,23 +223,23 @@ TEST_F(TCurveTools, CurveCommandsFollowLoadsSelectionsAndCopies) {
       {"a file opened from elsewhere",
        [&](TTabletForm& W) {
          Prompts->Choices.push_back(QString::fromStdString(Elsewhere));
-         W.BtOpen->click();
+         Part<QToolButton>(W, "BtOpen")->click();
        },
        true, false},
       {"nothing usable found",
        [&](TTabletForm& W) {
          std::filesystem::remove(DriverFile);
-         W.BtOpenFIle->click();
+         Part<QToolButton>(W, "BtOpenFIle")->click();
        },
        false, false},
   };
   for (const TStateStep& Step : Steps) {
     SCOPED_TRACE(Step.Name);
     Step.Do(Window);
-    EXPECT_EQ(Window.PMCopy->isEnabled(), Step.Copy);
-    EXPECT_EQ(Window.PMAll->isEnabled(), Step.Copy);
-    EXPECT_EQ(Window.PMEditor->isEnabled(), Step.Copy);
-    EXPECT_EQ(Window.PMPaste->isEnabled(), Step.Paste);
+    EXPECT_EQ(Part<QAction>(Window, "PMCopy")->isEnabled(), Step.Copy);
+    EXPECT_EQ(Part<QAction>(Window, "PMAll")->isEnabled(), Step.Copy);
+    EXPECT_EQ(Part<QAction>(Window, "PMEditor")->isEnabled(), Step.Copy);
+    EXPECT_EQ(Part<QAction>(Window, "PMPaste")->isEnabled(), Step.Paste);
   }
 }
 
@@ -271,7 +272,7 @@ TEST_F(TCurveTools, CopyToAllGivesTheSameTransducerOfEveryApplicationTheShownCur
     const std::size_t Shown = static_cast<std::size_t>(Window.GetSelectedPen());
     Prompts->Answers.push_back(true);
 
-    Window.PMAll->trigger();
+    Part<QAction>(Window, "PMAll")->trigger();
 
     EXPECT_EQ(Prompts->Shown, (std::vector<TShownPrompt>{{TShownPrompt::TKind::Confirm,
                                                            "Copy curve to all applications", Case.Question}}));
@@ -292,7 +293,7 @@ TEST_F(TCurveTools, CopyToAllGivesTheSameTransducerOfEveryApplicationTheShownCur
 TEST_F(TCurveTools, CopyToAllAnsweredNoChangesNothing) {
   TTabletForm& Window = Load();
   Prompts->Answers.push_back(false);
-  Window.PMAll->trigger();
+  Part<QAction>(Window, "PMAll")->trigger();
   ASSERT_EQ(Prompts->Shown.size(), 1u);
   EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Confirm);
   EXPECT_EQ(Snapshot(), Loaded);
@@ -301,7 +302,7 @@ TEST_F(TCurveTools, CopyToAllAnsweredNoChangesNothing) {
 TEST_F(TCurveTools, CopyToAllWithNoOtherApplicationOnlySaysSo) {
   TTabletForm& Window = Load();
   ChooseTablet(2);
-  Window.PMAll->trigger();
+  Part<QAction>(Window, "PMAll")->trigger();
   EXPECT_EQ(Prompts->Shown, (std::vector<TShownPrompt>{{TShownPrompt::TKind::Message, QString(),
                                                          "No other application has a curve for this pen."}}));
   EXPECT_EQ(Snapshot(), Loaded);
@@ -337,7 +338,7 @@ TEST_F(TCurveTools, TheRealEditorTakesTypedValuesAfterACorrection) {
     TypeInto(Dialog, "P2Y", "500");
     QTest::mouseClick(Dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   });
-  Window.PMEditor->trigger();
+  Part<QAction>(Window, "PMEditor")->trigger();
   ASSERT_TRUE(Driver.Acted());
   EXPECT_TRUE(StayedOpen);
 
@@ -360,7 +361,7 @@ TEST_F(TCurveTools, CancelledEditorRedrawsWhatAFailedApplyStored) {
     QTest::mouseClick(Dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     QTest::mouseClick(Dialog->findChild<QPushButton*>("CancelButton"), Qt::LeftButton);
   });
-  Window.PMEditor->trigger();
+  Part<QAction>(Window, "PMEditor")->trigger();
   ASSERT_TRUE(Driver.Acted());
 
   EXPECT_EQ(CurveOf(ShownPen()), (TCurveValues{100, 200, 250, Before.P2Y, Before.P3X, Before.P3Y,
@@ -372,12 +373,12 @@ TEST_F(TCurveTools, CancelledEditorRedrawsWhatAFailedApplyStored) {
 TEST_F(TCurveTools, CancelledEditorLeavesTheRecordAndRedrawsTheGraph) {
   TTabletForm& Window = Load();
   // A stale picture: only a redraw brings the curve back.
-  Window.Image->Picture().fill(Qt::red);
+  Part<TGraphImage>(Window, "Image")->Picture().fill(Qt::red);
   TModalDriver Driver([](QWidget* Dialog) {
     TypeInto(Dialog, "P1X", "600");
     QTest::keyClick(Dialog, Qt::Key_Escape);
   });
-  Window.PMEditor->trigger();
+  Part<QAction>(Window, "PMEditor")->trigger();
   ASSERT_TRUE(Driver.Acted());
   EXPECT_EQ(Snapshot(), Loaded);
   EXPECT_TRUE(Prompts->Shown.empty());
@@ -386,14 +387,14 @@ TEST_F(TCurveTools, CancelledEditorLeavesTheRecordAndRedrawsTheGraph) {
 
 TEST_F(TCurveTools, EditorStoresAMiddlePointOffTheLineUnderMaintainLinearCurve) {
   TTabletForm& Window = Load();
-  Window.PNMMaintain->trigger();
+  Part<QAction>(Window, "PNMMaintain")->trigger();
   ASSERT_TRUE(Window.GetGraph()->GetLinearCurve());
   TModalDriver Driver([](QWidget* Dialog) {
     TypeInto(Dialog, "P2X", "100");
     TypeInto(Dialog, "P2Y", "900");
     QTest::mouseClick(Dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   });
-  Window.PMEditor->trigger();
+  Part<QAction>(Window, "PMEditor")->trigger();
   ASSERT_TRUE(Driver.Acted());
   EXPECT_EQ(ShownPen().P2X, 100);
   EXPECT_EQ(ShownPen().P2Y, 900);
@@ -417,7 +418,7 @@ TEST_F(TCurveTools, AboutBoxShowsItsVersionEveryTimeAndItsLinkOpensTheHomepage) 
       OpenAfterClick = Box->isVisible();
       QTest::mouseClick(About->OKButton, Qt::LeftButton);
     });
-    Window.MenuMAbout->trigger();
+    Part<QAction>(Window, "MenuMAbout")->trigger();
     ASSERT_TRUE(Driver.Acted());
     EXPECT_TRUE(OpenAfterClick);
     EXPECT_EQ(Urls->Urls, std::vector<QString>(static_cast<std::size_t>(Showing), Home));
@@ -426,7 +427,7 @@ TEST_F(TCurveTools, AboutBoxShowsItsVersionEveryTimeAndItsLinkOpensTheHomepage) 
 
 TEST_F(TCurveTools, HomePageMenuOpensTheAboutBoxsAddress) {
   TTabletForm& Window = ShowForm();
-  Window.MenuMHome->trigger();
+  Part<QAction>(Window, "MenuMHome")->trigger();
   EXPECT_EQ(Urls->Urls, std::vector<QString>{About->HomePage()});
   EXPECT_EQ(About->Comments->text(), "Homepage: " + Urls->Urls.at(0));
 }
@@ -443,7 +444,7 @@ TEST_F(TCurveTools, HomePageKeyOverridesTheDefaultAndOutlivesTheExit) {
   TTabletForm& Window = ShowForm();
   EXPECT_EQ(Window.HomePage(), "https://pens.example.net/quill");
   EXPECT_EQ(About->Comments->text(), "Homepage: https://pens.example.net/quill");
-  Window.MenuMHome->trigger();
+  Part<QAction>(Window, "MenuMHome")->trigger();
   EXPECT_EQ(Urls->Urls, std::vector<QString>{"https://pens.example.net/quill"});
   EXPECT_NE(Default, "https://pens.example.net/quill");
 

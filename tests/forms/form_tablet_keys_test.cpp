@@ -1,5 +1,6 @@
 // The main window from the keyboard: Enter and Space on the focused button,
 // and Enter on the default button from a control that has no use for it.
+#include "form_part.h"
 #include "form_fixture.h"
 #include "graph_image.h"
 
@@ -23,7 +24,7 @@ protected:
     ShowForm();
     Form->activateWindow();
     QApplication::setActiveWindow(Form.get());
-    ASSERT_TRUE(Form->BtApply->isVisible());
+    ASSERT_TRUE(Part<QPushButton>(*Form, "BtApply")->isVisible());
   }
 
   void LoadCustomFile() {
@@ -32,12 +33,12 @@ protected:
     QApplication::setActiveWindow(Form.get());
     Prompts->Choices.push_back(QString::fromStdString(Path));
     Form->BtOpenClick();
-    ASSERT_TRUE(Form->BtFileSave->isVisible());
+    ASSERT_TRUE(Part<QPushButton>(*Form, "BtFileSave")->isVisible());
   }
 
   std::vector<QAbstractButton*> Buttons() const {
-    return {Form->BtOpen,     Form->BtOpenFIle, Form->BtSaveFileM, Form->BtSettings,
-            Form->BtAdvSettings, Form->BtApply,  Form->BtFileSave,  Form->BtReset};
+    return {Part<QToolButton>(*Form, "BtOpen"),     Part<QToolButton>(*Form, "BtOpenFIle"), Part<QToolButton>(*Form, "BtSaveFileM"), Part<QToolButton>(*Form, "BtSettings"),
+            Part<QToolButton>(*Form, "BtAdvSettings"), Part<QPushButton>(*Form, "BtApply"),  Part<QPushButton>(*Form, "BtFileSave"),  Part<QPushButton>(*Form, "BtReset")};
   }
 
   // Gives Target the focus, presses Key there and tells which buttons it
@@ -54,7 +55,7 @@ protected:
     QTest::keyClick(QApplication::focusWidget(), Key);
     Prompts->Answers.clear();
     Prompts->Choices.clear();
-    for (QMenu* Menu : {Form->PopupMain, Form->PopupPenSettings})
+    for (QMenu* Menu : {Part<QMenu>(*Form, "PopupMain"), Part<QMenu>(*Form, "PopupPenSettings")})
       Menu->hide();
     std::vector<std::string> Result;
     for (QAbstractButton* Button : Buttons())
@@ -81,8 +82,8 @@ TEST_F(TabletKeys, SaveButtonOfAFileOfTheUsersOwnAnswersEnterAndSpace) {
   LoadCustomFile();
   for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Space}) {
     SCOPED_TRACE(Key);
-    EXPECT_EQ(Pressed(Form->BtFileSave, Key), std::vector<std::string>{"BtFileSave x1"});
-    EXPECT_EQ(Pressed(Form->BtReset, Key), std::vector<std::string>{"BtReset x1"});
+    EXPECT_EQ(Pressed(Part<QPushButton>(*Form, "BtFileSave"), Key), std::vector<std::string>{"BtFileSave x1"});
+    EXPECT_EQ(Pressed(Part<QPushButton>(*Form, "BtReset"), Key), std::vector<std::string>{"BtReset x1"});
   }
 }
 
@@ -90,13 +91,13 @@ TEST_F(TabletKeys, SaveButtonOfAFileOfTheUsersOwnAnswersEnterAndSpace) {
 // BtApply for the driver's own file and BtFileSave for a file of the user's own.
 TEST_F(TabletKeys, EnterElsewhereGoesToTheDefaultButton) {
   LoadDriverFile();
-  for (QWidget* Control : std::initializer_list<QWidget*>{Form->CBoxTablet, Form->ComboBox, Form->Image}) {
+  for (QWidget* Control : std::initializer_list<QWidget*>{Part<QComboBox>(*Form, "CBoxTablet"), Part<QComboBox>(*Form, "ComboBox"), Part<TGraphImage>(*Form, "Image")}) {
     SCOPED_TRACE(Control->objectName().toStdString());
     EXPECT_EQ(Pressed(Control, Qt::Key_Return), std::vector<std::string>{"BtApply x1"});
     EXPECT_EQ(Pressed(Control, Qt::Key_Space), std::vector<std::string>{});
   }
   LoadCustomFile();
-  EXPECT_EQ(Pressed(Form->ComboBox, Qt::Key_Return), std::vector<std::string>{"BtFileSave x1"});
+  EXPECT_EQ(Pressed(Part<QComboBox>(*Form, "ComboBox"), Qt::Key_Return), std::vector<std::string>{"BtFileSave x1"});
 }
 
 // A curve reshaped and applied without the mouse: Tab into the graph, choose
@@ -104,31 +105,31 @@ TEST_F(TabletKeys, EnterElsewhereGoesToTheDefaultButton) {
 TEST_F(TabletKeys, ACurveIsReshapedAndAppliedFromTheKeyboard) {
   LoadDriverFile();
   const Pen Before = ShownPen();
-  Form->BtReset->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(Form->BtReset, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), Form->Image);
-  EXPECT_EQ(Form->LabelPt->text(), "Lower Point");
+  Part<QPushButton>(*Form, "BtReset")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Part<QPushButton>(*Form, "BtReset"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), Part<TGraphImage>(*Form, "Image"));
+  EXPECT_EQ(Part<QLabel>(*Form, "LabelPt")->text(), "Lower Point");
 
-  QTest::keyClick(Form->Image, Qt::Key_Tab);
-  QTest::keyClick(Form->Image, Qt::Key_Tab);
-  EXPECT_EQ(Form->LabelPt->text(), "Upper Point");
-  QTest::keyClick(Form->Image, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Tab);
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Tab);
+  EXPECT_EQ(Part<QLabel>(*Form, "LabelPt")->text(), "Upper Point");
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Down, Qt::ShiftModifier);
   const Pen After = ShownPen();
   EXPECT_EQ(After.P3X, Before.P3X);
   EXPECT_LT(After.P3Y, Before.P3Y);
-  EXPECT_EQ(Form->LabelOP->text(), "Opacity:");
-  EXPECT_EQ(Form->LabelPY->text().toStdString(), "~" + std::to_string(After.P3Y));
+  EXPECT_EQ(Part<QLabel>(*Form, "LabelOP")->text(), "Opacity:");
+  EXPECT_EQ(Part<QLabel>(*Form, "LabelPY")->text().toStdString(), "~" + std::to_string(After.P3Y));
   EXPECT_EQ(Form->GetGraph()->GetPointPx()[2], QPoint(Form->GetGraph()->ValueToX(Before.P3X),
                                                       Form->GetGraph()->ValueToY(Before.P3Y) + 10));
 
   Prompts->Answers.push_back(false);
-  QTest::keyClick(Form->Image, Qt::Key_Return);
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Return);
   ASSERT_FALSE(Prompts->Shown.empty());
   EXPECT_EQ(Prompts->Shown.back().Caption, "Apply changes");
 
   // Past the last handle the focus moves on.
-  QTest::keyClick(Form->Image, Qt::Key_Tab);
-  EXPECT_NE(QApplication::focusWidget(), Form->Image);
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), Part<TGraphImage>(*Form, "Image"));
 }
 
 TEST_F(TabletKeys, MenuKeyAndShiftF10OpenTheGraphMenuAtTheSelectedHandle) {
@@ -136,16 +137,16 @@ TEST_F(TabletKeys, MenuKeyAndShiftF10OpenTheGraphMenuAtTheSelectedHandle) {
   for (const auto& [Key, Shift] : std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
            {Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
     SCOPED_TRACE(Key);
-    Form->Image->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Form->Image, Key, Shift);
-    EXPECT_TRUE(Form->PopupPenSettings->isVisible());
-    const QPoint Handle = Form->Image->mapToGlobal(Form->Image->FocusMark().center());
+    Part<TGraphImage>(*Form, "Image")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Key, Shift);
+    EXPECT_TRUE(Part<QMenu>(*Form, "PopupPenSettings")->isVisible());
+    const QPoint Handle = Part<TGraphImage>(*Form, "Image")->mapToGlobal(Part<TGraphImage>(*Form, "Image")->FocusMark().center());
     // A corner of the menu lies on the handle (which corner depends on the room left).
-    EXPECT_TRUE(Form->PopupPenSettings->geometry().adjusted(-2, -2, 2, 2).contains(Handle));
-    Form->PopupPenSettings->hide();
+    EXPECT_TRUE(Part<QMenu>(*Form, "PopupPenSettings")->geometry().adjusted(-2, -2, 2, 2).contains(Handle));
+    Part<QMenu>(*Form, "PopupPenSettings")->hide();
   }
-  QTest::keyClick(Form->Image, Qt::Key_F10);
-  EXPECT_FALSE(Form->PopupPenSettings->isVisible());
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_F10);
+  EXPECT_FALSE(Part<QMenu>(*Form, "PopupPenSettings")->isVisible());
 }
 
 // Through the real window: the press gives the graph the focus, so Escape
@@ -154,20 +155,20 @@ TEST_F(TabletKeys, EscapeDuringAMouseDragPutsTheCurveBack) {
   LoadDriverFile();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   const Pen Before = ShownPen();
-  const QImage Picture = Form->Image->Picture().copy();
+  const QImage Picture = Part<TGraphImage>(*Form, "Image")->Picture().copy();
   QWindow* Handle = Form->windowHandle();
-  auto At = [&](int X, int Y) { return Form->Image->mapTo(Form.get(), QPoint(X, Y)); };
+  auto At = [&](int X, int Y) { return Part<TGraphImage>(*Form, "Image")->mapTo(Form.get(), QPoint(X, Y)); };
   QTest::mouseMove(Handle, At(16, 484));
   QTest::mousePress(Handle, Qt::LeftButton, {}, At(17, 483));
   QTest::mouseMove(Handle, At(200, 300));
   ASSERT_NE(ShownPen(), Before);
-  ASSERT_EQ(QApplication::focusWidget(), Form->Image);
+  ASSERT_EQ(QApplication::focusWidget(), Part<TGraphImage>(*Form, "Image"));
 
-  QTest::keyClick(Form->Image, Qt::Key_Escape);
+  QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Escape);
   EXPECT_EQ(ShownPen(), Before);
-  EXPECT_TRUE(Form->Image->Picture() == Picture);
-  EXPECT_EQ(Form->LabelPt->text(), "Info");
-  EXPECT_EQ(Form->LabelPY->text(), "-");
+  EXPECT_TRUE(Part<TGraphImage>(*Form, "Image")->Picture() == Picture);
+  EXPECT_EQ(Part<QLabel>(*Form, "LabelPt")->text(), "Info");
+  EXPECT_EQ(Part<QLabel>(*Form, "LabelPY")->text(), "-");
   QTest::mouseMove(Handle, At(250, 250));
   QTest::mouseRelease(Handle, Qt::LeftButton, {}, At(250, 250));
   EXPECT_EQ(ShownPen(), Before);

@@ -1,11 +1,14 @@
 // Loading and selection in the main window: finding or picking the preference
 // file, the chooser, the first-run backup point, the three display states, the
 // failure texts, and the tablet and application lists.
+#include "form_part.h"
 #include "data_class_xml.h"
 #include "file_system.h"
 #include "form_fixture.h"
+#include "load_files.h"
 #include "graph_image.h"
 #include "qt_prompts.h"
+#include "environment.h"
 
 #include "modal_driver.h"
 
@@ -25,26 +28,6 @@ const QString NotFound = QStringLiteral("Wacom preference file not found...");
 const QString NecessaryValues =
     QStringLiteral(" preference file does not contain necessary values. Try to run Wacom Tablet Properties first.");
 
-// A curve told apart from every other by its lower point's force.
-TCurveEntry Curve(const std::string& ButtonName, int Marker) {
-  return {ButtonName, 1023, 1000, 5, std::to_string(Marker) + " 0 512 512 1023 1023"};
-}
-
-// One tablet named Name with a tip and an eraser for each application.
-std::string OneTabletXml(const std::string& Name, int Marker = 100) {
-  return PreferenceXml({{0, "Default"}, {1, "Painter"}},
-                       {{Name, {{0, Curve("Tip", Marker), Curve("Eraser", Marker + 1)},
-                                {1, Curve("Tip", Marker + 2), Curve("Eraser", Marker + 3)}}}});
-}
-
-// Every file and folder under Root with the bytes of each file.
-std::map<std::string, std::string> DiskContents(const std::string& Root) {
-  std::map<std::string, std::string> Result;
-  for (const auto& Entry : std::filesystem::recursive_directory_iterator(PathOf(Root)))
-    Result[Utf8Of(Entry.path())] = Entry.is_regular_file() ? TTempFolder::Read(Utf8Of(Entry.path())) : "<folder>";
-  return Result;
-}
-
 QString Q(const std::string& Utf8) {
   return QString::fromStdString(Utf8);
 }
@@ -53,12 +36,12 @@ class TabletLoad : public TFormFixture {
 protected:
   // Picks an entry as the user does: the list's own signal runs the step.
   void PickTablet(int Index) {
-    Form->CBoxTablet->setCurrentIndex(Index);
-    emit Form->CBoxTablet->activated(Index);
+    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
+    emit Part<QComboBox>(*Form, "CBoxTablet")->activated(Index);
   }
   void PickEntry(int Index) {
-    Form->ComboBox->setCurrentIndex(Index);
-    emit Form->ComboBox->activated(Index);
+    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
+    emit Part<QComboBox>(*Form, "ComboBox")->activated(Index);
   }
 
   // A list's entries, as texts a failing check prints readably.
@@ -82,27 +65,27 @@ protected:
     auto Item = [&](const QAction* A) {
       Lines.push_back(A->objectName().toStdString() + (A->isEnabled() ? " on" : " off"));
     };
-    Lines.push_back("GroupBox1 " + Form->GroupBox1->title().toStdString());
-    Lines.push_back("CBoxTablet " + Entries(Form->CBoxTablet).join('|').toStdString() + " @" +
-                    std::to_string(Form->CBoxTablet->currentIndex()) +
-                    (Form->CBoxTablet->isEnabled() ? " on" : " off"));
-    Lines.push_back("ComboBox " + std::to_string(Form->ComboBox->count()) + " entries @" +
-                    std::to_string(Form->ComboBox->currentIndex()) + (Form->ComboBox->isEnabled() ? " on" : " off"));
-    for (const QWidget* W : {static_cast<QWidget*>(Form->BtApply), static_cast<QWidget*>(Form->BtFileSave),
-                             static_cast<QWidget*>(Form->BtSaveFileM), static_cast<QWidget*>(Form->BtReset),
-                             static_cast<QWidget*>(Form->Image)})
+    Lines.push_back("GroupBox1 " + Part<QGroupBox>(*Form, "GroupBox1")->title().toStdString());
+    Lines.push_back("CBoxTablet " + Entries(Part<QComboBox>(*Form, "CBoxTablet")).join('|').toStdString() + " @" +
+                    std::to_string(Part<QComboBox>(*Form, "CBoxTablet")->currentIndex()) +
+                    (Part<QComboBox>(*Form, "CBoxTablet")->isEnabled() ? " on" : " off"));
+    Lines.push_back("ComboBox " + std::to_string(Part<QComboBox>(*Form, "ComboBox")->count()) + " entries @" +
+                    std::to_string(Part<QComboBox>(*Form, "ComboBox")->currentIndex()) + (Part<QComboBox>(*Form, "ComboBox")->isEnabled() ? " on" : " off"));
+    for (const QWidget* W : {static_cast<QWidget*>(Part<QPushButton>(*Form, "BtApply")), static_cast<QWidget*>(Part<QPushButton>(*Form, "BtFileSave")),
+                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtSaveFileM")), static_cast<QWidget*>(Part<QPushButton>(*Form, "BtReset")),
+                             static_cast<QWidget*>(Part<TGraphImage>(*Form, "Image"))})
       Widget(W);
-    for (const QAction* A : {Form->PMCopy, Form->PMPaste, Form->PMAll, Form->PMEditor, Form->PNMRestrict,
-                             Form->PNMMaintain, Form->PNMDisable, Form->MenuMBCreate, Form->MenuMBRestore})
+    for (const QAction* A : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMPaste"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor"), Part<QAction>(*Form, "PNMRestrict"),
+                             Part<QAction>(*Form, "PNMMaintain"), Part<QAction>(*Form, "PNMDisable"), Part<QAction>(*Form, "MenuMBCreate"), Part<QAction>(*Form, "MenuMBRestore")})
       Item(A);
-    Lines.push_back("Labels " + Form->LabelPt->text().toStdString() + " " + Form->LabelPX->text().toStdString() + " " +
-                    Form->LabelPY->text().toStdString() + " " + Form->LabelOP->text().toStdString() + " " +
-                    Form->LabelIP->text().toStdString());
+    Lines.push_back("Labels " + Part<QLabel>(*Form, "LabelPt")->text().toStdString() + " " + Part<QLabel>(*Form, "LabelPX")->text().toStdString() + " " +
+                    Part<QLabel>(*Form, "LabelPY")->text().toStdString() + " " + Part<QLabel>(*Form, "LabelOP")->text().toStdString() + " " +
+                    Part<QLabel>(*Form, "LabelIP")->text().toStdString());
     // The open buttons and the pop-up buttons stay usable in every state.
-    for (const QWidget* W : {static_cast<QWidget*>(Form->BtOpen), static_cast<QWidget*>(Form->BtOpenFIle),
-                             static_cast<QWidget*>(Form->BtSettings), static_cast<QWidget*>(Form->BtAdvSettings)})
+    for (const QWidget* W : {static_cast<QWidget*>(Part<QToolButton>(*Form, "BtOpen")), static_cast<QWidget*>(Part<QToolButton>(*Form, "BtOpenFIle")),
+                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtSettings")), static_cast<QWidget*>(Part<QToolButton>(*Form, "BtAdvSettings"))})
       Widget(W);
-    for (const QAction* A : {Form->MenuMTool, Form->MenuMHome, Form->MenuMAbout})
+    for (const QAction* A : {Part<QAction>(*Form, "MenuMTool"), Part<QAction>(*Form, "MenuMHome"), Part<QAction>(*Form, "MenuMAbout")})
       Item(A);
     return Lines;
   }
@@ -125,25 +108,26 @@ protected:
   // Leaves traces every display state must clear: a copied curve, and the
   // information line of a drag.
   void Dirty() {
-    if (Form->PMCopy->isEnabled() && Form->GetSelectedPen() >= 0)
-      Form->PMCopy->trigger();
-    Form->LabelPt->setText("Upper Point");
-    Form->LabelPX->setText("~5");
-    Form->LabelPY->setText("~6");
-    Form->LabelOP->setText("Value:");
-    Form->LabelIP->setText("");
+    if (Part<QAction>(*Form, "PMCopy")->isEnabled() && Form->GetSelectedPen() >= 0)
+      Part<QAction>(*Form, "PMCopy")->trigger();
+    Part<QLabel>(*Form, "LabelPt")->setText("Upper Point");
+    Part<QLabel>(*Form, "LabelPX")->setText("~5");
+    Part<QLabel>(*Form, "LabelPY")->setText("~6");
+    Part<QLabel>(*Form, "LabelOP")->setText("Value:");
+    Part<QLabel>(*Form, "LabelIP")->setText("");
   }
 
   // The graph shows its empty grid: drawing the grid again changes no pixel.
   bool ShowsEmptyGrid() const {
-    const QImage Before = Form->Image->Picture().copy();
+    const QImage Before = Part<TGraphImage>(*Form, "Image")->Picture().copy();
     Form->GetGraph()->DrawGrid();
-    return Form->Image->Picture() == Before;
+    return Part<TGraphImage>(*Form, "Image")->Picture() == Before;
   }
 
   void ExpectStatus(const QString& Expected) const {
     EXPECT_EQ(Status().toStdString(), Expected.toStdString());
-    EXPECT_EQ(Form->GetFilePath().toStdString(), Expected.toStdString());
+    // The path is the file open, never a text about it.
+    EXPECT_EQ(Form->GetFilePath().toStdString(), Form->FileLoaded() ? Expected.toStdString() : std::string());
   }
 
   // Enter goes to whatever has the keyboard focus, as a real key press would.
@@ -292,9 +276,9 @@ TEST_F(TabletLoad, TheFirstShowFindsTheDriverFilesAndAsksOnlyWhenSeveralExist) {
     EXPECT_EQ(Driver.Acted(), Case.Action != TChooserAction::None);
     EXPECT_EQ(Buttons, Case.Buttons);
     ExpectStatus(Q(DriverPath(Case.Loaded)));
-    EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Tablet of " + Case.Loaded});
+    EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), std::vector<std::string>{"Tablet of " + Case.Loaded});
     EXPECT_TRUE(Form->FileLoaded());
-    EXPECT_FALSE(Form->BtApply->isHidden());
+    EXPECT_FALSE(Part<QPushButton>(*Form, "BtApply")->isHidden());
   }
   EXPECT_TRUE(Prompts->Shown.empty());
 }
@@ -314,7 +298,7 @@ TEST_F(TabletLoad, ADisabledChooserButtonDoesNothing) {
   ShowForm();
   EXPECT_EQ(Clicks, 1);
   ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
-  EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Intuos"});
+  EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), std::vector<std::string>{"Intuos"});
 }
 
 TEST_F(TabletLoad, TheChooserAnswersTheKeyboard) {
@@ -357,21 +341,6 @@ TEST_F(TabletLoad, TheChooserIsAToolWindowOfThreeButtons) {
   EXPECT_EQ(Chooser.PB->nextInFocusChain(), Chooser.IB);
 }
 
-TEST_F(TabletLoad, TheDriverPathsFollowAppDataAtEverySearch) {
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("First"));
-  ShowForm();
-  ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
-
-  const std::string Elsewhere = Temp.File("elsewhere");
-  Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
-  SetEnvironment("APPDATA", Elsewhere);
-  Form->BtOpenFIle->click();
-  ExpectStatus(Q(Temp.File("elsewhere/WTablet/Pen_Tablet.dat")));
-  EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Second"});
-  // Found in the driver's folder, so it is a driver file.
-  EXPECT_FALSE(Form->BtApply->isHidden());
-}
-
 // ---------------------------------------------------------------------------
 // The open-file dialog and reloading
 
@@ -382,9 +351,9 @@ TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
   ASSERT_EQ(ShownMarker(), 100);
 
   Prompts->Choices.push_back(Q(Other));
-  Form->BtOpen->click();
+  Part<QToolButton>(*Form, "BtOpen")->click();
   ExpectStatus(Q(Other));
-  EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Other"});
+  EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), std::vector<std::string>{"Other"});
   EXPECT_EQ(ShownMarker(), 200);
 
   // An unapplied edit, and another entry chosen.
@@ -394,13 +363,13 @@ TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
   ASSERT_EQ(ShownMarker(), 999);
 
   Prompts->Choices.push_back(std::nullopt);
-  Form->BtOpen->click();
+  Part<QToolButton>(*Form, "BtOpen")->click();
   ExpectStatus(Q(Other));
-  EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 0);
   EXPECT_EQ(ShownMarker(), 200);
   EXPECT_EQ(Form->GetGraph()->GetPenArray()[2].P1Y, 202) << "the edit survived the reload";
-  EXPECT_TRUE(Form->BtApply->isHidden());
-  EXPECT_FALSE(Form->BtFileSave->isHidden());
+  EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isHidden());
+  EXPECT_FALSE(Part<QPushButton>(*Form, "BtFileSave")->isHidden());
 
   ASSERT_EQ(Prompts->Shown.size(), 2U);
   for (const TShownPrompt& Prompt : Prompts->Shown)
@@ -414,7 +383,7 @@ TEST_F(TabletLoad, CancellingTheDialogAfterAFailedLoadLeadsToTheNotFoundState) {
   ExpectStatus(Failure);
 
   Prompts->Choices.push_back(std::nullopt);
-  Form->BtOpen->click();
+  Part<QToolButton>(*Form, "BtOpen")->click();
   ExpectStatus(NotFound);
   ExpectControls(NoFileControls);
   // One error box for the unusable file; the cancelled dialog adds no message.
@@ -437,124 +406,16 @@ TEST_F(TabletLoad, ReloadReadsTheFileAgainAndSelectsTheFirstTabletAndEntry) {
   ASSERT_EQ(Form->GetSelectedTablet(), 2);
 
   WriteDriverFile("Wacom_Tablet.dat", ThreeTablets("First, renamed"));
-  Form->BtReset->click();
-  EXPECT_EQ(Items(Form->CBoxTablet), (std::vector<std::string>{"First, renamed", "Second", "Third"}));
-  EXPECT_EQ(Form->CBoxTablet->currentIndex(), 0);
+  Part<QPushButton>(*Form, "BtReset")->click();
+  EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), (std::vector<std::string>{"First, renamed", "Second", "Third"}));
+  EXPECT_EQ(Part<QComboBox>(*Form, "CBoxTablet")->currentIndex(), 0);
   EXPECT_EQ(Form->GetSelectedTablet(), 0);
-  EXPECT_EQ(Items(Form->ComboBox), (std::vector<std::string>{"Default (Tip)", "Default (Eraser)"}));
-  EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+  EXPECT_EQ(Items(Part<QComboBox>(*Form, "ComboBox")), (std::vector<std::string>{"Default (Tip)", "Default (Eraser)"}));
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 0);
   EXPECT_EQ(Form->GetSelectedPen(), 0);
   EXPECT_EQ(ShownMarker(), 10);
   ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
   EXPECT_TRUE(Prompts->Shown.empty());
-}
-
-TEST_F(TabletLoad, APathDifferingOnlyInLetterCaseIsAnotherFile) {
-  struct TCase {
-    const char* Name;
-    std::string Path;
-    bool Custom;
-  };
-  const TCase Cases[] = {
-      {"the driver path itself", "appdata/WTablet/Wacom_Tablet.dat", false},
-      {"the file name in lower case", "appdata/WTablet/wacom_tablet.dat", true},
-      {"the folder in capitals", "appdata/WTABLET/Wacom_Tablet.dat", true},
-      {"the family's other name", "appdata/WTablet/Pen_Tablet.DAT", true},
-  };
-  ShowForm();
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    const std::string Path = Temp.Write(Case.Path, OneTabletXml("Intuos"));
-    Prompts->Choices.push_back(Q(Path));
-    Form->BtOpen->click();
-    ExpectStatus(Q(Path));
-    ExpectControls(LoadedControls("Intuos", Case.Custom));
-  }
-}
-
-// ---------------------------------------------------------------------------
-// The first-run backup point
-
-TEST_F(TabletLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
-  ASSERT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup"));
-  ShowForm();
-  ASSERT_TRUE(FileExists(BackupPoint()));
-  const std::string Written = TTempFolder::Read(BackupPoint());
-  {
-    TXMLHandler Backup(BackupPoint());
-    ASSERT_TRUE(Backup.IsLoaded());
-    EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Intuos");
-    EXPECT_EQ(Backup.GetPens().at(0).P1Y, 100);
-  }
-
-  // Reload, search again and open other files: the backup point stays as written.
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Changed", 300));
-  Form->BtReset->click();
-  ASSERT_EQ(ShownMarker(), 300);
-  Form->BtOpenFIle->click();
-  Prompts->Choices.push_back(Q(Temp.Write("files/other.dat", OneTabletXml("Other", 400))));
-  Form->BtOpen->click();
-  ASSERT_EQ(ShownMarker(), 400);
-  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Written);
-  EXPECT_EQ(DiskContents(ProgramDir() + "/Backup").size(), 1U);
-  EXPECT_EQ(Prompts->Shown.size(), 1U); // the open-file dialog alone
-}
-
-TEST_F(TabletLoad, TheFirstRunBackupComesAlsoFromAFilePickedWithTheDialog) {
-  ShowForm();
-  ExpectStatus(NotFound);
-  EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup")) << "a failed load made the backup folder";
-
-  Prompts->Choices.push_back(Q(Temp.Write("files/picked.dat", OneTabletXml("Picked", 500))));
-  Form->BtOpen->click();
-  ASSERT_TRUE(FileExists(BackupPoint()));
-  TXMLHandler Backup(BackupPoint());
-  ASSERT_TRUE(Backup.IsLoaded());
-  EXPECT_EQ(Backup.GetTablets().at(0).TabletName, "Picked");
-}
-
-TEST_F(TabletLoad, AnExistingBackupPointIsLeftByteForByte) {
-  const std::string Old = "<?xml version=\"1.0\"?>\r\n<old>made by the backup command</old>\r\n";
-  Temp.Write("program/Backup/FirstRunBackup.bak", Old);
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
-  ShowForm();
-  ASSERT_TRUE(Form->FileLoaded());
-  EXPECT_EQ(TTempFolder::Read(BackupPoint()), Old);
-}
-
-TEST_F(TabletLoad, ABackupPointThatCannotBeMadeIsReportedAndTheLoadGoesOn) {
-  struct TCase {
-    const char* Name;
-    std::function<void()> Block;
-    QString Message;
-  };
-  const TCase Cases[] = {
-      // A file where the folder should be: the folder cannot be created.
-      {"Backup is a file", [&] { Temp.Write("program/Backup", "not a folder"); },
-       "Unable to create directory for backup: " + Q(NativePath(ProgramDir() + "/Backup"))},
-      // A folder where the backup point should be: it cannot be written over.
-      {"the backup point is a folder", [&] { ForceFolder(BackupPoint()); },
-       "Unable to write backup point: " + Q(BackupPoint())},
-  };
-  WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
-  for (const TCase& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    Form.reset();
-    Prompts->Shown.clear();
-    std::filesystem::remove_all(ProgramDir() + "/Backup");
-    Case.Block();
-    const auto Before = DiskContents(Temp.Path());
-
-    ShowForm();
-    ASSERT_EQ(Prompts->Shown.size(), 1U);
-    EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Message);
-    EXPECT_EQ(Prompts->Shown[0].Text, Case.Message);
-    ExpectControls(LoadedControls("Intuos", false));
-    EXPECT_EQ(ShownMarker(), 100);
-    ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
-    EXPECT_EQ(DiskContents(Temp.Path()), Before);
-  }
 }
 
 // ---------------------------------------------------------------------------
@@ -575,11 +436,11 @@ TEST_F(TabletLoad, EachDisplayStateSetsItsControls) {
     SCOPED_TRACE("another file picked");
     Dirty();
     Prompts->Choices.push_back(Q(Custom));
-    Form->BtOpen->click();
+    Part<QToolButton>(*Form, "BtOpen")->click();
     ExpectControls(LoadedControls("Custom", true));
-    EXPECT_TRUE(Form->BtFileSave->isDefault());
-    EXPECT_FALSE(Form->BtApply->isDefault());
-    EXPECT_EQ(Form->focusWidget(), Form->BtFileSave);
+    EXPECT_TRUE(Part<QPushButton>(*Form, "BtFileSave")->isDefault());
+    EXPECT_FALSE(Part<QPushButton>(*Form, "BtApply")->isDefault());
+    EXPECT_EQ(Form->focusWidget(), Part<QPushButton>(*Form, "BtFileSave"));
     EXPECT_EQ(EnterAsks(), "Save preference file");
     ExpectStatus(Q(Custom));
   }
@@ -587,35 +448,35 @@ TEST_F(TabletLoad, EachDisplayStateSetsItsControls) {
     SCOPED_TRACE("a driver file found");
     WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
     Dirty();
-    Form->BtOpenFIle->click();
+    Part<QToolButton>(*Form, "BtOpenFIle")->click();
     ExpectControls(LoadedControls("Intuos", false));
-    EXPECT_TRUE(Form->BtApply->isDefault());
-    EXPECT_FALSE(Form->BtFileSave->isDefault());
-    EXPECT_EQ(Form->focusWidget(), Form->BtApply);
+    EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isDefault());
+    EXPECT_FALSE(Part<QPushButton>(*Form, "BtFileSave")->isDefault());
+    EXPECT_EQ(Form->focusWidget(), Part<QPushButton>(*Form, "BtApply"));
     EXPECT_EQ(EnterAsks(), "Apply changes");
     ExpectStatus(Q(DriverPath("Wacom_Tablet.dat")));
   }
   {
     SCOPED_TRACE("the other file again, then gone from disk at reload");
     Prompts->Choices.push_back(Q(Custom));
-    Form->BtOpen->click();
-    ASSERT_FALSE(Form->BtFileSave->isHidden());
-    const TFileHandler* Previous = Form->GetHandler();
+    Part<QToolButton>(*Form, "BtOpen")->click();
+    ASSERT_FALSE(Part<QPushButton>(*Form, "BtFileSave")->isHidden());
     std::filesystem::remove(Custom);
     Dirty();
-    Form->BtReset->click();
+    Part<QPushButton>(*Form, "BtReset")->click();
     ExpectControls(NoFileControls);
     EXPECT_EQ(Form->GetSelectedTablet(), -1);
     EXPECT_EQ(Form->GetSelectedPen(), -1);
     EXPECT_TRUE(ShowsEmptyGrid());
     ExpectStatus(NotFound);
-    // Not found: the previous handler stays.
-    EXPECT_EQ(Form->GetHandler(), Previous);
+    // Not found: nothing stays open for a command to write.
+    EXPECT_EQ(Form->GetHandler(), nullptr);
+    EXPECT_FALSE(Form->FileLoaded());
   }
   {
     SCOPED_TRACE("a driver file without curves");
     WriteDriverFile("Wacom_Tablet.dat", Temp.Read(QUILLMERE_FIXTURES "/no_settings.dat"));
-    Form->BtOpenFIle->click();
+    Part<QToolButton>(*Form, "BtOpenFIle")->click();
     ASSERT_TRUE(Form->GetHandler());
     EXPECT_FALSE(Form->GetHandler()->IsLoaded());
     EXPECT_FALSE(Form->FileLoaded());
@@ -628,9 +489,9 @@ TEST_F(TabletLoad, EachDisplayStateSetsItsControls) {
 TEST_F(TabletLoad, OpenSystemFileForgetsAPickedFile) {
   ShowForm();
   Prompts->Choices.push_back(Q(Temp.Write("files/custom.dat", OneTabletXml("Custom"))));
-  Form->BtOpen->click();
+  Part<QToolButton>(*Form, "BtOpen")->click();
   ASSERT_TRUE(Form->FileLoaded());
-  Form->BtOpenFIle->click();
+  Part<QToolButton>(*Form, "BtOpenFIle")->click();
   ExpectControls(NoFileControls);
   ExpectStatus(NotFound);
 }
@@ -661,7 +522,7 @@ TEST_F(TabletLoad, ThePreferenceFileErrorIsARealErrorBox) {
     EXPECT_EQ(Box->icon(), QMessageBox::Critical);
     EXPECT_EQ(Box->standardButtons(), QMessageBox::Ok);
     // The window is already in its no-file state behind the box.
-    EXPECT_FALSE(Form->BtApply->isEnabled());
+    EXPECT_FALSE(Part<QPushButton>(*Form, "BtApply")->isEnabled());
     Box->button(QMessageBox::Ok)->click();
   });
   Form->show();
@@ -704,14 +565,14 @@ TEST_F(TabletLoad, AnUnusableFileShowsTheErrorAndChangesNothingOnDisk) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     // Each case starts from a driver file loaded.
-    Form->BtOpenFIle->click();
+    Part<QToolButton>(*Form, "BtOpenFIle")->click();
     ASSERT_TRUE(Form->FileLoaded());
     Prompts->Shown.clear();
     const std::string Path = Case.Path.empty() ? Temp.Write("files/" + Case.File, Case.Content) : Case.Path;
     const auto Before = DiskContents(Temp.Path());
 
     Prompts->Choices.push_back(Q(Path));
-    Form->BtOpen->click();
+    Part<QToolButton>(*Form, "BtOpen")->click();
     const QString Text = Q(Case.File) + NecessaryValues;
     ASSERT_EQ(Prompts->Shown.size(), 2U);
     EXPECT_EQ(Prompts->Shown[1].Kind, TShownPrompt::TKind::Error);
@@ -772,16 +633,16 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
     ShowForm();
     if (Case.Picked) {
       Prompts->Choices.push_back(Q(*Case.Picked));
-      Form->BtOpen->click();
+      Part<QToolButton>(*Form, "BtOpen")->click();
     }
     const std::string Expected = Case.Picked.value_or(NativePath(Case.AppData + "/WTablet/Wacom_Tablet.dat"));
     ExpectStatus(Q(Expected));
     EXPECT_TRUE(Form->FileLoaded());
-    EXPECT_EQ(Items(Form->CBoxTablet), std::vector<std::string>{"Intuos Pro M"});
-    EXPECT_EQ(Items(Form->ComboBox), (std::vector<std::string>{"All Other Applications (Tip)",
+    EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), std::vector<std::string>{"Intuos Pro M"});
+    EXPECT_EQ(Items(Part<QComboBox>(*Form, "ComboBox")), (std::vector<std::string>{"All Other Applications (Tip)",
                                                                 "All Other Applications (Eraser)",
                                                                 "Krita — Ölfarbe (Tip)"}));
-    EXPECT_EQ(Form->BtApply->isHidden(), Case.Picked.has_value());
+    EXPECT_EQ(Part<QPushButton>(*Form, "BtApply")->isHidden(), Case.Picked.has_value());
     EXPECT_TRUE(FileExists(Case.Program + "/Backup/FirstRunBackup.bak"));
   }
 }
@@ -831,12 +692,12 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     WriteDriverFile("Wacom_Tablet.dat", Case.Xml);
-    Form->BtReset->click();
+    Part<QPushButton>(*Form, "BtReset")->click();
     if (Case.Tablet != 0)
       PickTablet(Case.Tablet);
     EXPECT_EQ(Form->GetSelectedTablet(), Case.Tablet);
-    EXPECT_EQ(Items(Form->ComboBox), Case.Entries);
-    EXPECT_EQ(Form->ComboBox->currentIndex(), 0);
+    EXPECT_EQ(Items(Part<QComboBox>(*Form, "ComboBox")), Case.Entries);
+    EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 0);
     EXPECT_EQ(ShownMarker(), Case.Markers[0]);
     // From the last entry back, so that every step changes the entry.
     for (int K = static_cast<int>(Case.Markers.size()) - 1; K >= 0; --K) {
@@ -844,7 +705,7 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
       PickEntry(K);
       EXPECT_EQ(ShownMarker(), Case.Markers[static_cast<std::size_t>(K)]);
       EXPECT_EQ(Form->GetGraph()->GetSelected(), Form->GetSelectedPen());
-      EXPECT_TRUE(Form->ComboBox->itemText(K).endsWith("(" + Q(ShownPen().ButtonName) + ")"));
+      EXPECT_TRUE(Part<QComboBox>(*Form, "ComboBox")->itemText(K).endsWith("(" + Q(ShownPen().ButtonName) + ")"));
     }
   }
 }
@@ -856,32 +717,32 @@ TEST_F(TabletLoad, ATabletWithoutCurvesShowsNothingAndOffersNoCurveCommands) {
                                                    {"Cintiq", {{0, Curve("Tip", 30), {}}}}}));
   ShowForm();
   ASSERT_EQ(ShownMarker(), 10);
-  Form->PMCopy->trigger();
+  Part<QAction>(*Form, "PMCopy")->trigger();
 
   PickTablet(1);
   EXPECT_EQ(Form->GetSelectedTablet(), 1);
-  EXPECT_EQ(Form->ComboBox->count(), 0);
-  EXPECT_EQ(Form->ComboBox->currentIndex(), -1);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->count(), 0);
+  EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), -1);
   EXPECT_EQ(Form->GetSelectedPen(), -1);
   EXPECT_EQ(Form->GetGraph()->GetSelected(), -1);
   EXPECT_TRUE(ShowsEmptyGrid());
-  EXPECT_FALSE(Form->Image->isEnabled());
-  for (const QAction* Item : {Form->PMCopy, Form->PMPaste, Form->PMAll, Form->PMEditor}) {
+  EXPECT_FALSE(Part<TGraphImage>(*Form, "Image")->isEnabled());
+  for (const QAction* Item : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMPaste"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor")}) {
     SCOPED_TRACE(Item->objectName().toStdString());
     EXPECT_FALSE(Item->isEnabled());
   }
   // The file itself still is loaded and can be applied.
-  EXPECT_TRUE(Form->BtApply->isEnabled());
-  EXPECT_TRUE(Form->CBoxTablet->isEnabled());
+  EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isEnabled());
+  EXPECT_TRUE(Part<QComboBox>(*Form, "CBoxTablet")->isEnabled());
 
   PickTablet(2);
   EXPECT_EQ(ShownMarker(), 30);
-  EXPECT_TRUE(Form->Image->isEnabled());
-  for (const QAction* Item : {Form->PMCopy, Form->PMAll, Form->PMEditor}) {
+  EXPECT_TRUE(Part<TGraphImage>(*Form, "Image")->isEnabled());
+  for (const QAction* Item : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor")}) {
     SCOPED_TRACE(Item->objectName().toStdString());
     EXPECT_TRUE(Item->isEnabled());
   }
-  EXPECT_FALSE(Form->PMPaste->isEnabled());
+  EXPECT_FALSE(Part<QAction>(*Form, "PMPaste")->isEnabled());
 }
 
 TEST_F(TabletLoad, AnEditSurvivesSwitchingEntriesAndTablets) {
@@ -895,7 +756,7 @@ TEST_F(TabletLoad, AnEditSurvivesSwitchingEntriesAndTablets) {
 
   // Drag the lower point up with real mouse events.
   QWindow* Handle = Window.windowHandle();
-  auto At = [&](QPoint P) { return Window.Image->mapTo(&Window, P); };
+  auto At = [&](QPoint P) { return Part<TGraphImage>(Window, "Image")->mapTo(&Window, P); };
   const QPoint Lower = Window.GetGraph()->GetPointPx()[0];
   QTest::mouseMove(Handle, At(Lower));
   QTest::mousePress(Handle, Qt::LeftButton, {}, At(Lower));
@@ -919,7 +780,7 @@ TEST_F(TabletLoad, AnEditSurvivesSwitchingEntriesAndTablets) {
   EXPECT_EQ(Window.GetGraph()->GetPointPx(), DraggedPoints);
 
   // Reloading discards it.
-  Window.BtReset->click();
+  Part<QPushButton>(Window, "BtReset")->click();
   EXPECT_EQ(ShownPen().P1Y, Original.P1Y);
 }
 
@@ -928,25 +789,25 @@ TEST_F(TabletLoad, PasteIsWithdrawnByATabletChangeButNotByAnEntryChange) {
                   PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
                                                    {"Cintiq", {{0, Curve("Tip", 20), Curve("Eraser", 21)}}}}));
   ShowForm();
-  ASSERT_FALSE(Form->PMPaste->isEnabled());
-  Form->PMCopy->trigger();
-  ASSERT_TRUE(Form->PMPaste->isEnabled());
+  ASSERT_FALSE(Part<QAction>(*Form, "PMPaste")->isEnabled());
+  Part<QAction>(*Form, "PMCopy")->trigger();
+  ASSERT_TRUE(Part<QAction>(*Form, "PMPaste")->isEnabled());
 
   PickEntry(1);
-  EXPECT_TRUE(Form->PMPaste->isEnabled());
+  EXPECT_TRUE(Part<QAction>(*Form, "PMPaste")->isEnabled());
   PickEntry(0);
-  EXPECT_TRUE(Form->PMPaste->isEnabled());
+  EXPECT_TRUE(Part<QAction>(*Form, "PMPaste")->isEnabled());
 
   PickTablet(1);
-  EXPECT_FALSE(Form->PMPaste->isEnabled());
+  EXPECT_FALSE(Part<QAction>(*Form, "PMPaste")->isEnabled());
   PickTablet(0);
-  EXPECT_FALSE(Form->PMPaste->isEnabled()) << "coming back to the first tablet brought Paste back";
+  EXPECT_FALSE(Part<QAction>(*Form, "PMPaste")->isEnabled()) << "coming back to the first tablet brought Paste back";
 
-  Form->PMCopy->trigger();
-  ASSERT_TRUE(Form->PMPaste->isEnabled());
+  Part<QAction>(*Form, "PMCopy")->trigger();
+  ASSERT_TRUE(Part<QAction>(*Form, "PMPaste")->isEnabled());
   // Picking the same tablet again is a tablet change too.
   PickTablet(0);
-  EXPECT_FALSE(Form->PMPaste->isEnabled());
+  EXPECT_FALSE(Part<QAction>(*Form, "PMPaste")->isEnabled());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The main window's shell: its components and menus as designed, the graph
 // settings kept in the settings file, and a drag with real mouse events.
+#include "form_part.h"
 #include "form_fixture.h"
 #include "graph_image.h"
 #include "line_ends.h"
@@ -52,29 +53,29 @@ TEST_F(TFormTablet, ComponentsStandAtTheirPlacesWithTheirHints) {
     EXPECT_EQ(Widget->geometry(), C.Place);
     EXPECT_EQ(Widget->toolTip(), C.Hint);
   }
-  EXPECT_EQ(Window.CBoxTablet->pos(), QPoint(48, 68));
-  EXPECT_EQ(Window.CBoxTablet->width(), 150);
-  EXPECT_EQ(Window.CBoxTablet->toolTip(), "Tablet name");
-  EXPECT_EQ(Window.ComboBox->pos(), QPoint(48, 108));
-  EXPECT_EQ(Window.ComboBox->toolTip(), "Application profile");
-  EXPECT_EQ(Window.GroupBox1->title(), "Pressure Graph");
-  EXPECT_TRUE(Window.BtApply->isDefault());
-  EXPECT_TRUE(Window.BtApply->font().bold());
-  EXPECT_TRUE(Window.BtApply->text().isEmpty());
-  EXPECT_TRUE(Window.BtFileSave->isHidden());
-  EXPECT_EQ(Window.Image->cursor().shape(), Qt::CrossCursor);
+  EXPECT_EQ(Part<QComboBox>(Window, "CBoxTablet")->pos(), QPoint(48, 68));
+  EXPECT_EQ(Part<QComboBox>(Window, "CBoxTablet")->width(), 150);
+  EXPECT_EQ(Part<QComboBox>(Window, "CBoxTablet")->toolTip(), "Tablet name");
+  EXPECT_EQ(Part<QComboBox>(Window, "ComboBox")->pos(), QPoint(48, 108));
+  EXPECT_EQ(Part<QComboBox>(Window, "ComboBox")->toolTip(), "Application profile");
+  EXPECT_EQ(Part<QGroupBox>(Window, "GroupBox1")->title(), "Pressure Graph");
+  EXPECT_TRUE(Part<QPushButton>(Window, "BtApply")->isDefault());
+  EXPECT_TRUE(Part<QPushButton>(Window, "BtApply")->font().bold());
+  EXPECT_TRUE(Part<QPushButton>(Window, "BtApply")->text().isEmpty());
+  EXPECT_TRUE(Part<QPushButton>(Window, "BtFileSave")->isHidden());
+  EXPECT_EQ(Part<TGraphImage>(Window, "Image")->cursor().shape(), Qt::CrossCursor);
 
-  const std::vector<std::pair<QLabel*, QPoint>> Labels = {{Window.LabelPt, {24, 0}},
-                                                           {Window.LabelOP, {328, 0}},
-                                                           {Window.LabelPX, {368, 0}},
-                                                           {Window.LabelIP, {424, 0}},
-                                                           {Window.LabelPY, {456, 0}}};
+  const std::vector<std::pair<QLabel*, QPoint>> Labels = {{Part<QLabel>(Window, "LabelPt"), {24, 0}},
+                                                           {Part<QLabel>(Window, "LabelOP"), {328, 0}},
+                                                           {Part<QLabel>(Window, "LabelPX"), {368, 0}},
+                                                           {Part<QLabel>(Window, "LabelIP"), {424, 0}},
+                                                           {Part<QLabel>(Window, "LabelPY"), {456, 0}}};
   for (const auto& [Label, Place] : Labels) {
     SCOPED_TRACE(Label->objectName().toStdString());
     EXPECT_EQ(Label->pos(), Place);
-    EXPECT_EQ(Label->parentWidget(), Window.Image->parentWidget());
+    EXPECT_EQ(Label->parentWidget(), Part<TGraphImage>(Window, "Image")->parentWidget());
   }
-  EXPECT_EQ(Window.LabelPY->size(), QSize(70, 13));
+  EXPECT_EQ(Part<QLabel>(Window, "LabelPY")->size(), QSize(70, 13));
 }
 
 QStringList Captions(const QMenu* Menu) {
@@ -86,38 +87,39 @@ QStringList Captions(const QMenu* Menu) {
 
 TEST_F(TFormTablet, MenusHoldTheirItemsInOrder) {
   TTabletForm& Window = CreateForm();
-  EXPECT_EQ(Captions(Window.PopupMain),
+  EXPECT_EQ(Captions(Part<QMenu>(Window, "PopupMain")),
             QStringList({"MenuMTool=Wacom utility (Backup, Reset)...", "-", "=Backup", "-", "MenuMHome=HomePage...",
                          "MenuMAbout=About..."}));
-  EXPECT_EQ(Captions(Window.MenuMBackup),
+  EXPECT_EQ(Captions(Part<QMenu>(Window, "MenuMBackup")),
             QStringList({"MenuMBCreate=C&reate backup point", "MenuMBRestore=R&estore backup point"}));
-  EXPECT_EQ(Captions(Window.PopupPenSettings),
-            QStringList({"PMCopy=Copy curve", "PMPaste=Paste curve", "PMExport=Export curve...",
+  EXPECT_EQ(Captions(Part<QMenu>(Window, "PopupPenSettings")),
+            QStringList({"PMUndo=Undo", "PMRedo=Redo", "-", "PMCopy=Copy curve", "PMPaste=Paste curve",
+                         "PMExport=Export curve...",
                          "PMImport=Import curve...", "-", "=Curve presets", "-",
                          "PMAll=Copy curve to all applications", "-", "=Graph Settings", "-",
                          "PMEditor=Advanced curve editor..."}));
-  EXPECT_EQ(Captions(Window.PNSettings),
+  EXPECT_EQ(Captions(Part<QMenu>(Window, "PNSettings")),
             QStringList({"PNMMaintain=Maintain linear curve", "PNMRestrict=Restict control point movement",
                          "PNMDisable=Disable editing of threshold points"}));
-  for (QAction* Item : {Window.PNMMaintain, Window.PNMRestrict, Window.PNMDisable})
+  for (QAction* Item : {Part<QAction>(Window, "PNMMaintain"), Part<QAction>(Window, "PNMRestrict"), Part<QAction>(Window, "PNMDisable")})
     EXPECT_TRUE(Item->isCheckable());
-  EXPECT_EQ(Window.MenuMBackup->menuAction()->text(), "Backup");
-  EXPECT_EQ(Window.PNSettings->menuAction()->text(), "Graph Settings");
+  EXPECT_EQ(Part<QMenu>(Window, "MenuMBackup")->menuAction()->text(), "Backup");
+  EXPECT_EQ(Part<QMenu>(Window, "PNSettings")->menuAction()->text(), "Graph Settings");
 }
 
 TEST_F(TFormTablet, GraphSettingsStartAsDefaultsAndSurviveARestart) {
   const std::string Ini = ProgramDir() + "/Quillmere.ini";
   {
     TTabletForm& Window = CreateForm();
-    EXPECT_TRUE(Window.PNMRestrict->isChecked());
-    EXPECT_TRUE(Window.PNMDisable->isChecked());
-    EXPECT_FALSE(Window.PNMMaintain->isChecked());
+    EXPECT_TRUE(Part<QAction>(Window, "PNMRestrict")->isChecked());
+    EXPECT_TRUE(Part<QAction>(Window, "PNMDisable")->isChecked());
+    EXPECT_FALSE(Part<QAction>(Window, "PNMMaintain")->isChecked());
     EXPECT_TRUE(Window.GetGraph()->GetRestrictPoints());
     EXPECT_TRUE(Window.GetGraph()->GetLockThresholds());
     EXPECT_FALSE(Window.GetGraph()->GetLinearCurve());
 
-    Window.PNMRestrict->trigger();
-    Window.PNMMaintain->trigger();
+    Part<QAction>(Window, "PNMRestrict")->trigger();
+    Part<QAction>(Window, "PNMMaintain")->trigger();
     EXPECT_FALSE(Window.GetGraph()->GetRestrictPoints());
     EXPECT_TRUE(Window.GetGraph()->GetLinearCurve());
     Form.reset();
@@ -126,9 +128,9 @@ TEST_F(TFormTablet, GraphSettingsStartAsDefaultsAndSurviveARestart) {
             PlatformLines("[Quillmere]\nPoint Limiter=0\nThreshold Limiter=1\nMiddlePoint Limiter=1\n"));
 
   TTabletForm& Again = CreateForm();
-  EXPECT_FALSE(Again.PNMRestrict->isChecked());
-  EXPECT_TRUE(Again.PNMDisable->isChecked());
-  EXPECT_TRUE(Again.PNMMaintain->isChecked());
+  EXPECT_FALSE(Part<QAction>(Again, "PNMRestrict")->isChecked());
+  EXPECT_TRUE(Part<QAction>(Again, "PNMDisable")->isChecked());
+  EXPECT_TRUE(Part<QAction>(Again, "PNMMaintain")->isChecked());
   EXPECT_FALSE(Again.GetGraph()->GetRestrictPoints());
   EXPECT_TRUE(Again.GetGraph()->GetLinearCurve());
 }
@@ -137,9 +139,9 @@ TEST_F(TFormTablet, OnlyALeadingOneReadsAsTrueAndAnEmptyValueAsTheDefault) {
   Temp.Write("program/Quillmere.ini",
              "[Other]\nKeep=me\n[Quillmere]\nPoint Limiter=\nThreshold Limiter=true\nMiddlePoint Limiter=1yes\n");
   TTabletForm& Window = CreateForm();
-  EXPECT_TRUE(Window.PNMRestrict->isChecked());
-  EXPECT_FALSE(Window.PNMDisable->isChecked());
-  EXPECT_TRUE(Window.PNMMaintain->isChecked());
+  EXPECT_TRUE(Part<QAction>(Window, "PNMRestrict")->isChecked());
+  EXPECT_FALSE(Part<QAction>(Window, "PNMDisable")->isChecked());
+  EXPECT_TRUE(Part<QAction>(Window, "PNMMaintain")->isChecked());
   Form.reset();
   const std::string Written = TTempFolder::Read(ProgramDir() + "/Quillmere.ini");
   EXPECT_NE(Written.find(PlatformLines("[Other]\nKeep=me\n")), std::string::npos);
@@ -163,19 +165,19 @@ TEST_F(TFormTablet, DraggingTheLowerPointThroughTheWindowStoresItAndShowsItsValu
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
   ASSERT_EQ(Window.GetSelectedPen(), 0);
   QWindow* Handle = Window.windowHandle();
-  auto At = [&](int X, int Y) { return Window.Image->mapTo(&Window, QPoint(X, Y)); };
+  auto At = [&](int X, int Y) { return Part<TGraphImage>(Window, "Image")->mapTo(&Window, QPoint(X, Y)); };
 
   QTest::mouseMove(Handle, At(16, 484));
-  EXPECT_EQ(Window.LabelPt->text(), "Lower Point");
-  EXPECT_EQ(Window.Image->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(Part<QLabel>(Window, "LabelPt")->text(), "Lower Point");
+  EXPECT_EQ(Part<TGraphImage>(Window, "Image")->cursor().shape(), Qt::PointingHandCursor);
 
   QTest::mousePress(Handle, Qt::LeftButton, {}, At(17, 483));
   QTest::mouseMove(Handle, At(200, 300));
-  EXPECT_EQ(Window.LabelOP->text(), "Opacity:");
-  EXPECT_EQ(Window.LabelPX->text(), "~0");
-  EXPECT_EQ(Window.LabelIP->text(), "Force:");
-  EXPECT_EQ(Window.LabelPY->text(), "~402");
-  EXPECT_EQ(Window.LabelPt->text(), "Lower Point");
+  EXPECT_EQ(Part<QLabel>(Window, "LabelOP")->text(), "Opacity:");
+  EXPECT_EQ(Part<QLabel>(Window, "LabelPX")->text(), "~0");
+  EXPECT_EQ(Part<QLabel>(Window, "LabelIP")->text(), "Force:");
+  EXPECT_EQ(Part<QLabel>(Window, "LabelPY")->text(), "~402");
+  EXPECT_EQ(Part<QLabel>(Window, "LabelPt")->text(), "Lower Point");
 
   QTest::mouseRelease(Handle, Qt::LeftButton, {}, At(200, 300));
   const Pen Dragged = ShownPen();
@@ -184,8 +186,8 @@ TEST_F(TFormTablet, DraggingTheLowerPointThroughTheWindowStoresItAndShowsItsValu
   // The thresholds follow the lower point while they are locked.
   EXPECT_EQ(Dragged.UpperThreshold, 402);
   EXPECT_EQ(Dragged.LowerThreshold, 393);
-  EXPECT_EQ(Window.LabelPt->text(), "Info");
-  EXPECT_EQ(Window.LabelPX->text(), "-");
+  EXPECT_EQ(Part<QLabel>(Window, "LabelPt")->text(), "Info");
+  EXPECT_EQ(Part<QLabel>(Window, "LabelPX")->text(), "-");
 }
 
 } // namespace

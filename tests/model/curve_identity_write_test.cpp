@@ -186,6 +186,31 @@ TEST(CurveIdentityWriteSequence, AWriteElsewhereLeavesTheEditPending) {
   SetProgramFolder("");
 }
 
+// What the file holds for each record: as read, then as written into the open
+// file; a write elsewhere and a curve whose entry is gone change nothing.
+TEST(CurveIdentityWriteSequence, TheSavedCurvesFollowTheWritesOfTheOpenFile) {
+  TTempFolder Folder;
+  SetProgramFolder(Folder.Path() + "program");
+  const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, {{"Intuos", {{0, Tip, Eraser}}}}));
+  TXMLHandler Handler(Path);
+  const std::vector<Pen> AsRead = PensOf(Path);
+  EXPECT_EQ(Handler.GetSavedCurves(), AsRead);
+
+  const APen Edited = Handler.GetPens();
+  SetCurve(Edited[0], Edit);
+  SetCurve(Edited[1], EraserEdit);
+  Handler.WriteCurves(Edited);
+  Handler.SaveToFile(Folder.File("elsewhere.dat"));
+  EXPECT_EQ(Handler.GetSavedCurves(), AsRead);
+
+  // The driver drops the eraser meanwhile: only the tip is written.
+  Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, {{"Intuos", {{0, Tip, std::nullopt}}}}));
+  Handler.WriteCurves(Edited);
+  Handler.SaveToFile(Path);
+  EXPECT_EQ(Handler.GetSavedCurves(), (std::vector<Pen>{Edited[0], AsRead[1]}));
+  SetProgramFolder("");
+}
+
 } // namespace
 
 namespace {

@@ -94,9 +94,13 @@ private:
       ADD_FAILURE() << "Unexpected file dialog: " << TShownPrompt::Describe(Dialog);
       return std::nullopt;
     }
-    std::optional<QString> Choice = Choices.front();
+    // Taken apart, so no compiler takes the answer for one that may be unset.
+    const bool Cancelled = !Choices.front().has_value();
+    const QString Chosen = Cancelled ? QString() : *Choices.front();
     Choices.pop_front();
-    return Choice;
+    if (Cancelled)
+      return std::nullopt;
+    return Chosen;
   }
 
   void Record(const TShownPrompt& Prompt) {

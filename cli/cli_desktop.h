@@ -1,0 +1,40 @@
+// The session's seams on a console: the command's own arguments answer its
+// questions, and notices and progress go to the error stream as plain lines.
+#pragma once
+
+#include "pause.h"
+#include "prompts.h"
+#include "session_desktop.h"
+
+#include <ostream>
+
+class TConsolePrompts : public TPrompts {
+public:
+  explicit TConsolePrompts(std::ostream& Err) : Err(Err) {}
+
+  // --save or --apply on the command line was the answer.
+  bool Confirm(const QString& Caption, const QString& Text) override;
+  void ShowMessage(const QString& Text) override;
+  void ShowError(const QString& Caption, const QString& Text, const QString& Details) override;
+  // Nobody is there to pick a file.
+  std::optional<QString> ChooseFile(const QString& StartFolder) override;
+  std::optional<QString> ChooseCurveFile(const QString& StartFolder) override;
+  std::optional<QString> ChooseCurveSaveFile(const QString& SuggestedPath) override;
+
+  // True once anything was told: every notice of a write is about something that went wrong.
+  bool Told() const { return AnythingTold; }
+
+private:
+  std::ostream& Err;
+  bool AnythingTold = false;
+};
+
+// Sleeps the calling thread.
+class TConsolePause : public TPause {
+public:
+  void Sleep(int Milliseconds) override;
+};
+
+// The seams of a command-line run: prompts and progress on Err, the system's
+// services and clocks.
+TDesktop ConsoleDesktop(std::shared_ptr<TConsolePrompts> Prompts, std::ostream& Err);

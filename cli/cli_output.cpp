@@ -1,0 +1,137 @@
+#include "cli_output.h"
+
+#include "curve_file.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+nlohmann::ordered_json ValuesJson(const Pen& Curve) {
+  nlohmann::ordered_json Values = nlohmann::ordered_json::object();
+  for (std::size_t I = 0; I < CurveFields.size(); ++I)
+    Values[std::string(CurveValueNames[I])] = Curve.*CurveFields[I];
+  return Values;
+}
+
+std::string ValuesText(const Pen& Curve) {
+  std::string Text;
+  for (std::int32_t Pen::*Field : CurveFields)
+    Text += (Text.empty() ? "" : " ") + std::to_string(Curve.*Field);
+  return Text;
+}
+
+nlohmann::ordered_json ApplicationNameJson(const TCurveBook& Book, std::int32_t Id) {
+  for (const TAppInfo& App : Book.Apps)
+    if (App.ApplicationId == Id)
+      return App.ApplicationName;
+  return nullptr;
+}
+
+// The curves grouped by tablet, then by application in the order they first
+// appear on it; the curves keep their reading order within a group.
+using TGroups = std::vector<std::pair<std::int32_t, std::vector<std::pair<std::int32_t, std::vector<std::size_t>>>>>;
+
+TGroups Group(const TCurveBook& Book, const std::vector<std::size_t>& Curves) {
+  TGroups Groups;
+  for (std::size_t Index : Curves) {
+    const Pen& Curve = Book.Pens[Index];
+    // The reader goes tablet by tablet, so a tablet's curves come together.
+    if (Groups.empty() || Groups.back().first != Curve.TabletIndex)
+      Groups.push_back({Curve.TabletIndex, {}});
+    auto& Applications = Groups.back().second;
+    auto Application = std::find_if(Applications.begin(), Applications.end(),
+                                    [&](const auto& A) { return A.first == Curve.ApplicationId; });
+    if (Application == Applications.end())
+      Application = Applications.insert(Applications.end(), {Curve.ApplicationId, {}});
+    Application->second.push_back(Index);
+  }
+  return Groups;
+}
+
+} // namespace
+
+std::string ListText(const TCurveBook& Book, const std::vector<std::size_t>& Curves) {
+  std::string Text = "curve INDEX: button, resolution: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n";
+  for (const auto& [Tablet, Applications] : Group(Book, Curves)) {
+    Text += "tablet " + std::to_string(Tablet) + ": " + TabletNameOf(Book, Applications.front().second.front()) + "\n";
+    for (const auto& [Application, Indexes] : Applications) {
+      Text += "  application " + std::to_string(Application) + ": " + ApplicationNameOf(Book, Indexes.front()) + "\n";
+      for (std::size_t Index : Indexes) {
+        const Pen& Curve = Book.Pens[Index];
+        Text += "    curve " + std::to_string(Index) + ": " + Curve.ButtonName + ", " +
+                std::to_string(Curve.PressureResolution) + ": " + ValuesText(Curve) + "\n";
+      }
+    }
+  }
+  return Text;
+}
+
+nlohmann::ordered_json ListJson(const TCurveBook& Book, const std::vector<std::size_t>& Curves,
+                                const std::string& File) {
+  nlohmann::ordered_json Tablets = nlohmann::ordered_json::array();
+  for (const auto& [Tablet, Applications] : Group(Book, Curves)) {
+    nlohmann::ordered_json Entries = nlohmann::ordered_json::array();
+    for (const auto& [Application, Indexes] : Applications) {
+      nlohmann::ordered_json Items = nlohmann::ordered_json::array();
+      for (std::size_t Index : Indexes)
+        Items.push_back({{"index", Index},
+                         {"button", Book.Pens[Index].ButtonName},
+                         {"buttonNumber", ButtonNumberOf(Book, Index)},
+                         {"resolution", Book.Pens[Index].PressureResolution},
+                         {"values", ValuesJson(Book.Pens[Index])}});
+      Entries.push_back(
+          {{"number", Application}, {"name", ApplicationNameJson(Book, Application)}, {"curves", std::move(Items)}});
+    }
+    Tablets.push_back({{"number", Tablet},
+                       {"name", TabletNameOf(Book, Applications.front().second.front())},
+                       {"applications", std::move(Entries)}});
+  }
+  return {{"file", File}, {"tablets", std::move(Tablets)}};
+}
+
+std::string CurveText(const TCurveBook& Book, std::size_t Index) {
+  const Pen& Curve = Book.Pens[Index];
+  std::string Text = "curve " + std::to_string(Index) + "\ntablet " + std::to_string(Curve.TabletIndex) + ": " +
+                     TabletNameOf(Book, Index) + "\napplication " + std::to_string(Curve.ApplicationId) + ": " +
+                     ApplicationNameOf(Book, Index) + "\nbutton " + std::to_string(ButtonNumberOf(Book, Index)) + ": " +
+                     Curve.ButtonName + "\nresolution " + std::to_string(Curve.PressureResolution) + "\n";
+  for (std::size_t I = 0; I < CurveFields.size(); ++I)
+    Text += std::string(CurveValueNames[I]) + " " + std::to_string(Curve.*CurveFields[I]) + "\n";
+  return Text;
+}
+
+nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index) {
+  const Pen& Curve = Book.Pens[Index];
+  return {{"index", Index},
+          {"tablet", {{"number", Curve.TabletIndex}, {"name", TabletNameOf(Book, Index)}}},
+          {"application", {{"number", Curve.ApplicationId}, {"name", ApplicationNameJson(Book, Curve.ApplicationId)}}},
+          {"button", {{"number", ButtonNumberOf(Book, Index)}, {"name", Curve.ButtonName}}},
+          {"resolution", Curve.PressureResolution},
+          {"values", ValuesJson(Curve)}};
+}
+
+std::string ChangesText(const TCurveBook& Book, const std::vector<TCurveChange>& Changes) {
+  std::string Text;
+  for (const TCurveChange& Change : Changes) {
+    Text += DescribeCurve(Book, Change.Index);
+    std::string Lines;
+    for (std::size_t I = 0; I < CurveFields.size(); ++I)
+      if (Change.Before.*CurveFields[I] != Change.After.*CurveFields[I])
+        Lines += "  " + std::string(CurveValueNames[I]) + " " + std::to_string(Change.Before.*CurveFields[I]) + " -> " +
+                 std::to_string(Change.After.*CurveFields[I]) + "\n";
+    Text += Lines.empty() ? ": unchanged\n" : "\n" + Lines;
+  }
+  return Text;
+}
+
+nlohmann::ordered_json ChangesJson(const TCurveBook& Book, const std::vector<TCurveChange>& Changes,
+                                   const std::string& Mode) {
+  nlohmann::ordered_json Items = nlohmann::ordered_json::array();
+  for (const TCurveChange& Change : Changes)
+    Items.push_back({{"curve", CurveJson(Book, Change.Index)},
+                     {"changed", Change.Before != Change.After},
+                     {"before", ValuesJson(Change.Before)},
+                     {"after", ValuesJson(Change.After)}});
+  return {{"mode", Mode}, {"changes", std::move(Items)}};
+}

@@ -1,0 +1,133 @@
+#include "cli_selection.h"
+
+#include "integer_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+
+namespace {
+
+bool SameLetters(const std::string& A, const std::string& B) {
+  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                    [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
+}
+
+// A part matches a thing by its name as written, else by its name in any case
+// of ASCII letters, else by its number. Which of these applies is decided once
+// over all candidates, so "Tip" never also matches a button named "tip".
+class TPartMatcher {
+public:
+  TPartMatcher(const std::optional<std::string>& Wanted, const std::vector<std::string>& AllNames) : Wanted(Wanted) {
+    if (!Wanted)
+      return;
+    if (std::find(AllNames.begin(), AllNames.end(), *Wanted) != AllNames.end())
+      How = Exact;
+    else if (std::any_of(AllNames.begin(), AllNames.end(),
+                         [&](const std::string& N) { return SameLetters(N, *Wanted); }))
+      How = AnyCase;
+    else if (const std::optional<std::int32_t> Number = TryParseInteger(*Wanted))
+      How = ByNumber, WantedNumber = *Number;
+    else
+      How = Nothing;
+  }
+
+  bool Matches(const std::string& Name, std::int64_t Number) const {
+    switch (How) {
+    case Any:
+      return true;
+    case Exact:
+      return Name == *Wanted;
+    case AnyCase:
+      return SameLetters(Name, *Wanted);
+    case ByNumber:
+      return Number == WantedNumber;
+    case Nothing:
+      return false;
+    }
+    return false;
+  }
+
+private:
+  enum { Any, Exact, AnyCase, ByNumber, Nothing } How = Any;
+  std::optional<std::string> Wanted;
+  std::int64_t WantedNumber = 0;
+};
+
+std::optional<std::string> ApplicationName(const TCurveBook& Book, std::int32_t Id) {
+  for (const TAppInfo& App : Book.Apps)
+    if (App.ApplicationId == Id)
+      return App.ApplicationName;
+  return std::nullopt;
+}
+
+} // namespace
+
+std::string TabletNameOf(const TCurveBook& Book, std::size_t Index) {
+  for (const TabletInfo& Tablet : Book.Tablets)
+    if (Tablet.TabletIndex == Book.Pens[Index].TabletIndex)
+      return Tablet.TabletName;
+  return "tablet " + std::to_string(Book.Pens[Index].TabletIndex);
+}
+
+std::string ApplicationNameOf(const TCurveBook& Book, std::size_t Index) {
+  const std::int32_t Id = Book.Pens[Index].ApplicationId;
+  return ApplicationName(Book, Id).value_or("application " + std::to_string(Id));
+}
+
+std::size_t ButtonNumberOf(const TCurveBook& Book, std::size_t Index) {
+  const Pen& Curve = Book.Pens[Index];
+  std::size_t Number = 0;
+  for (std::size_t I = 0; I < Index; ++I)
+    Number += Book.Pens[I].TabletIndex == Curve.TabletIndex && Book.Pens[I].ApplicationId == Curve.ApplicationId;
+  return Number;
+}
+
+std::string DescribeCurve(const TCurveBook& Book, std::size_t Index) {
+  return "[" + std::to_string(Index) + "] " + TabletNameOf(Book, Index) + " / " + ApplicationNameOf(Book, Index) +
+         " / " + Book.Pens[Index].ButtonName;
+}
+
+std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& Selector) {
+  if (Selector.Index) {
+    if (*Selector.Index >= Book.Pens.size())
+      throw TUsageError("there is no curve " + std::to_string(*Selector.Index) + ": the file has " +
+                        std::to_string(Book.Pens.size()) + " (0 to " + std::to_string(Book.Pens.size() - 1) + ")");
+    return {*Selector.Index};
+  }
+  std::vector<std::string> TabletNames, ApplicationNames, ButtonNames;
+  for (const TabletInfo& Tablet : Book.Tablets)
+    TabletNames.push_back(Tablet.TabletName);
+  for (const TAppInfo& App : Book.Apps)
+    ApplicationNames.push_back(App.ApplicationName);
+  for (const Pen& Curve : Book.Pens)
+    ButtonNames.push_back(Curve.ButtonName);
+  const TPartMatcher TabletPart(Selector.Tablet, TabletNames);
+  const TPartMatcher ApplicationPart(Selector.Application, ApplicationNames);
+  const TPartMatcher ButtonPart(Selector.Button, ButtonNames);
+
+  // Each curve's number within its application entry, counted in one pass.
+  std::map<std::pair<std::int32_t, std::int32_t>, std::int64_t> Counted;
+  std::vector<std::size_t> Selected;
+  for (std::size_t I = 0; I < Book.Pens.size(); ++I) {
+    const Pen& Curve = Book.Pens[I];
+    const std::int64_t ButtonNumber = Counted[{Curve.TabletIndex, Curve.ApplicationId}]++;
+    const std::optional<std::string> Application = ApplicationName(Book, Curve.ApplicationId);
+    if (TabletPart.Matches(TabletNameOf(Book, I), Curve.TabletIndex) &&
+        ApplicationPart.Matches(Application.value_or(std::string()), Curve.ApplicationId) &&
+        ButtonPart.Matches(Curve.ButtonName, ButtonNumber))
+      Selected.push_back(I);
+  }
+  if (Selected.empty())
+    throw TUsageError("no curve is " + Selector.Text + " (list shows them all)");
+  return Selected;
+}
+
+std::size_t SelectOneCurve(const TCurveBook& Book, const TSelector& Selector) {
+  const std::vector<std::size_t> Selected = SelectCurves(Book, Selector);
+  if (Selected.size() > 1)
+    throw TUsageError(Selector.Text + " means " + std::to_string(Selected.size()) +
+                      " curves; name one (list shows their INDEX)");
+  return Selected.front();
+}

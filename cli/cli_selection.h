@@ -1,0 +1,32 @@
+// Which curves of the loaded file a selector means, and the names a curve is
+// shown by: its tablet, its application and its button.
+#pragma once
+
+#include "cli_arguments.h"
+#include "tt_typedef.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The loaded records, as the handler shares them.
+struct TCurveBook {
+  APen Pens;
+  ATabletInfo Tablets;
+  AAppInfo Apps;
+};
+
+// The tablet's and the application's names of the curve at Index; an
+// application missing from the file's list is named by its number.
+std::string TabletNameOf(const TCurveBook& Book, std::size_t Index);
+std::string ApplicationNameOf(const TCurveBook& Book, std::size_t Index);
+// The curve's number within its application entry, which --button also takes.
+std::size_t ButtonNumberOf(const TCurveBook& Book, std::size_t Index);
+// "[3] Intuos Pro M / Krita / Tip".
+std::string DescribeCurve(const TCurveBook& Book, std::size_t Index);
+
+// The curves Selector means, in reading order. A selector that means none, or
+// an index past the last curve, is a TUsageError.
+std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& Selector);
+// The one curve Selector means; a TUsageError when it means several.
+std::size_t SelectOneCurve(const TCurveBook& Book, const TSelector& Selector);

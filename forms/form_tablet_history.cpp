@@ -1,0 +1,147 @@
+// The main window's undo and redo: the items heading the graph's menu, their
+// shortcuts from anywhere in the window, each command's edits, as the session
+// tells them, recorded as one step, and showing the curve a step gives back. The saved curve the graph draws behind
+// the edit follows the file's reads and writes from here.
+#include "form_tablet.h"
+
+#include "curve_history.h"
+#include "data_class.h"
+#include "error_report.h"
+#include "ui_draw.h"
+
+#include <QAction>
+#include <QComboBox>
+
+#include <algorithm>
+#include <QKeySequence>
+#include <QMenu>
+#include <QUndoStack>
+
+namespace {
+
+QString ItemText(const QString& Verb, const QString& StepName) {
+  return StepName.isEmpty() ? Verb : Verb + QLatin1Char(' ') + StepName;
+}
+
+} // namespace
+
+void TTabletForm::CreateHistoryItems() {
+  History = std::make_unique<TCurveHistory>([this](std::size_t Index) { ShowCurveOf(Index); });
+  Session.SetCurveEditListener([this](std::int32_t Index, const Pen& Before, const Pen& After) {
+    History->Note(static_cast<std::size_t>(Index), Before, After);
+  });
+  PMUndo = new QAction(QStringLiteral("Undo"), this);
+  PMUndo->setObjectName(QStringLiteral("PMUndo"));
+  PMUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  PMRedo = new QAction(QStringLiteral("Redo"), this);
+  PMRedo->setObjectName(QStringLiteral("PMRedo"));
+  PMRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  for (QAction* Item : {PMUndo, PMRedo}) {
+    Item->setEnabled(false);
+    // On the window too, so that the keys work wherever its focus is.
+    Item->setShortcutContext(Qt::WindowShortcut);
+    addAction(Item);
+  }
+  PopupPenSettings->addAction(PMUndo);
+  PopupPenSettings->addAction(PMRedo);
+  PopupPenSettings->addSeparator();
+}
+
+void TTabletForm::ConnectHistoryHandlers() {
+  connect(PMUndo, &QAction::triggered, this, Reported(this, &TTabletForm::PMUndoClick));
+  connect(PMRedo, &QAction::triggered, this, Reported(this, &TTabletForm::PMRedoClick));
+  QUndoStack& Steps = History->Stack();
+  connect(&Steps, &QUndoStack::canUndoChanged, PMUndo, &QAction::setEnabled);
+  connect(&Steps, &QUndoStack::canRedoChanged, PMRedo, &QAction::setEnabled);
+  connect(&Steps, &QUndoStack::undoTextChanged, PMUndo,
+          [this](const QString& Name) { PMUndo->setText(ItemText(QStringLiteral("Undo"), Name)); });
+  connect(&Steps, &QUndoStack::redoTextChanged, PMRedo,
+          [this](const QString& Name) { PMRedo->setText(ItemText(QStringLiteral("Redo"), Name)); });
+}
+
+// A step is not undone under a drag in progress: the drag goes on from what
+// it took at the press. The information line no longer holds the values of
+// the last move.
+void TTabletForm::PMUndoClick() {
+  if (Graph->IsDragging())
+    return;
+  History->Undo();
+  ShowRestCaptions();
+}
+
+void TTabletForm::PMRedoClick() {
+  if (Graph->IsDragging())
+    return;
+  History->Redo();
+  ShowRestCaptions();
+}
+
+// The curve a step changed may belong to another tablet or application: it is
+// selected, so the user sees what came back.
+void TTabletForm::ShowCurveOf(std::size_t Index) {
+  const APen Pens = Session.Pens();
+  if (Index < Pens.size() && static_cast<std::int32_t>(Index) != Session.SelectedPen()) {
+    const ATabletInfo Tablets = Session.Tablets();
+    for (std::size_t Tablet = 0; Tablet < Tablets.size(); ++Tablet) {
+      if (Tablets[Tablet].TabletIndex == Pens[Index].TabletIndex &&
+          Session.SelectedTablet() != static_cast<std::int32_t>(Tablet)) {
+        CBoxTablet->setCurrentIndex(static_cast<int>(Tablet));
+        CBoxTabletChange();
+        break;
+      }
+    }
+    const int Entry = ComboBox->findData(static_cast<int>(Index));
+    if (Entry >= 0) {
+      ComboBox->setCurrentIndex(Entry);
+      ComboBoxChange();
+      return;
+    }
+  }
+  Graph->ShowPen(Session.SelectedPen());
+}
+
+std::size_t TTabletForm::ShownIndex() const {
+  return static_cast<std::size_t>(std::max(Session.SelectedPen(), 0));
+}
+
+void TTabletForm::NoteDragStart() {
+  const std::int32_t Selected = Session.SelectedPen();
+  if (Graph->IsDragging() && !DragBefore && Selected >= 0) {
+    DragBefore = Session.Pens().at(static_cast<std::size_t>(Selected));
+    DragHandle = Graph->GetHitIndex();
+  }
+}
+
+// The graph changed the record in place; the session tells the history.
+void TTabletForm::NoteDragEnd() {
+  if (!DragBefore || Graph->IsDragging())
+    return;
+  {
+    const auto Step = History->Step(DragName(DragHandle), ShownIndex());
+    Session.NoteCurveEdited(Session.SelectedPen(), *DragBefore);
+  }
+  DragBefore.reset();
+}
+
+void TTabletForm::NoteKeyStep(const Pen& Before) {
+  const auto Step = History->KeyStep(Graph->GetFocusHandle(), ShownIndex());
+  Session.NoteCurveEdited(Session.SelectedPen(), Before);
+}
+
+// A file read anew, or none: the steps belong to curves that are gone, and the
+// file's values are what the graph draws behind the edit.
+void TTabletForm::ResetHistory() {
+  DragBefore.reset();
+  History->SetPens(Session.Pens());
+  History->Clear();
+  TFileHandler* Handler = Session.Handler();
+  Graph->SetSavedCurves(Session.FileLoaded() && Handler ? Handler->GetSavedCurves() : std::vector<Pen>());
+}
+
+// What the file holds now, whether or not the whole command succeeded; the
+// history stays, to be undone and applied again.
+void TTabletForm::NoteCurvesWritten() {
+  History->MarkSaved();
+  if (TFileHandler* Handler = Session.Handler(); Handler && Session.FileLoaded())
+    Graph->SetSavedCurves(Handler->GetSavedCurves());
+}

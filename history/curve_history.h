@@ -1,0 +1,115 @@
+// The undo history of curve edits: each step knows the records it changed, as
+// they were before and after it, and puts them back either way.
+#pragma once
+
+#include "tt_typedef.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QUndoStack;
+
+// One record of the curve array, as it was before an edit and after it.
+struct TCurveChange {
+  std::size_t Index = 0;
+  Pen Before;
+  Pen After;
+
+  bool operator==(const TCurveChange&) const = default;
+};
+
+// The records of Now that differ from Before, by index. Records past either
+// end are left out.
+std::vector<TCurveChange> ChangesSince(const std::vector<Pen>& Before, const APen& Now);
+
+// The values of every record of Pens, for ChangesSince.
+std::vector<Pen> ValuesOf(const APen& Pens);
+
+// What a step is called after the handle a drag or the keys moved: 0..2 the
+// lower, middle and upper point, 3 the upper and 4 the lower threshold.
+std::string DragName(int Handle);
+std::string KeyMoveName(int Handle);
+
+class TCurveHistory {
+public:
+  // Told, after an undo or a redo has changed records, which curve the step
+  // was made on, so that the window shows it: the user sees what came back.
+  using TShowCurve = std::function<void(std::size_t Index)>;
+
+  explicit TCurveHistory(TShowCurve Show = {});
+  ~TCurveHistory();
+  TCurveHistory(const TCurveHistory&) = delete;
+  TCurveHistory& operator=(const TCurveHistory&) = delete;
+
+  // The array the steps act on. Another array (a file loaded or read again)
+  // clears the history: its steps belong to curves that are gone.
+  void SetPens(const APen& Pens);
+  void Clear();
+
+  // An edit already made on the array, made on curve Shown, as one step.
+  // Changes whose records did not change are left out; nothing is recorded
+  // when none is left.
+  void Record(const std::string& Name, std::size_t Shown, std::vector<TCurveChange> Changes);
+  // One keyboard step on Handle of a curve. A run of them on the same handle
+  // of the same curve is one step, and a run that comes back to where it
+  // began is none.
+  void RecordKeyStep(int Handle, TCurveChange Change);
+
+  // Changes told one by one, as an editor makes them, between the making of
+  // a TStep and its end are one step; a change told outside a step is a step
+  // of its own.
+  class TStep {
+  public:
+    explicit TStep(TCurveHistory* History) : History(History) {}
+    TStep(TStep&& Other) noexcept : History(std::exchange(Other.History, nullptr)) {}
+    TStep(const TStep&) = delete;
+    TStep& operator=(const TStep&) = delete;
+    TStep& operator=(TStep&&) = delete;
+    ~TStep() {
+      if (History)
+        History->EndStep();
+    }
+
+  private:
+    TCurveHistory* History;
+  };
+  [[nodiscard]] TStep Step(const std::string& Name, std::size_t Shown);
+  // A keyboard step on Handle, merged as RecordKeyStep merges.
+  [[nodiscard]] TStep KeyStep(int Handle, std::size_t Shown);
+  void Note(std::size_t Index, const Pen& Before, const Pen& After);
+
+  // The file now holds the array's values. The history stays, but no key
+  // step merges with a step made before.
+  void MarkSaved();
+
+  bool CanUndo() const;
+  bool CanRedo() const;
+  std::string UndoName() const;
+  std::string RedoName() const;
+  void Undo();
+  void Redo();
+
+  // For its signals (canUndoChanged, undoTextChanged …).
+  QUndoStack& Stack() const { return *Steps; }
+
+private:
+  void EndStep();
+
+  struct TOpenStep {
+    std::string Name;
+    std::size_t Shown = 0;
+    int KeyHandle = -1;
+    std::vector<TCurveChange> Changes;
+  };
+  // The step being told, while a TStep lives; an inner TStep joins it.
+  std::optional<TOpenStep> Open;
+  int OpenDepth = 0;
+  APen Pens;
+  TShowCurve Show;
+  std::unique_ptr<QUndoStack> Steps;
+};

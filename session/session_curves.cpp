@@ -1,0 +1,132 @@
+// The curve edits: copy and paste, copy to all applications, curve files and
+// presets. Each changes only the records in memory; the preference file waits
+// for Apply or Save.
+#include "tablet_session.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+QString CurveFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// A file name made from free text: characters no file system takes become '_'.
+QString FileNameFrom(QString Text) {
+  for (QChar& Letter : Text)
+    if (QStringLiteral("\\/:*?\"<>|").contains(Letter) || Letter.unicode() < 0x20)
+      Letter = QLatin1Char('_');
+  return Text.trimmed().isEmpty() ? QStringLiteral("curve") : Text.trimmed();
+}
+
+} // namespace
+
+void TTabletSession::SetCurve(std::int32_t PenIndex, const Pen& Values) {
+  Pen& Record = CurvePens.at(static_cast<std::size_t>(PenIndex));
+  const Pen Before = Record;
+  for (std::int32_t Pen::*Field : CurveFields)
+    Record.*Field = Values.*Field;
+  if (EditListener && !(Record == Before))
+    EditListener(PenIndex, Before, Record);
+}
+
+void TTabletSession::NoteCurveEdited(std::int32_t PenIndex, const Pen& Before) {
+  const Pen& Record = CurvePens.at(static_cast<std::size_t>(PenIndex));
+  if (EditListener && !(Record == Before))
+    EditListener(PenIndex, Before, Record);
+}
+
+void TTabletSession::CopyCurve() {
+  CopiedPen = CurvePens.at(static_cast<std::size_t>(PenSelected));
+  Copied = true;
+}
+
+void TTabletSession::PasteCurve() {
+  if (Copied)
+    SetCurve(PenSelected, CopiedPen);
+}
+
+TCommandStatus TTabletSession::CopyCurveToAll() {
+  const Pen Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
+  // The same transducer of the same tablet in every other application.
+  std::vector<std::int32_t> Targets;
+  for (std::size_t I = 0; I < CurvePens.size(); ++I)
+    if (static_cast<std::int32_t>(I) != PenSelected && CurvePens[I].TabletIndex == Shown.TabletIndex &&
+        CurvePens[I].ButtonName == Shown.ButtonName)
+      Targets.push_back(static_cast<std::int32_t>(I));
+  if (Targets.empty()) {
+    Seams.Prompts->ShowMessage(QStringLiteral("No other application has a curve for this pen."));
+    return TCommandStatus::NotRun;
+  }
+  const QString Question =
+      QStringLiteral("Copy this curve to all applications?\r\n\r\n(%1 other %2 of \"%3\" will change)")
+          .arg(Targets.size())
+          .arg(Targets.size() == 1 ? QStringLiteral("curve") : QStringLiteral("curves"))
+          .arg(QString::fromStdString(Shown.ButtonName));
+  if (!Seams.Prompts->Confirm(QStringLiteral("Copy curve to all applications"), Question))
+    return TCommandStatus::Declined;
+  for (std::int32_t Target : Targets)
+    SetCurve(Target, Shown);
+  return TCommandStatus::Done;
+}
+
+void TTabletSession::ExportCurveTo(std::int32_t PenIndex, const std::string& FilePathOut) const {
+  const Pen& Shown = CurvePens.at(static_cast<std::size_t>(PenIndex));
+  const std::string Application = ApplicationName(Shown);
+  WriteCurveFile(FilePathOut, CurveFileFromPen(Shown, Application, Application + " (" + Shown.ButtonName + ")"));
+}
+
+TCommandStatus TTabletSession::ExportCurve() {
+  const Pen& Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
+  const std::string Name = ApplicationName(Shown) + " (" + Shown.ButtonName + ")";
+  const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveSaveFile(
+      QDir(CurveFolder()).filePath(FileNameFrom(QString::fromStdString(Name)) + QStringLiteral(".qmcurve")));
+  if (!Chosen)
+    return TCommandStatus::Declined;
+  try {
+    ExportCurveTo(PenSelected, Chosen->toStdString());
+  } catch (const std::exception& Error) {
+    Seams.Prompts->ShowError(QStringLiteral("Export curve"),
+                             QStringLiteral("The curve could not be written to %1.").arg(*Chosen),
+                             QString::fromLocal8Bit(Error.what()));
+    return TCommandStatus::Failed;
+  }
+  return TCommandStatus::Done;
+}
+
+TCurveImport TTabletSession::ImportCurveFrom(std::int32_t PenIndex, const std::string& FilePathIn) {
+  const TCurveFileResult File = ReadCurveFile(FilePathIn);
+  Pen Target = CurvePens.at(static_cast<std::size_t>(PenIndex));
+  const TCurveImport Import = File.Ok ? ::ImportCurve(File.Curve, Target) : TCurveImport{false, false, File.Message};
+  if (Import.Ok)
+    SetCurve(PenIndex, Target);
+  return Import;
+}
+
+TCommandStatus TTabletSession::ImportCurve() {
+  const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveFile(CurveFolder());
+  if (!Chosen)
+    return TCommandStatus::Declined;
+  const TCurveImport Import = ImportCurveFrom(PenSelected, Chosen->toStdString());
+  if (!Import.Ok) {
+    Seams.Prompts->ShowError(QStringLiteral("Import curve"), QString::fromStdString(Import.Message), QString());
+    return TCommandStatus::Failed;
+  }
+  if (Import.Scaled)
+    Seams.Prompts->ShowMessage(QString::fromStdString(Import.Message));
+  return TCommandStatus::Done;
+}
+
+bool TTabletSession::ApplyPreset(TCurvePreset Preset) {
+  Pen Values = CurvePens.at(static_cast<std::size_t>(PenSelected));
+  if (!ApplyCurvePreset(Preset, Values)) {
+    Seams.Prompts->ShowError(QStringLiteral("Curve presets"),
+                             QStringLiteral("This curve has no valid pressure resolution."), QString());
+    return false;
+  }
+  SetCurve(PenSelected, Values);
+  return true;
+}

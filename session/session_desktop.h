@@ -1,0 +1,45 @@
+// Everything the session reaches outside the program through: the user's
+// prompts, pauses, other programs, the browser, the tablet services, the clock,
+// and the two things a long command shows or asks on the way (its progress and
+// the choice between several driver files). The window fills them with its
+// widgets, a command line with text; tests pass recording doubles.
+#pragma once
+
+#include "clock.h"
+#include "launcher.h"
+#include "pause.h"
+#include "prompts.h"
+#include "service_controller.h"
+#include "service_wait.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The step a long command is at, shown while the command runs; released when it ends.
+class TProgress {
+public:
+  virtual ~TProgress() = default;
+  virtual void SetStep(const QString& Step) = 0;
+};
+
+using TProgressFactory = std::function<std::unique_ptr<TProgress>(const QString& Caption, const QString& FirstStep)>;
+
+// Which driver file to open when several exist: given which of the three exist
+// (in the order of DriverPreferencePaths()), the user's choice 1..3, or nothing.
+using TDriverFileChooser = std::function<std::optional<int>(const std::array<bool, 3>& Exists)>;
+
+struct TDesktop {
+  std::shared_ptr<TPrompts> Prompts;
+  std::shared_ptr<TPause> Pause;
+  std::shared_ptr<TProgramRunner> Runner;
+  std::shared_ptr<TUrlOpener> Urls;
+  TServiceControllerFactory Services = CreateSystemServiceController;
+  std::shared_ptr<TWaitClock> ServiceClock = std::make_shared<TSteadyWaitClock>();
+  TClock Clock = LocalNow;
+  // Empty: nothing is shown.
+  TProgressFactory Progress;
+  // Empty: nobody is asked, as if the user had made no choice.
+  TDriverFileChooser ChooseDriverFile;
+};

@@ -1,0 +1,182 @@
+// Finding, picking and reading the preference file, and the selection of a
+// tablet and of one of its curves.
+#include "tablet_session.h"
+
+#include "data_class_xml.h"
+#include "driver_paths.h"
+#include "file_system.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString NotFoundText = QStringLiteral("Wacom preference file not found...");
+
+} // namespace
+
+TTabletSession::TTabletSession(TDesktop Desktop) : Seams(std::move(Desktop)) {
+  Last.StatusText = NotFoundText;
+}
+
+TTabletSession::~TTabletSession() = default;
+
+bool TTabletSession::FileLoaded() const {
+  return FileHandler && FileHandler->IsLoaded();
+}
+
+TLoadResult TTabletSession::Load(TLoadMode Mode) {
+  switch (Mode) {
+  case TLoadMode::FindDriverFile:
+    return Read(FindDriverFile());
+  case TLoadMode::OpenFile: {
+    const std::string StartFolder =
+        FileExists(Path) ? ExtractFilePath(Path) : ExtractFilePath(DriverPreferencePaths()[0]);
+    // Cancelled, the dialog leaves the open file, which is read again.
+    std::string Candidate = Path;
+    if (const std::optional<QString> Chosen = Seams.Prompts->ChooseFile(QString::fromStdString(StartFolder)))
+      Candidate = Chosen->toStdString();
+    return Read(Candidate);
+  }
+  case TLoadMode::ReloadCurrent:
+    return Read(Path);
+  }
+  return Last;
+}
+
+TLoadResult TTabletSession::LoadFile(const std::string& Candidate) {
+  return Read(Candidate);
+}
+
+// The last of the driver's files that exists, unless the user picks another.
+std::string TTabletSession::FindDriverFile() {
+  const std::array<std::string, 3> DriverPaths = DriverPreferencePaths();
+  std::array<bool, 3> Exists{};
+  std::string Found;
+  int Count = 0;
+  for (std::size_t I = 0; I < DriverPaths.size(); ++I) {
+    Exists[I] = FileExists(DriverPaths[I]);
+    if (Exists[I]) {
+      Found = DriverPaths[I];
+      ++Count;
+    }
+  }
+  if (Count > 1 && Seams.ChooseDriverFile) {
+    const std::optional<int> Choice = Seams.ChooseDriverFile(Exists);
+    if (Choice && *Choice >= 1 && *Choice <= 3)
+      Found = DriverPaths[static_cast<std::size_t>(*Choice - 1)];
+  }
+  return Found;
+}
+
+TLoadResult TTabletSession::Read(const std::string& Candidate) {
+  Copied = false;
+  Last = TLoadResult{};
+  if (!FileExists(Candidate)) {
+    // Whatever was open before is closed: nothing is left for a command to write.
+    FileHandler.reset();
+    Close();
+    Last.Status = TLoadStatus::NotFound;
+    Last.StatusText = NotFoundText;
+    return Last;
+  }
+
+  FileHandler.reset();
+  FileHandler = std::make_unique<TXMLHandler>(
+      Candidate,
+      [Prompts = Seams.Prompts](const std::string& Text) { Prompts->ShowMessage(QString::fromStdString(Text)); },
+      Seams.Clock);
+  if (!FileHandler->IsLoaded()) {
+    Close();
+    const QString Text = QString::fromStdString(ExtractFileName(Candidate)) +
+                         QStringLiteral(" preference file does not contain necessary values. Try to run Wacom "
+                                        "Tablet Properties first.");
+    Seams.Prompts->ShowError(QStringLiteral("Preference file error"), Text,
+                             QString::fromStdString(FileHandler->GetReadResult().Reason));
+    Last.Status = TLoadStatus::Unreadable;
+    Last.StatusText = Text;
+    return Last;
+  }
+
+  Path = Candidate;
+  KeepFirstBackupPoint();
+  CurvePens = FileHandler->GetPens();
+  const std::array<std::string, 3> DriverPaths = DriverPreferencePaths();
+  Last.Status = TLoadStatus::Loaded;
+  Last.Path = Path;
+  Last.DriverFile = std::find(DriverPaths.begin(), DriverPaths.end(), Path) != DriverPaths.end();
+  Last.StatusText = QString::fromStdString(Path);
+  SelectTablet(FileHandler->GetTablets().empty() ? -1 : 0);
+  return Last;
+}
+
+void TTabletSession::Close() {
+  Path.clear();
+  CurvePens = APen();
+  SelectTablet(-1);
+  if (ClosedListener)
+    ClosedListener();
+}
+
+void TTabletSession::KeepFirstBackupPoint() {
+  if (!DirectoryExists(BackupFolder()) && !ForceDirectories(BackupFolder())) {
+    Seams.Prompts->ShowMessage(QStringLiteral("Unable to create directory for backup: ") +
+                               QString::fromStdString(BackupFolder()));
+  } else if (!FileExists(BackupPointPath())) {
+    try {
+      FileHandler->SaveToFile(BackupPointPath());
+    } catch (const std::exception&) {
+      Seams.Prompts->ShowMessage(QStringLiteral("Unable to write backup point: ") +
+                                 QString::fromStdString(BackupPointPath()));
+    }
+  }
+}
+
+ATabletInfo TTabletSession::Tablets() const {
+  return FileLoaded() ? FileHandler->GetTablets() : ATabletInfo();
+}
+
+AAppInfo TTabletSession::Apps() const {
+  return FileLoaded() ? FileHandler->GetApps() : AAppInfo();
+}
+
+std::string TTabletSession::ApplicationName(const Pen& Record) const {
+  std::string Name;
+  for (const TAppInfo& App : Apps())
+    if (App.ApplicationId == Record.ApplicationId)
+      Name = App.ApplicationName;
+  return Name;
+}
+
+void TTabletSession::SelectTablet(std::int32_t TabletEntry) {
+  // The clipboard holds a curve of the tablet it was copied on.
+  Copied = false;
+  TabletSelected = TabletEntry;
+  CurveEntries = EntriesOf(TabletEntry);
+  SelectEntry(CurveEntries.empty() ? -1 : 0);
+}
+
+void TTabletSession::SelectEntry(std::int32_t Entry) {
+  PenSelected = Entry >= 0 && static_cast<std::size_t>(Entry) < CurveEntries.size()
+                    ? CurveEntries[static_cast<std::size_t>(Entry)].PenIndex
+                    : -1;
+}
+
+std::vector<TCurveListEntry> TTabletSession::EntriesOf(std::int32_t TabletEntry) const {
+  std::vector<TCurveListEntry> Result;
+  const ATabletInfo TabletList = Tablets();
+  if (TabletEntry < 0 || static_cast<std::size_t>(TabletEntry) >= TabletList.size())
+    return Result;
+  const std::int32_t TabletIndex = TabletList[static_cast<std::size_t>(TabletEntry)].TabletIndex;
+  const AAppInfo AppList = Apps();
+  // Each entry remembers the record it was built from, so that an application
+  // listed twice, or a curve without an application, never shifts the pairing.
+  for (std::size_t PenIndex = 0; PenIndex < CurvePens.size(); ++PenIndex) {
+    const Pen& Curve = CurvePens[PenIndex];
+    if (Curve.TabletIndex != TabletIndex)
+      continue;
+    for (const TAppInfo& App : AppList)
+      if (App.ApplicationId == Curve.ApplicationId)
+        Result.push_back({App.ApplicationName + " (" + Curve.ButtonName + ")", static_cast<std::int32_t>(PenIndex)});
+  }
+  return Result;
+}

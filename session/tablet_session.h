@@ -1,0 +1,161 @@
+// The program without its window: the open preference file, the tablet and
+// curve on show, the curve clipboard, and every command that loads, edits or
+// writes, run on the desktop's seams. Each command returns what happened; the
+// caller shows it. Questions and notices go through the desktop's prompts.
+#pragma once
+
+#include "curve_file.h"
+#include "curve_presets.h"
+#include "data_class.h"
+#include "session_desktop.h"
+#include "tt_typedef.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class TLoadMode {
+  FindDriverFile, // the driver's own file; the chooser decides when several exist
+  OpenFile,       // the open-file dialog; cancelling reads the open file again
+  ReloadCurrent,  // the open file again, from disk
+};
+
+enum class TLoadStatus { Loaded, NotFound, Unreadable };
+
+struct TLoadResult {
+  TLoadStatus Status = TLoadStatus::NotFound;
+  // The file read (UTF-8); empty unless Loaded.
+  std::string Path;
+  // One of the driver's own files, written by Apply; any other file is written by Save.
+  bool DriverFile = false;
+  // What the status bar says: the path, or why there is no file.
+  QString StatusText;
+};
+
+// How a command that asks first ended.
+enum class TCommandStatus {
+  NotRun,   // nothing to run it on
+  Declined, // the user answered No, or cancelled a dialog
+  Done,
+  Failed,   // what failed was told through the prompts
+};
+
+struct TCommandResult {
+  TCommandStatus Status = TCommandStatus::NotRun;
+  // Restoring the backup point reads the file again; this is that read.
+  std::optional<TLoadResult> Reloaded;
+};
+
+// One entry of a tablet's curve list: "Application (Button)" and the record it shows.
+struct TCurveListEntry {
+  std::string Label; // UTF-8
+  std::int32_t PenIndex = -1;
+
+  bool operator==(const TCurveListEntry&) const = default;
+};
+
+// Told of every change of a record's curve values, with the values before and after.
+using TCurveEditListener = std::function<void(std::int32_t PenIndex, const Pen& Before, const Pen& After)>;
+
+class TTabletSession {
+public:
+  explicit TTabletSession(TDesktop Desktop);
+  ~TTabletSession();
+
+  TTabletSession(const TTabletSession&) = delete;
+  TTabletSession& operator=(const TTabletSession&) = delete;
+
+  const TDesktop& Desktop() const { return Seams; }
+
+  // Loading. A file that is found and read becomes the open file, its first
+  // tablet and that tablet's first curve are selected, and the first file ever
+  // loaded is kept as the backup point.
+  TLoadResult Load(TLoadMode Mode);
+  // Told when a read leaves no file open, before anything about it is shown.
+  void SetFileClosedListener(std::function<void()> Listener) { ClosedListener = std::move(Listener); }
+  // The file at Path (UTF-8), as if picked in the open-file dialog.
+  TLoadResult LoadFile(const std::string& Path);
+  const TLoadResult& LastLoad() const { return Last; }
+  bool FileLoaded() const;
+  // The open file (UTF-8); empty when none.
+  const std::string& FilePath() const { return Path; }
+  TFileHandler* Handler() const { return FileHandler.get(); }
+
+  // The records, shared with whoever shows them (the graph edits them in place).
+  APen Pens() const { return CurvePens; }
+  ATabletInfo Tablets() const;
+  AAppInfo Apps() const;
+  // The name of a record's application, empty when the file names none.
+  std::string ApplicationName(const Pen& Record) const;
+
+  // Selection. A tablet change lists its curves and selects the first; -1 selects nothing.
+  void SelectTablet(std::int32_t TabletEntry);
+  void SelectEntry(std::int32_t Entry);
+  std::int32_t SelectedTablet() const { return TabletSelected; }
+  std::int32_t SelectedPen() const { return PenSelected; }
+  // The curves of the selected tablet, in the order they are listed.
+  const std::vector<TCurveListEntry>& Entries() const { return CurveEntries; }
+  std::vector<TCurveListEntry> EntriesOf(std::int32_t TabletEntry) const;
+
+  // Curve edits. Every change of a record's eight values goes through SetCurve.
+  void SetCurve(std::int32_t PenIndex, const Pen& Values);
+  void SetCurveEditListener(TCurveEditListener Listener) { EditListener = std::move(Listener); }
+  // For an editor that changed a record of Pens() in place (the graph's drag,
+  // the advanced editor): tells the listener, when the values differ from Before.
+  void NoteCurveEdited(std::int32_t PenIndex, const Pen& Before);
+  void CopyCurve();
+  bool HasCopiedCurve() const { return Copied; }
+  const Pen& CopiedCurve() const { return CopiedPen; }
+  void PasteCurve();
+  // The selected curve onto the same pen of every other application of its
+  // tablet, after asking; Done when copied.
+  TCommandStatus CopyCurveToAll();
+  // Writes the curve of PenIndex to Path; throws with the reason when it cannot.
+  void ExportCurveTo(std::int32_t PenIndex, const std::string& Path) const;
+  // Asks where, then writes the selected curve there; a failure is shown as an error.
+  TCommandStatus ExportCurve();
+  // Puts the curve of the file at Path onto PenIndex; nothing changes unless Ok.
+  TCurveImport ImportCurveFrom(std::int32_t PenIndex, const std::string& Path);
+  // Asks for a file, then imports it onto the selected curve; a refusal is shown
+  // as an error, a scaling as a message.
+  TCommandStatus ImportCurve();
+  // False, with an error shown, when the selected curve has no valid resolution.
+  bool ApplyPreset(TCurvePreset Preset);
+
+  // Writing.
+  TCommandResult Apply();
+  TCommandResult Save();     // with its progress, for a file of the user's own
+  TCommandResult SaveFile(); // at once, for any open file
+  // Throws when the backup point cannot be written.
+  TCommandResult CreateBackupPoint();
+  TCommandResult RestoreBackupPoint();
+  // Starts Wacom's own preference utility and waits for it; Failed when none is installed.
+  TCommandStatus RunUtility();
+
+private:
+  std::string FindDriverFile();
+  TLoadResult Read(const std::string& Candidate);
+  void Close();
+  void KeepFirstBackupPoint();
+  void SaveCurvesToFile();
+  // Save with its steps shown, or Save file at once.
+  TCommandResult SaveAsked(bool ShowSteps);
+  std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
+
+  TDesktop Seams;
+  std::unique_ptr<TFileHandler> FileHandler;
+  std::string Path;
+  TLoadResult Last;
+  APen CurvePens;
+  std::int32_t TabletSelected = -1;
+  std::int32_t PenSelected = -1;
+  std::vector<TCurveListEntry> CurveEntries;
+  Pen CopiedPen;
+  bool Copied = false;
+  TCurveEditListener EditListener;
+  std::function<void()> ClosedListener;
+};

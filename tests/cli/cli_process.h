@@ -1,0 +1,81 @@
+// Runs quillmere-cli as a process, from a copy of it in a fresh folder (its
+// Backup folder goes beside it), with APPDATA pointing into that folder.
+#pragma once
+
+#include "temp_folder.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct TCliResult {
+  int ExitCode = -1;
+  std::string Out;
+  std::string Err;
+};
+
+class TCliProcessTest : public testing::Test {
+protected:
+  void SetUp() override {
+    std::filesystem::create_directories(Folder.File("bin"));
+    std::filesystem::copy_file(QUILLMERE_CLI, Program);
+  }
+
+  // The driver's preference file Name ("Wacom_Tablet.dat" ...) with Content.
+  std::string WriteDriverFile(const std::string& Name, const std::string& Content) const {
+    return Folder.Write("AppData/WTablet/" + Name, Content);
+  }
+
+  TCliResult Run(const QStringList& Arguments) const {
+    QProcess Process;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("APPDATA"), QString::fromStdString(Folder.File("AppData")));
+    // The program must find its own way without a display.
+    Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    Environment.remove(QStringLiteral("DISPLAY"));
+    Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Where Qt's desktop side expects one, so that it has nothing to warn about.
+    Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(RuntimeFolder()));
+    Process.setProcessEnvironment(Environment);
+    Process.start(QString::fromStdString(Program), Arguments);
+    TCliResult Result;
+    if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit) {
+      ADD_FAILURE() << "quillmere-cli did not finish: " << Process.errorString().toStdString();
+      Process.kill();
+      Process.waitForFinished();
+      return Result;
+    }
+    Result.ExitCode = Process.exitCode();
+    Result.Out = Process.readAllStandardOutput().toStdString();
+    Result.Err = Process.readAllStandardError().toStdString();
+    return Result;
+  }
+
+  // The timestamped backups a write made beside the program (Tablet_mm-dd-yyyy_hh-nn-ss.bak).
+  std::vector<std::string> TimestampedBackups() const {
+    std::vector<std::string> Found;
+    std::error_code Missing;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder.File("bin/Backup"), Missing))
+      if (Entry.path().filename().string().rfind("Tablet_", 0) == 0)
+        Found.push_back(Entry.path().string());
+    return Found;
+  }
+
+  std::string RuntimeFolder() const {
+    const std::string Path = Folder.File("runtime");
+    std::filesystem::create_directories(Path);
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    return Path;
+  }
+
+  TTempFolder Folder;
+  const std::string Program = Folder.File("bin/" + std::filesystem::path(QUILLMERE_CLI).filename().string());
+};
+
+inline std::ostream& operator<<(std::ostream& Stream, const TCliResult& Result) {
+  return Stream << "exit " << Result.ExitCode << "\n--- stdout\n" << Result.Out << "--- stderr\n" << Result.Err;
+}

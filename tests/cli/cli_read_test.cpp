@@ -1,0 +1,215 @@
+// The command line's reading commands as a process: list, show with its
+// selectors and plot, the JSON output parsed back, help, version, and how the
+// driver's own file is found.
+#include "cli_preferences.h"
+#include "cli_process.h"
+#include "data_class_xml.h"
+#include "graph_image.h"
+#include "ui_draw.h"
+
+#include <QImage>
+#include <QPainter>
+#ifdef QUILLMERE_HAVE_QT_SVG
+#include <QSvgRenderer>
+#endif
+#include <nlohmann/json.hpp>
+
+#include <vector>
+
+namespace {
+
+using TCliReadTest = TCliFileTest;
+
+TEST_F(TCliReadTest, ListsTabletsApplicationsAndCurvesInTheEditorsOrder) {
+  const TCliResult Result = Run(With({"list"}));
+  ASSERT_EQ(Result.ExitCode, 0) << Result;
+  EXPECT_EQ(Result.Out, "curve INDEX: button, resolution: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n"
+                        "tablet 0: Intuos Pro M\n"
+                        "  application 0: All Other Applications\n"
+                        "    curve 0: Tip, 8191: 41 40 4097 4095 8190 8191 8151 40\n"
+                        "    curve 1: Eraser, 8191: 81 80 2732 2730 8190 8191 8111 80\n"
+                        "  application 5: Krita\n"
+                        "    curve 2: Tip, 8191: 51 50 4097 4095 8190 8191 8141 50\n"
+                        "    curve 3: Eraser, 8191: 101 100 2732 2730 8190 8191 8091 100\n"
+                        "tablet 1: Cintiq 16\n"
+                        "  application 0: All Other Applications\n"
+                        "    curve 4: Tip, 1023: 5 4 513 511 1022 1023 1019 4\n"
+                        "    curve 5: Eraser, 1023: 9 8 343 341 1022 1023 1015 8\n"
+                        "  application 5: Krita\n"
+                        "    curve 6: Tip, 1023: 7 6 513 511 1022 1023 1017 6\n"
+                        "    curve 7: Eraser, 1023: 13 12 343 341 1022 1023 1011 12\n");
+  EXPECT_EQ(Result.Err, "");
+}
+
+TEST_F(TCliReadTest, ListsAsJsonThatReadsBack) {
+  const TCliResult Result = Run(With({"list", "--json"}));
+  ASSERT_EQ(Result.ExitCode, 0) << Result;
+  const nlohmann::json List = nlohmann::json::parse(Result.Out);
+  EXPECT_EQ(List["file"], File);
+  ASSERT_EQ(List["tablets"].size(), 2u);
+  const nlohmann::json& Cintiq = List["tablets"][1];
+  EXPECT_EQ(Cintiq["number"], 1);
+  EXPECT_EQ(Cintiq["name"], "Cintiq 16");
+  ASSERT_EQ(Cintiq["applications"].size(), 2u);
+  EXPECT_EQ(Cintiq["applications"][1]["number"], 5);
+  EXPECT_EQ(Cintiq["applications"][1]["name"], "Krita");
+  const nlohmann::json& Eraser = Cintiq["applications"][1]["curves"][1];
+  EXPECT_EQ(Eraser["index"], 7);
+  EXPECT_EQ(Eraser["button"], "Eraser");
+  EXPECT_EQ(Eraser["buttonNumber"], 1);
+  EXPECT_EQ(Eraser["resolution"], 1023);
+  EXPECT_EQ(Eraser["values"], nlohmann::json::parse(R"({"P1X": 13, "P1Y": 12, "P2X": 343, "P2Y": 341,
+                                                         "P3X": 1022, "P3Y": 1023, "UPPER": 1011, "LOWER": 12})"));
+  // The values come in the editor's order, as they are shown.
+  std::vector<std::string> Order;
+  const nlohmann::ordered_json Ordered = nlohmann::ordered_json::parse(Result.Out);
+  for (const auto& Item : Ordered["tablets"][0]["applications"][0]["curves"][0]["values"].items())
+    Order.push_back(Item.key());
+  EXPECT_EQ(Order, (std::vector<std::string>{"P1X", "P1Y", "P2X", "P2Y", "P3X", "P3Y", "UPPER", "LOWER"}));
+}
+
+TEST_F(TCliReadTest, EverySelectorMeansItsCurve) {
+  struct TCase {
+    const char* Name;
+    QStringList Selector;
+    int Index;
+  };
+  const std::vector<TCase> Cases = {
+      {"index", {"6"}, 6},
+      {"index zero", {"0"}, 0},
+      {"names", {"Cintiq 16/Krita/Eraser"}, 7},
+      {"numbers", {"1/5/1"}, 7},
+      {"names in another case", {"cintiq 16/KRITA/tip"}, 6},
+      {"options by name", {"--tablet", "Intuos Pro M", "--app", "Krita", "--button", "Eraser"}, 3},
+      {"options by number", {"--tablet", "0", "--app", "0", "--button", "1"}, 1},
+      {"options mixed", {"--tablet", "1", "--app", "All Other Applications", "--button", "Tip"}, 4},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const TCliResult Result = Run(With(QStringList{"show", "--json"} + Case.Selector));
+    ASSERT_EQ(Result.ExitCode, 0) << Result;
+    EXPECT_EQ(nlohmann::json::parse(Result.Out)["index"], Case.Index);
+  }
+}
+
+TEST_F(TCliReadTest, ShowsOneCurveAsTextAndAsJson) {
+  const TCliResult Text = Run(With({"show", "Intuos Pro M/Krita/Tip"}));
+  ASSERT_EQ(Text.ExitCode, 0) << Text;
+  EXPECT_EQ(Text.Out, "curve 2\ntablet 0: Intuos Pro M\napplication 5: Krita\nbutton 0: Tip\nresolution 8191\n"
+                      "P1X 51\nP1Y 50\nP2X 4097\nP2Y 4095\nP3X 8190\nP3Y 8191\nUPPER 8141\nLOWER 50\n");
+
+  const TCliResult Json = Run(With({"show", "2", "--json"}));
+  ASSERT_EQ(Json.ExitCode, 0) << Json;
+  EXPECT_EQ(nlohmann::json::parse(Json.Out), nlohmann::json::parse(R"({
+      "index": 2, "tablet": {"number": 0, "name": "Intuos Pro M"},
+      "application": {"number": 5, "name": "Krita"}, "button": {"number": 0, "name": "Tip"},
+      "resolution": 8191,
+      "values": {"P1X": 51, "P1Y": 50, "P2X": 4097, "P2Y": 4095, "P3X": 8190, "P3Y": 8191, "UPPER": 8141, "LOWER": 50}})"));
+}
+
+TEST_F(TCliReadTest, ListsOnlyTheCurvesTheOptionsMean) {
+  const TCliResult Result = Run(With({"list", "--json", "--app", "Krita", "--button", "Tip"}));
+  ASSERT_EQ(Result.ExitCode, 0) << Result;
+  std::vector<int> Indexes;
+  const nlohmann::json List = nlohmann::json::parse(Result.Out);
+  for (const auto& Tablet : List["tablets"])
+    for (const auto& Application : Tablet["applications"])
+      for (const auto& Curve : Application["curves"])
+        Indexes.push_back(Curve["index"]);
+  EXPECT_EQ(Indexes, (std::vector<int>{2, 6}));
+}
+
+// The picture the window's graph shows for the curve at Index of File.
+QImage WindowGraph(const std::string& File, std::int32_t Index) {
+  const TXMLHandler Handler(File);
+  TGraphImage Image;
+  Image.resize(500, 500);
+  TDrawClass Graph(&Image);
+  Graph.SetPenArray(Handler.GetPens());
+  Graph.ShowPen(Index);
+  return Image.Picture().copy();
+}
+
+TEST_F(TCliReadTest, PlotsTheSamePixelsAsTheWindowsGraph) {
+  for (const std::int32_t Index : {2, 5}) {
+    SCOPED_TRACE(Index);
+    const QImage Expected = WindowGraph(File, Index);
+    const std::string Png = Folder.File("curve.png");
+    const TCliResult Result = Run(With({"show", QString::number(Index), "--plot", QString::fromStdString(Png)}));
+    ASSERT_EQ(Result.ExitCode, 0) << Result;
+    EXPECT_NE(Result.Err.find("Drawn into " + Png + "\n"), std::string::npos) << Result;
+    const QImage Plot(QString::fromStdString(Png));
+    ASSERT_FALSE(Plot.isNull());
+    EXPECT_EQ(Plot.convertToFormat(QImage::Format_RGB32), Expected);
+
+#ifdef QUILLMERE_HAVE_QT_SVG
+    const std::string Svg = Folder.File("curve.SVG");
+    ASSERT_EQ(Run(With({"show", QString::number(Index), "--plot", QString::fromStdString(Svg)})).ExitCode, 0);
+    QSvgRenderer Renderer(QString::fromStdString(Svg));
+    ASSERT_TRUE(Renderer.isValid());
+    EXPECT_EQ(Renderer.viewBox(), QRect(0, 0, 500, 500));
+    QImage Drawn(500, 500, QImage::Format_RGB32);
+    Drawn.fill(Qt::magenta);
+    QPainter Painter(&Drawn);
+    Renderer.render(&Painter);
+    Painter.end();
+    EXPECT_EQ(Drawn, Expected);
+#endif
+  }
+}
+
+TEST_F(TCliReadTest, HelpAndVersionGoToStandardOutput) {
+  const TCliResult Help = Run({"--help"});
+  EXPECT_EQ(Help.ExitCode, 0);
+  for (const char* Text : {"Usage:", "list", "show SELECTOR", "set SELECTOR P1X P1Y P2X P2Y P3X P3Y UPPER LOWER",
+                           "copy SELECTOR --to SELECTOR", "export SELECTOR FILE", "import FILE SELECTOR", "--apply",
+                           "--save", "--json", "--plot", "--config"})
+    EXPECT_NE(Help.Out.find(Text), std::string::npos) << Text;
+  EXPECT_EQ(Help.Err, "");
+
+  const TCliResult Version = Run({"--version"});
+  EXPECT_EQ(Version.ExitCode, 0);
+  EXPECT_EQ(Version.Out, "quillmere-cli " QUILLMERE_VERSION "\n");
+}
+
+// Which of the driver's files exist, what the arguments add, and what is read.
+TEST_F(TCliProcessTest, FindsTheDriversFileAsTheWindowDoes) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Files;
+    QStringList Arguments;
+    int ExitCode;
+    std::string Expected; // the tablet listed, or a part of the message
+  };
+  const std::vector<TCase> Cases = {
+      {"only Pen_Tablet.dat", {"Pen_Tablet.dat"}, {}, 0, "Pen_Tablet"},
+      {"several, chosen",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       {"--config", "tabletpc"},
+       0,
+       "ISD_Tablet"},
+      {"several, not chosen",
+       {"Wacom_Tablet.dat", "ISD_Tablet.dat"},
+       {},
+       2,
+       "several driver files exist: Wacom_Tablet.dat (--config intuos), ISD_Tablet.dat (--config tabletpc)"},
+      {"the chosen one missing", {"Wacom_Tablet.dat"}, {"--config", "pen"}, 1, "Wacom preference file not found..."},
+      {"none", {}, {}, 1, "Wacom preference file not found..."},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::remove_all(Folder.File("AppData"));
+    for (const std::string& Name : Case.Files)
+      // Each file's one tablet is named after the file, to tell which was read.
+      WriteDriverFile(Name, PreferenceXml({{0, "All Other Applications"}},
+                                          {{Name.substr(0, Name.find('.')), {{0, TCurveEntry{}, std::nullopt}}}}));
+    const TCliResult Result = Run(QStringList{"list", "--json"} + Case.Arguments);
+    EXPECT_EQ(Result.ExitCode, Case.ExitCode) << Result;
+    if (Case.ExitCode == 0)
+      EXPECT_EQ(nlohmann::json::parse(Result.Out)["tablets"][0]["name"], Case.Expected);
+    else
+      EXPECT_NE(Result.Err.find(Case.Expected), std::string::npos) << Result;
+  }
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+// What the command line refuses: bad arguments (exit code 2, one line saying
+// why and a usage hint) and bad files (exit code 1 and the reason); either way
+// the preference file keeps its bytes and no backup of it is made.
+#include "cli_preferences.h"
+#include "cli_process.h"
+#include "read_only_folder.h"
+
+#include <vector>
+
+namespace {
+
+class TCliRefusalTest : public TCliFileTest {
+protected:
+  // Runs the command and checks what every refusal shares.
+  void ExpectRefused(const QStringList& Arguments, int ExitCode, const std::string& Message) {
+    const TCliResult Result = Run(Arguments);
+    EXPECT_EQ(Result.ExitCode, ExitCode) << Result;
+    EXPECT_EQ(Result.Out, "");
+    const std::string Expected = "quillmere-cli: " + Message + "\n" +
+                                 (ExitCode == 2 ? "Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; "
+                                                  "'quillmere-cli --help' tells more.\n"
+                                                : "");
+    EXPECT_EQ(Result.Err, Expected);
+    EXPECT_EQ(TTempFolder::Read(File), Original);
+    EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
+  }
+};
+
+TEST_F(TCliRefusalTest, BadArgumentsSayWhyWithAUsageHint) {
+  const QStringList Eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  struct TCase {
+    QStringList Arguments;
+    std::string Message;
+  };
+  const std::vector<TCase> Cases = {
+      {{}, "no command given"},
+      {{"frobnicate"}, "unknown command 'frobnicate'"},
+      {{"list", "--bogus"}, "Unknown option 'bogus'."},
+      {{"show"}, "show needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--button"},
+      {{"show", "8"}, "there is no curve 8: the file has 8 (0 to 7)"},
+      {{"show", "-1"}, "'-1' is no curve: an INDEX counts from 0"},
+      {{"show", "Intuos Pro M/Krita"}, "'Intuos Pro M/Krita' is no curve: give its INDEX or TABLET/APPLICATION/BUTTON"},
+      {{"show", "--app", "Krita"}, "application Krita means 4 curves; name one (list shows their INDEX)"},
+      {{"show", "--tablet", "Bamboo"}, "no curve is tablet Bamboo (list shows them all)"},
+      {{"show", "2", "3"}, "too many arguments for show: '3'"},
+      {{"show", "2", "--plot", "curve.gif"}, "--plot draws into a .png or .svg file, not 'curve.gif'"},
+      {{"set", "2", "1", "2", "3"}, "set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER"},
+      {QStringList{"set", "2"} + Eight + QStringList{"9"},
+       "set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER"},
+      {{"set", "2", "1", "2", "3", "4.5", "5", "6", "7", "8"}, "'4.5' is no whole number (P2Y)"},
+      {{"set", "2", "1", "2", "3", "4", "5", "6", "7", "2147483648"}, "'2147483648' is no whole number (LOWER)"},
+      {QStringList{"set", "2"} + Eight + QStringList{"--save", "--apply"}, "--save and --apply do not go together"},
+      {{"list", "--save"}, "--save goes with set, copy and import, not with list"},
+      {{"show", "2", "--to", "3"}, "--to goes with copy, not with show"},
+      {{"copy", "0"}, "copy needs either --to SELECTOR (once or more) or --to-all"},
+      {{"copy", "0", "--to", "1", "--to-all"}, "copy needs either --to SELECTOR (once or more) or --to-all"},
+      {{"list", "--config", "bamboo"}, "--config takes intuos, pen or tabletpc, not 'bamboo'"},
+      {{"export", "2"}, "export needs the curve file to write"},
+      {{"import", "soft.qmcurve"}, "import needs the curves to import onto"},
+      {{"list", "--tablet", "0", "--tablet", "1"}, "--tablet is given twice"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
+    ExpectRefused(With(Case.Arguments), 2, Case.Message);
+  }
+}
+
+TEST_F(TCliRefusalTest, BadPreferenceFilesSayWhy) {
+  struct TCase {
+    std::string Path;
+    std::string Message;
+  };
+  const std::string Fixtures = QUILLMERE_FIXTURES;
+  const std::vector<TCase> Cases = {
+      {Folder.File("missing.xml"), "Wacom preference file not found... (" + Folder.File("missing.xml") + ")"},
+      {Fixtures + "/no_tablet_array.dat",
+       "no_tablet_array.dat preference file does not contain necessary values. Try to run Wacom Tablet Properties "
+       "first. (The file holds no pressure curve.)"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Path);
+    const TCliResult Result = Run({"list", "--file", QString::fromStdString(Case.Path)});
+    EXPECT_EQ(Result.ExitCode, 1) << Result;
+    EXPECT_EQ(Result.Out, "");
+    EXPECT_EQ(Result.Err, "quillmere-cli: " + Case.Message + "\n");
+  }
+  const std::string Malformed = Folder.Write("malformed.dat", TTempFolder::Read(Fixtures + "/malformed.dat"));
+  const TCliResult Result =
+      Run({"set", "0", "1", "2", "3", "4", "5", "6", "7", "8", "--save", "--file", QString::fromStdString(Malformed)});
+  EXPECT_EQ(Result.ExitCode, 1) << Result;
+  EXPECT_EQ(Result.Err.rfind("quillmere-cli: malformed.dat preference file does not contain necessary values.", 0), 0u)
+      << Result;
+  EXPECT_EQ(TTempFolder::Read(Malformed), TTempFolder::Read(Fixtures + "/malformed.dat"));
+}
+
+TEST_F(TCliRefusalTest, ACurveFileItCannotUseChangesNothing) {
+  const auto Curve = [](const std::string& Format, int Version, int Resolution) {
+    return "{\"format\": \"" + Format + "\", \"version\": " + std::to_string(Version) +
+           ", \"resolution\": " + std::to_string(Resolution) +
+           ", \"curve\": {\"P1X\": 0, \"P1Y\": 0, \"P2X\": 5, \"P2Y\": 5, \"P3X\": 10, \"P3Y\": 10, "
+           "\"UPPER\": 10, \"LOWER\": 0}}";
+  };
+  struct TCase {
+    std::string Text;
+    std::string Reason;
+  };
+  const std::vector<TCase> Cases = {
+      {"P1X=0", "Not a curve file: the text is not JSON (error at line 1, column 1)."},
+      {Curve("other-curve", 1, 10), "Another format: \"other-curve\", not \"quillmere-curve\"."},
+      {Curve("quillmere-curve", 2, 10), "Another version: the curve file is version 2, this program reads version 1."},
+      {Curve("quillmere-curve", 1, 9), "Value out of range: \"P3X\" is 10, outside 0..9."},
+  };
+  const std::string CurveFile = Folder.File("bad.qmcurve");
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Text);
+    Folder.Write("bad.qmcurve", Case.Text);
+    ExpectRefused(With({"import", QString::fromStdString(CurveFile), "2", "--save"}), 1,
+                  "The curve file " + CurveFile + " cannot be used: " + Case.Reason);
+  }
+}
+
+TEST_F(TCliRefusalTest, AFileThatCannotBeWrittenKeepsItsBytes) {
+  TReadOnlyFolder Protect(Folder.File("prefs"));
+  if (!Protect.Effective())
+    GTEST_SKIP() << "this file system lets the folder be written";
+  const TCliResult Result = Run(With({"set", "2", "1", "2", "3", "4", "5", "6", "7", "8", "--save"}));
+  EXPECT_EQ(Result.ExitCode, 1) << Result;
+  EXPECT_NE(Result.Err.find("quillmere-cli: "), std::string::npos) << Result;
+  EXPECT_EQ(TTempFolder::Read(File), Original);
+}
+
+} // namespace

@@ -1,0 +1,300 @@
+#include "curve_history.h"
+
+#include <QUndoStack>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+Pen Curve(std::int32_t TabletIndex, std::int32_t ApplicationId, const char* Button, std::int32_t Middle) {
+  Pen Result;
+  Result.ButtonName = Button;
+  Result.PressureResolution = 1023;
+  Result.P2X = Middle;
+  Result.P2Y = Middle;
+  Result.P3X = 1023;
+  Result.P3Y = 1023;
+  Result.UpperThreshold = 1023;
+  Result.TabletIndex = TabletIndex;
+  Result.ApplicationId = ApplicationId;
+  return Result;
+}
+
+// Two tablets; the first has the tip in two applications and an eraser.
+APen FourCurves() {
+  APen Pens;
+  for (const Pen& One : {Curve(0, 1, "Tip", 511), Curve(0, 2, "Tip", 400), Curve(0, 1, "Eraser", 600),
+                         Curve(1, 1, "Tip", 700)})
+    Pens.push_back(One);
+  return Pens;
+}
+
+void SetMiddle(const APen& Pens, std::size_t Index, std::int32_t X, std::int32_t Y) {
+  Pens[Index].P2X = X;
+  Pens[Index].P2Y = Y;
+}
+
+// A history on four curves that writes down every curve it is asked to show.
+struct THistoryOnCurves {
+  THistoryOnCurves() { History.SetPens(Pens); }
+  APen Pens = FourCurves();
+  std::vector<std::size_t> Shown;
+  TCurveHistory History{[this](std::size_t Index) { Shown.push_back(Index); }};
+
+  // The edit made and recorded as the window records it: the whole array
+  // before it, the records that changed after it.
+  void Edit(const std::string& Name, std::size_t ShownIndex, const std::function<void()>& Change) {
+    const std::vector<Pen> Before = ValuesOf(Pens);
+    Change();
+    History.Record(Name, ShownIndex, ChangesSince(Before, Pens));
+  }
+
+  void KeyStep(std::size_t Index, int Handle, int Dx) {
+    const Pen Before = Pens[Index];
+    Pens[Index].P2X += Dx;
+    History.RecordKeyStep(Handle, {Index, Before, Pens[Index]});
+  }
+};
+
+TEST(CurveHistory, EveryKindOfEditUndoesAndRedoesAsOneStep) {
+  const struct {
+    const char* Name;
+    std::size_t ShownIndex;
+    std::function<void(const APen&)> Change;
+  } Cases[] = {
+      {"drag of the middle point", 1, [](const APen& P) { SetMiddle(P, 1, 300, 650); }},
+      {"drag of the upper threshold", 0, [](const APen& P) { P[0].UpperThreshold = 800; }},
+      {"edit in the curve editor", 2, [](const APen& P) {
+         P[2].P1Y = 40;
+         P[2].P3X = 900;
+         P[2].LowerThreshold = 30;
+       }},
+      {"paste of a curve", 3, [](const APen& P) {
+         for (std::int32_t Pen::*Field : CurveFields)
+           P[3].*Field = P[0].*Field;
+       }},
+      {"copy to all applications", 0, [](const APen& P) {
+         P[1].P2X = P[0].P2X;
+         P[1].P2Y = P[0].P2Y;
+         P[1].UpperThreshold = 100;
+       }},
+      {"preset Softest", 1, [](const APen& P) { SetMiddle(P, 1, 892, 130); }},
+      {"import of a curve file", 3, [](const APen& P) { SetMiddle(P, 3, 10, 1000); }},
+      {"an edit of every curve", 2, [](const APen& P) {
+         for (std::size_t I = 0; I < P.size(); ++I)
+           SetMiddle(P, I, 100 + std::int32_t(I), 200);
+       }},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    THistoryOnCurves H;
+    const std::vector<Pen> Before = ValuesOf(H.Pens);
+    H.Edit(Case.Name, Case.ShownIndex, [&] { Case.Change(H.Pens); });
+    const std::vector<Pen> After = ValuesOf(H.Pens);
+    ASSERT_NE(After, Before);
+    EXPECT_TRUE(H.Shown.empty()) << "recording an edit made already shows nothing";
+    EXPECT_EQ(ValuesOf(H.Pens), After) << "recording keeps the edit";
+    ASSERT_TRUE(H.History.CanUndo());
+    EXPECT_EQ(H.History.UndoName(), Case.Name);
+
+    H.History.Undo();
+    EXPECT_EQ(ValuesOf(H.Pens), Before);
+    EXPECT_EQ(H.Shown, std::vector<std::size_t>{Case.ShownIndex});
+    EXPECT_FALSE(H.History.CanUndo());
+    ASSERT_TRUE(H.History.CanRedo());
+    EXPECT_EQ(H.History.RedoName(), Case.Name);
+
+    H.History.Redo();
+    EXPECT_EQ(ValuesOf(H.Pens), After);
+    EXPECT_EQ(H.Shown, (std::vector<std::size_t>{Case.ShownIndex, Case.ShownIndex}));
+    EXPECT_TRUE(H.History.CanUndo());
+    EXPECT_FALSE(H.History.CanRedo());
+  }
+}
+
+TEST(CurveHistory, StepsUndoInTurnAndANewEditDropsWhatWasUndone) {
+  THistoryOnCurves H;
+  const std::vector<Pen> Start = ValuesOf(H.Pens);
+  H.Edit(DragName(1), 0, [&] { SetMiddle(H.Pens, 0, 200, 300); });
+  const std::vector<Pen> AfterFirst = ValuesOf(H.Pens);
+  H.Edit(DragName(1), 0, [&] { SetMiddle(H.Pens, 0, 250, 350); });
+  H.Edit("paste of a curve", 3, [&] { SetMiddle(H.Pens, 3, 250, 350); });
+
+  H.History.Undo();
+  H.History.Undo();
+  EXPECT_EQ(ValuesOf(H.Pens), AfterFirst);
+  EXPECT_EQ(H.Shown, (std::vector<std::size_t>{3, 0}));
+
+  H.Edit(DragName(0), 0, [&] { H.Pens[0].P1Y = 99; });
+  EXPECT_FALSE(H.History.CanRedo());
+  EXPECT_EQ(H.History.UndoName(), "drag of the lower point");
+  H.History.Undo();
+  H.History.Undo();
+  EXPECT_EQ(ValuesOf(H.Pens), Start);
+  EXPECT_FALSE(H.History.CanUndo());
+}
+
+TEST(CurveHistory, AnEditThatChangedNothingIsNoStep) {
+  THistoryOnCurves H;
+  H.Edit(DragName(1), 1, [] {});
+  H.History.Record("paste of a curve", 1, {{1, H.Pens[1], H.Pens[1]}});
+  H.History.RecordKeyStep(1, {1, H.Pens[1], H.Pens[1]});
+  EXPECT_FALSE(H.History.CanUndo());
+  EXPECT_EQ(H.History.Stack().count(), 0);
+}
+
+TEST(CurveHistory, KeyStepsOnOneHandleMergeIntoOneStep) {
+  const struct {
+    const char* Name;
+    std::function<void(THistoryOnCurves&)> Steps;
+    int StepCount;
+    std::string LastName = "keyboard move of the middle point";
+  } Cases[] = {
+      {"a run on one handle", [](THistoryOnCurves& H) {
+         for (int I = 0; I < 5; ++I)
+           H.KeyStep(1, 1, 1);
+       }, 1},
+      {"a run that comes back", [](THistoryOnCurves& H) {
+         H.KeyStep(1, 1, 10);
+         H.KeyStep(1, 1, -1);
+         H.KeyStep(1, 1, -9);
+       }, 0, ""},
+      {"two handles", [](THistoryOnCurves& H) {
+         H.KeyStep(1, 1, 1);
+         H.KeyStep(1, 1, 1);
+         H.KeyStep(1, 2, 1);
+       }, 2, "keyboard move of the upper point"},
+      {"two curves", [](THistoryOnCurves& H) {
+         H.KeyStep(1, 1, 1);
+         H.KeyStep(2, 1, 1);
+         H.KeyStep(1, 1, 1);
+       }, 3},
+      {"a drag between two runs", [](THistoryOnCurves& H) {
+         H.KeyStep(1, 1, 1);
+         H.Edit(DragName(1), 1, [&] { H.Pens[1].P2Y += 5; });
+         H.KeyStep(1, 1, 1);
+       }, 3},
+      {"Apply between two runs", [](THistoryOnCurves& H) {
+         H.KeyStep(1, 1, 1);
+         H.History.MarkSaved();
+         H.KeyStep(1, 1, 1);
+       }, 2},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    THistoryOnCurves H;
+    const std::vector<Pen> Start = ValuesOf(H.Pens);
+    Case.Steps(H);
+    const std::vector<Pen> End = ValuesOf(H.Pens);
+    EXPECT_EQ(H.History.Stack().count(), Case.StepCount);
+    EXPECT_EQ(H.History.UndoName(), Case.LastName);
+    for (int I = 0; I < Case.StepCount; ++I)
+      H.History.Undo();
+    EXPECT_FALSE(H.History.CanUndo());
+    EXPECT_EQ(ValuesOf(H.Pens), Start);
+    for (int I = 0; I < Case.StepCount; ++I)
+      H.History.Redo();
+    EXPECT_EQ(ValuesOf(H.Pens), End);
+  }
+}
+
+TEST(CurveHistory, AnotherArrayClearsTheHistoryAndSavingKeepsIt) {
+  THistoryOnCurves H;
+  const std::vector<Pen> Start = ValuesOf(H.Pens);
+  H.Edit(DragName(1), 1, [&] { SetMiddle(H.Pens, 1, 10, 10); });
+  H.History.Undo();
+  H.Edit(DragName(2), 1, [&] { H.Pens[1].P3Y = 900; });
+
+  H.History.SetPens(H.Pens);
+  EXPECT_TRUE(H.History.CanUndo()) << "the same array again: the handle of a paste";
+
+  H.History.MarkSaved();
+  ASSERT_TRUE(H.History.CanUndo()) << "Apply and Save keep the history";
+  H.History.Undo();
+  EXPECT_EQ(ValuesOf(H.Pens), Start);
+  H.History.Redo();
+
+  const APen Loaded = FourCurves();
+  H.History.SetPens(Loaded);
+  EXPECT_FALSE(H.History.CanUndo()) << "a file loaded or read again";
+  EXPECT_FALSE(H.History.CanRedo());
+  H.History.Undo();
+  EXPECT_EQ(ValuesOf(Loaded), ValuesOf(FourCurves()));
+}
+
+// Changes told one by one, as the session tells them: the record set, then the history told.
+TEST(CurveHistory, ChangesToldWithinAStepAreThatStep) {
+  const auto Tell = [](THistoryOnCurves& H, std::size_t Index, std::int32_t Middle) {
+    const Pen Before = H.Pens[Index];
+    SetMiddle(H.Pens, Index, Middle, Middle);
+    H.History.Note(Index, Before, H.Pens[Index]);
+  };
+  const struct {
+    const char* Name;
+    std::function<void(THistoryOnCurves&)> Steps;
+    int StepCount;
+    std::string LastName;
+  } Cases[] = {
+      {"two records in one step", [&](THistoryOnCurves& H) {
+         const auto Step = H.History.Step("copy to all applications", 0);
+         Tell(H, 1, 10);
+         Tell(H, 2, 20);
+       }, 1, "copy to all applications"},
+      {"one record told twice", [&](THistoryOnCurves& H) {
+         const auto Step = H.History.Step("edit in the curve editor", 1);
+         Tell(H, 1, 10);
+         Tell(H, 1, 30);
+       }, 1, "edit in the curve editor"},
+      {"a step inside another joins it", [&](THistoryOnCurves& H) {
+         const auto Outer = H.History.Step("paste of a curve", 1);
+         Tell(H, 1, 10);
+         {
+           const auto Inner = H.History.Step("Soft preset", 1);
+           Tell(H, 2, 10);
+         }
+         Tell(H, 3, 10);
+       }, 1, "paste of a curve"},
+      {"a change told outside a step", [&](THistoryOnCurves& H) { Tell(H, 1, 10); }, 1, "edit of a curve"},
+      {"a step told nothing", [&](THistoryOnCurves& H) { const auto Step = H.History.Step("paste of a curve", 1); },
+       0, ""},
+      {"key steps told merge", [&](THistoryOnCurves& H) {
+         for (std::int32_t Middle : {401, 402, 403}) {
+           const auto Step = H.History.KeyStep(1, 1);
+           Tell(H, 1, Middle);
+         }
+       }, 1, "keyboard move of the middle point"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    THistoryOnCurves H;
+    const std::vector<Pen> Start = ValuesOf(H.Pens);
+    Case.Steps(H);
+    const std::vector<Pen> End = ValuesOf(H.Pens);
+    EXPECT_EQ(H.History.Stack().count(), Case.StepCount);
+    EXPECT_EQ(H.History.UndoName(), Case.LastName);
+    if (Case.StepCount == 0)
+      continue;
+    H.History.Undo();
+    EXPECT_EQ(ValuesOf(H.Pens), Start);
+    H.History.Redo();
+    EXPECT_EQ(ValuesOf(H.Pens), End);
+  }
+}
+
+TEST(CurveHistory, ChangesSinceNamesTheChangedRecords) {
+  const APen Now = FourCurves();
+  const std::vector<Pen> Before = ValuesOf(Now);
+  SetMiddle(Now, 1, 1, 1);
+  Now[3].ButtonName = "Eraser";
+  const std::vector<TCurveChange> Changes = ChangesSince(Before, Now);
+  ASSERT_EQ(Changes.size(), 2u);
+  EXPECT_EQ(Changes[0], (TCurveChange{1, Before[1], Now[1]}));
+  EXPECT_EQ(Changes[1], (TCurveChange{3, Before[3], Now[3]}));
+  Now.push_back(Curve(2, 1, "Tip", 5));
+  EXPECT_EQ(ChangesSince(Before, Now).size(), 2u) << "a record past the end of Before";
+}
+
+} // namespace

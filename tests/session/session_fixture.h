@@ -1,0 +1,102 @@
+// A session on recording doubles, in a private APPDATA, ProgramFiles and
+// program folder: no window, no widget, every prompt, pause, service request
+// and progress step in one journal.
+#pragma once
+
+#include "data_class_xml.h"
+#include "file_system.h"
+#include "fixed_time.h"
+#include "preference_xml.h"
+#include "program_folder.h"
+#include "recording_launcher.h"
+#include "recording_pause.h"
+#include "recording_progress.h"
+#include "recording_service_controller.h"
+#include "recording_wait_clock.h"
+#include "scripted_prompts.h"
+#include "tablet_session.h"
+#include "temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+class TSessionFixture : public testing::Test {
+protected:
+  void SetUp() override {
+    setenv("APPDATA", AppData().c_str(), 1);
+    setenv("ProgramFiles", Temp.File("programfiles").c_str(), 1);
+    std::filesystem::create_directories(ProgramDir());
+    SetProgramFolder(ProgramDir());
+    Prompts->Journal = &Journal;
+    Pause->Journal = &Journal;
+    Services.Journal = &Journal;
+    WaitClock->Journal = &Journal;
+    Runner->Journal = &Journal;
+    Progress.Journal = &Journal;
+  }
+
+  void TearDown() override {
+    Session.reset();
+    EXPECT_EQ(Progress.Open, 0) << "a progress display outlived its command";
+    SetProgramFolder("");
+  }
+
+  TDesktop MakeDesktop() {
+    TDesktop Desktop;
+    Desktop.Prompts = Prompts;
+    Desktop.Pause = Pause;
+    Desktop.Runner = Runner;
+    Desktop.Urls = std::make_shared<TRecordingUrlOpener>();
+    Desktop.Services = Services.Factory();
+    Desktop.ServiceClock = WaitClock;
+    Desktop.Clock = FixedTime;
+    Desktop.Progress = Progress.Factory();
+    Desktop.ChooseDriverFile = [this](const std::array<bool, 3>& Exists) {
+      ChooserAsked.push_back(Exists);
+      return Choice;
+    };
+    return Desktop;
+  }
+
+  TTabletSession& Make() {
+    Session = std::make_unique<TTabletSession>(MakeDesktop());
+    return *Session;
+  }
+
+  std::string AppData() const { return Temp.File("appdata"); }
+  std::string ProgramDir() const { return Temp.File("program"); }
+  std::string DriverPath(const std::string& Name) const { return Temp.File("appdata/WTablet/" + Name); }
+  std::string BackupPoint() const { return Temp.File("program/Backup/FirstRunBackup.bak"); }
+  std::string TimestampedBackup() const { return Temp.File("program/Backup/Tablet_01-05-2017_09-03-07.bak"); }
+  std::string WriteDriverFile(const std::string& Name, const std::string& Xml) const {
+    return Temp.Write("appdata/WTablet/" + Name, Xml);
+  }
+
+  static std::vector<Pen> PensIn(const std::string& Path) {
+    TXMLHandler Reader(Path);
+    EXPECT_TRUE(Reader.IsLoaded()) << Path;
+    const APen Pens = Reader.GetPens();
+    return {Pens.begin(), Pens.end()};
+  }
+
+  std::vector<Pen> SessionPens() const {
+    const APen Pens = Session->Pens();
+    return {Pens.begin(), Pens.end()};
+  }
+
+  TTempFolder Temp;
+  std::vector<std::string> Journal;
+  std::shared_ptr<TScriptedPrompts> Prompts = std::make_shared<TScriptedPrompts>();
+  std::shared_ptr<TRecordingPause> Pause = std::make_shared<TRecordingPause>();
+  std::shared_ptr<TRecordingRunner> Runner = std::make_shared<TRecordingRunner>();
+  TRecordingServices Services;
+  std::shared_ptr<TRecordingWaitClock> WaitClock = std::make_shared<TRecordingWaitClock>();
+  TRecordingProgress Progress;
+  // The chooser's answer, and what it was asked.
+  std::optional<int> Choice;
+  std::vector<std::array<bool, 3>> ChooserAsked;
+  std::unique_ptr<TTabletSession> Session;
+};

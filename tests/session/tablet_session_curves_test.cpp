@@ -1,0 +1,220 @@
+// The curve edits without a window: copy and paste, copy to all applications,
+// curve files, presets, and the one place every change of a record passes.
+#include "session_fixture.h"
+
+namespace {
+
+using TValues = std::array<std::int32_t, 8>;
+
+TValues ValuesOf(const Pen& Record) {
+  TValues Values{};
+  for (std::size_t I = 0; I < CurveFields.size(); ++I)
+    Values[I] = Record.*CurveFields[I];
+  return Values;
+}
+
+TCurveEntry Curve(const std::string& Button, int Resolution, const std::string& Points) {
+  return {Button, Resolution, Resolution, 3, Points};
+}
+
+struct TEdit {
+  std::int32_t PenIndex;
+  TValues Before;
+  TValues After;
+  bool operator==(const TEdit&) const = default;
+};
+
+class TSessionCurves : public TSessionFixture {
+protected:
+  // Tablet "Intuos": Default and Paint, each a tip and an eraser; tablet "Cintiq": one tip of another resolution.
+  void Load() {
+    WriteDriverFile("Wacom_Tablet.dat",
+                    PreferenceXml({{0, "Default"}, {3, "Paint"}},
+                                  {{"Intuos",
+                                    {{0, Curve("Tip", 1023, "1 2 500 510 1000 1010"), Curve("Eraser", 1023, "3 4 400 410 900 910")},
+                                     {3, Curve("Tip", 1023, "5 6 300 310 800 810"), Curve("Eraser", 1023, "7 8 200 210 700 710")}}},
+                                   {"Cintiq", {{0, Curve("Tip", 8191, "9 10 4000 4010 8000 8010"), {}}}}}));
+    Make().Load(TLoadMode::FindDriverFile);
+    Session->SetCurveEditListener([this](std::int32_t PenIndex, const Pen& Before, const Pen& After) {
+      Edits.push_back({PenIndex, ValuesOf(Before), ValuesOf(After)});
+    });
+  }
+
+  TValues Values(std::int32_t PenIndex) const { return ValuesOf(Session->Pens().at(static_cast<std::size_t>(PenIndex))); }
+
+  std::vector<TEdit> Edits;
+};
+
+TEST_F(TSessionCurves, SetCurveChangesOnlyTheEightValuesAndTellsTheListenerOfRealChanges) {
+  Load();
+  const Pen Original = Session->Pens()[1];
+  Pen Values = Session->Pens()[0];
+  Values.ButtonName = "Other";
+  Values.PressureResolution = 5;
+  Values.ApplicationId = 42;
+  Values.P2X = 111;
+
+  Session->SetCurve(1, Values);
+
+  const Pen After = Session->Pens()[1];
+  EXPECT_EQ(ValuesOf(After), ValuesOf(Values));
+  EXPECT_EQ(After.ButtonName, Original.ButtonName);
+  EXPECT_EQ(After.PressureResolution, Original.PressureResolution);
+  EXPECT_EQ(After.ApplicationId, Original.ApplicationId);
+  EXPECT_EQ(Edits, (std::vector<TEdit>{{1, ValuesOf(Original), ValuesOf(Values)}}));
+
+  // The same values again are no edit.
+  Session->SetCurve(1, Values);
+  EXPECT_EQ(Edits.size(), 1U);
+}
+
+TEST_F(TSessionCurves, AnEditInPlaceIsToldOnceNoted) {
+  Load();
+  const Pen Before = Session->Pens()[2];
+  Session->Pens()[2].P3X = 999;
+  Session->NoteCurveEdited(2, Before);
+  Session->NoteCurveEdited(2, Session->Pens()[2]);
+  ASSERT_EQ(Edits.size(), 1U);
+  EXPECT_EQ(Edits[0].After[4], 999);
+}
+
+TEST_F(TSessionCurves, PastePutsTheCopiedCurveOnTheSelectedOne) {
+  Load();
+  const TValues DefaultTip = Values(0);
+  const Pen PaintEraser = Session->Pens()[3];
+  EXPECT_FALSE(Session->HasCopiedCurve());
+  Session->PasteCurve();
+  EXPECT_TRUE(Edits.empty()) << "nothing copied, nothing pasted";
+
+  Session->CopyCurve();
+  Session->SelectEntry(3);
+  ASSERT_EQ(Session->SelectedPen(), 3);
+  Session->PasteCurve();
+
+  EXPECT_EQ(Values(3), DefaultTip);
+  EXPECT_EQ(Session->Pens()[3].ButtonName, "Eraser");
+  EXPECT_EQ(Edits, (std::vector<TEdit>{{3, ValuesOf(PaintEraser), DefaultTip}}));
+  EXPECT_TRUE(Journal.empty());
+}
+
+TEST_F(TSessionCurves, CopyToAllGoesToTheSamePenOfEveryOtherApplicationOfTheTablet) {
+  struct TCase {
+    const char* Name;
+    bool Answer;
+    TCommandStatus Status;
+  };
+  const TCase Cases[] = {{"Yes", true, TCommandStatus::Done}, {"No", false, TCommandStatus::Declined}};
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Load();
+    Edits.clear();
+    Journal.clear();
+    const std::vector<Pen> Before = SessionPens();
+    Prompts->Answers = {Case.Answer};
+
+    EXPECT_EQ(Session->CopyCurveToAll(), Case.Status);
+
+    EXPECT_EQ(Journal, std::vector<std::string>{"Confirm Copy curve to all applications: Copy this curve to all "
+                                                "applications?\r\n\r\n(1 other curve of \"Tip\" will change)"});
+    // Only Paint's tip: not the erasers, not the other tablet's tip.
+    std::vector<Pen> Expected = Before;
+    if (Case.Answer)
+      for (std::int32_t Pen::*Field : CurveFields)
+        Expected[2].*Field = Before[0].*Field;
+    EXPECT_EQ(SessionPens(), Expected);
+    EXPECT_EQ(Edits.size(), Case.Answer ? 1U : 0U);
+  }
+}
+
+TEST_F(TSessionCurves, CopyToAllWithNoOtherApplicationOnlySaysSo) {
+  Load();
+  Session->SelectTablet(1);
+  const std::vector<Pen> Before = SessionPens();
+  EXPECT_EQ(Session->CopyCurveToAll(), TCommandStatus::NotRun);
+  EXPECT_EQ(Journal, std::vector<std::string>{"Message No other application has a curve for this pen."});
+  EXPECT_EQ(SessionPens(), Before);
+}
+
+TEST_F(TSessionCurves, AnExportedCurveImportsOntoAnotherResolutionScaledAndSaysSo) {
+  Load();
+  const std::string File = Temp.File("Default tip.qmcurve");
+  Session->ExportCurveTo(0, File);
+  const TCurveFileResult Read = ReadCurveFile(File);
+  ASSERT_TRUE(Read.Ok) << Read.Message;
+  EXPECT_EQ(Read.Curve.ApplicationName, "Default");
+  EXPECT_EQ(Read.Curve.Name, "Default (Tip)");
+  EXPECT_EQ(Read.Curve.Values, Values(0));
+
+  // Onto the Cintiq's tip, through the dialog, as the window does it.
+  Session->SelectTablet(1);
+  Prompts->Choices = {QString::fromStdString(File)};
+  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Done);
+  const TValues Scaled = Values(4);
+  // P2X: 510 x 8191 / 1023 = 4083.49
+  EXPECT_EQ(Scaled[2], 4083);
+  ASSERT_EQ(Prompts->Shown.size(), 2U);
+  EXPECT_EQ(Prompts->Shown[1].Kind, TShownPrompt::TKind::Message);
+  EXPECT_EQ(Edits.size(), 1U);
+
+  // The same resolution: no notice.
+  Session->SelectTablet(0);
+  Session->SelectEntry(3);
+  Prompts->Choices = {QString::fromStdString(File)};
+  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Done);
+  EXPECT_EQ(Values(3), Read.Curve.Values);
+  EXPECT_EQ(Prompts->Shown.size(), 3U);
+}
+
+TEST_F(TSessionCurves, AFileThatCannotBeUsedChangesNothingAndIsNamed) {
+  Load();
+  const std::string Bad = Temp.Write("curves/bad.qmcurve", "{\"format\": \"something else\"}");
+  const std::vector<Pen> Before = SessionPens();
+
+  const TCurveImport Direct = Session->ImportCurveFrom(0, Bad);
+  EXPECT_FALSE(Direct.Ok);
+  EXPECT_FALSE(Direct.Message.empty());
+
+  Prompts->Choices = {QString::fromStdString(Bad)};
+  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Failed);
+  ASSERT_EQ(Prompts->Shown.size(), 2U);
+  EXPECT_EQ(Prompts->Shown[1].Kind, TShownPrompt::TKind::Error);
+  EXPECT_EQ(Prompts->Shown[1].Caption, "Import curve");
+  EXPECT_EQ(Prompts->Shown[1].Text.toStdString(), Direct.Message);
+
+  Prompts->Choices = {std::nullopt};
+  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Declined);
+  EXPECT_EQ(SessionPens(), Before);
+  EXPECT_TRUE(Edits.empty());
+}
+
+TEST_F(TSessionCurves, AnExportThatCannotBeWrittenIsAnErrorNamingTheFile) {
+  Load();
+  const std::string Folder = Temp.Write("curves/taken", "a file where a folder should be");
+  const QString Target = QString::fromStdString(Folder + "/x.qmcurve");
+  Prompts->Choices = {Target};
+  EXPECT_EQ(Session->ExportCurve(), TCommandStatus::Failed);
+  ASSERT_EQ(Prompts->Shown.size(), 2U);
+  EXPECT_TRUE(Prompts->Shown[0].Text.endsWith("Default (Tip).qmcurve")) << Prompts->Shown[0].Text.toStdString();
+  EXPECT_EQ(Prompts->Shown[1].Caption, "Export curve");
+  EXPECT_EQ(Prompts->Shown[1].Text, "The curve could not be written to " + Target + ".");
+  EXPECT_THROW(Session->ExportCurveTo(0, Target.toStdString()), std::exception);
+}
+
+TEST_F(TSessionCurves, APresetSetsThePointsAndKeepsTheThresholds) {
+  Load();
+  const TValues Before = Values(0);
+  EXPECT_TRUE(Session->ApplyPreset(TCurvePreset::Softest));
+  const TValues After = Values(0);
+  const std::array<std::int32_t, 6> Points = CurvePresetPoints(TCurvePreset::Softest, 1023);
+  EXPECT_TRUE(std::equal(Points.begin(), Points.end(), After.begin()));
+  EXPECT_EQ(After[6], Before[6]);
+  EXPECT_EQ(After[7], Before[7]);
+  EXPECT_EQ(Edits.size(), 1U);
+
+  Session->Pens()[0].PressureResolution = -1;
+  EXPECT_FALSE(Session->ApplyPreset(TCurvePreset::Firm));
+  EXPECT_EQ(Values(0), After);
+  EXPECT_EQ(Journal, std::vector<std::string>{"Error Curve presets: This curve has no valid pressure resolution."});
+}
+
+} // namespace

@@ -1,0 +1,288 @@
+// Real write failures and the backup point without a window: the file stays
+// byte for byte, what cannot be written is told or goes to the caller, and
+// Wacom's own utility is the first candidate installed.
+#include "file_size_limit.h"
+#include "read_only_folder.h"
+#include "session_commands.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+using namespace session_test;
+
+// ---------------------------------------------------------------------------
+// Real write failures: the file stays byte for byte, the backup is made.
+
+enum class TWriteFailure { ReadOnlyFolder, DiskFullMidWay, FileTurnedUnreadable };
+const char* const WriteFailureNames[] = {"ReadOnlyFolder", "DiskFullMidWay", "FileTurnedUnreadable"};
+
+void PrintTo(TWriteFailure Failure, std::ostream* Out) {
+  *Out << WriteFailureNames[static_cast<int>(Failure)];
+}
+
+struct TWriteCase {
+  const char* Name;
+  bool CustomFile;
+  TCommandResult (TTabletSession::*Run)();
+  TJournal Failed;                 // the journal when the write fails
+  std::size_t WriteMessageFromEnd; // where the write-back's own message comes, counted from the end
+};
+
+void PrintTo(const TWriteCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+const TWriteCase WriteCases[] = {
+    // The services are started again after the failed write.
+    {"Apply", false, &TTabletSession::Apply,
+     Steps({{AskApply, ApplyingStarts},
+            Stops,
+            {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Step Restarting service..."},
+            Starts,
+            {"Pause 300", "Message Unable to write new preference file...", "Progress ends"}}),
+     Starts.size() + 4},
+    {"Save", true, &TTabletSession::Save,
+     {AskSave, "Progress Saving changes...: Saving changes...", "Progress ends", "Message Save file error..."}, 2},
+    {"SaveFile", false, &TTabletSession::SaveFile, {AskSave, "Message Save file error..."}, 1},
+};
+
+using TWriteParam = std::tuple<TWriteCase, TWriteFailure>;
+
+class TSessionWriteFailure : public TSessionApply, public testing::WithParamInterface<TWriteParam> {};
+
+TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
+  const auto& [Case, Failure] = GetParam();
+  const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
+  const std::string Folder = fs::path(Path).parent_path().string();
+  const std::vector<Pen> Original = PensIn(Path);
+  const Pen Edited = Edit(0);
+  if (Failure == TWriteFailure::DiskFullMidWay) {
+    // The limit below lets the backup of the unchanged document through and
+    // stops the edited one, which must therefore be the longer of the two.
+    TXMLHandler Probe(Path);
+    Probe.WriteCurves(Session->Pens());
+    Probe.SaveToFile(Temp.File("probe/edited.xml"));
+    ASSERT_GT(fs::file_size(Temp.File("probe/edited.xml")), fs::file_size(BackupPoint()));
+  }
+  TJournal Expected = Case.Failed;
+  if (Failure == TWriteFailure::FileTurnedUnreadable) {
+    // Garbage where the file was: the write-back cannot read it, and the
+    // document it would write is gone, so nothing may be written over it.
+    Temp.Write(fs::relative(Path, Temp.Path()).string(), "<root><TabletArray>");
+    Expected.insert(Expected.end() - static_cast<std::ptrdiff_t>(Case.WriteMessageFromEnd),
+                    "Message Error writing preference file.");
+  }
+  const std::string Before = TTempFolder::Read(Path);
+  Journal.clear();
+  Prompts->Answers = {true};
+
+  TCommandResult Result;
+  {
+    std::optional<TReadOnlyFolder> ReadOnly;
+    std::optional<TFileSizeLimit> Limit;
+    if (Failure == TWriteFailure::ReadOnlyFolder) {
+      ReadOnly.emplace(Folder);
+      if (!ReadOnly->Effective())
+        GTEST_SKIP() << "this process can write into a write-protected folder";
+    }
+    if (Failure == TWriteFailure::DiskFullMidWay)
+      Limit.emplace(fs::file_size(BackupPoint()));
+    Result = (*Session.*Case.Run)();
+  }
+
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_EQ(Journal, Expected);
+  EXPECT_EQ(TTempFolder::Read(Path), Before);
+  EXPECT_EQ(NamesIn(Folder), std::set<std::string>{fs::path(Path).filename().string()}) << "a partial file was left";
+  EXPECT_EQ(PensIn(TimestampedBackup()), Original);
+  EXPECT_EQ(SessionPens()[0], Edited);
+}
+
+std::string WriteCaseName(const testing::TestParamInfo<TWriteParam>& Info) {
+  return std::string(std::get<0>(Info.param).Name) + "_" + WriteFailureNames[static_cast<int>(std::get<1>(Info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TSessionWriteFailure,
+                         testing::Combine(testing::ValuesIn(WriteCases),
+                                          testing::Values(TWriteFailure::ReadOnlyFolder, TWriteFailure::DiskFullMidWay,
+                                                          TWriteFailure::FileTurnedUnreadable)),
+                         WriteCaseName);
+
+// ---------------------------------------------------------------------------
+// The backup point.
+
+TEST_F(TSessionApply, CreateHoldsWhatWasAppliedAndNotWhatWasOnlyEdited) {
+  const std::string Path = LoadDriverFile();
+  const std::vector<Pen> Original = PensIn(Path);
+  const Pen Edited = Edit(0);
+  Prompts->Answers = {true};
+  Session->CreateBackupPoint();
+  EXPECT_EQ(PensIn(BackupPoint()), Original);
+
+  Prompts->Answers = {true, true};
+  Session->Apply();
+  Session->CreateBackupPoint();
+  std::vector<Pen> Applied = Original;
+  Applied[0] = Edited;
+  EXPECT_EQ(PensIn(BackupPoint()), Applied);
+}
+
+TEST_F(TSessionApply, RestoreWithoutABackupPointOrAFileAsksNothingAndChangesNothing) {
+  const std::string Path = LoadDriverFile();
+  const Pen Edited = Edit(0);
+  struct TCase {
+    const char* Name;
+    std::function<void()> Arrange;
+  };
+  const TCase Cases[] = {
+      {"Backup folder deleted", [&] { fs::remove_all(Temp.File("program/Backup")); }},
+      {"Preference file deleted",
+       [&] {
+         Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
+         fs::remove(Path);
+       }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Case.Arrange();
+    const bool PointThere = fs::exists(BackupPoint());
+    Journal.clear();
+
+    const TCommandResult Result = Session->RestoreBackupPoint();
+
+    EXPECT_EQ(Result.Status, TCommandStatus::NotRun);
+    EXPECT_FALSE(Result.Reloaded);
+    EXPECT_EQ(Journal, TJournal{"Message Unable to restore backup..."});
+    EXPECT_EQ(fs::exists(BackupPoint()), PointThere);
+    EXPECT_EQ(fs::exists(Temp.File("program/Backup")), PointThere) << "the Backup folder was made again";
+    EXPECT_EQ(SessionPens()[0], Edited) << "the file was read again";
+  }
+}
+
+// A backup point that cannot be read replaces nothing. The open file's handler
+// reads its own file again: the unapplied edit stays, and a new backup point
+// holds the open file.
+TEST_F(TSessionApply, AnUnreadableBackupPointLeavesTheFileAndTheEditsAsTheyWere) {
+  const std::string Path = LoadDriverFile();
+  const std::vector<Pen> Original = PensIn(Path);
+  const std::string FileBytes = TTempFolder::Read(Path);
+  Session->SelectEntry(2);
+  const Pen Edited = Edit(2);
+  for (const char* Fixture : {"malformed.dat", "no_tablet_array.dat"}) {
+    SCOPED_TRACE(Fixture);
+    const std::string Unreadable = TTempFolder::Read(std::string(QUILLMERE_FIXTURES) + "/" + Fixture);
+    ASSERT_FALSE(Unreadable.empty());
+    Temp.Write("program/Backup/FirstRunBackup.bak", Unreadable);
+    Journal.clear();
+    Prompts->Answers = {true};
+
+    const TCommandResult Result = Session->RestoreBackupPoint();
+
+    EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+    EXPECT_FALSE(Result.Reloaded);
+    EXPECT_EQ(Journal, Steps({{AskRestore, ApplyingStarts},
+                              Stops,
+                              {"Step Creating a backup...", "Pause 300", "Step Restoring settings...", "Pause 300",
+                               "Step Restarting service..."},
+                              Starts,
+                              {"Pause 300", "Progress ends", "Message Unable to restore backup..."}}));
+    EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+    EXPECT_EQ(TTempFolder::Read(BackupPoint()), Unreadable);
+    EXPECT_EQ(Session->SelectedPen(), 2);
+    EXPECT_EQ(SessionPens()[2], Edited);
+    EXPECT_EQ(Session->FilePath(), Path);
+
+    ASSERT_TRUE(Session->FileLoaded());
+    Prompts->Answers = {true};
+    Session->CreateBackupPoint();
+    EXPECT_EQ(PensIn(BackupPoint()), Original);
+  }
+}
+
+// A service that does not stop in time: the backup point is not written over
+// the file, and the services run again.
+TEST_F(TSessionApply, RestoreWhoseServiceNeverStopsWritesNothing) {
+  const std::string Path = LoadDriverFile();
+  const std::string FileBytes = TTempFolder::Read(Path);
+  Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
+  const Pen Edited = Edit(0);
+  Services.NeverStop = {"WTabletServiceISD"};
+  Prompts->Answers = {true};
+
+  const TCommandResult Result = Session->RestoreBackupPoint();
+
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_FALSE(Result.Reloaded);
+  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+  EXPECT_EQ(Services.States["WTabletServiceISD"], TServiceState::Running);
+  ASSERT_FALSE(Prompts->Shown.empty());
+  EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceISD did not stop in time. Nothing was written.");
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Step Backup restored..."), 0);
+  EXPECT_EQ(SessionPens()[0], Edited);
+}
+
+// Neither backup-point command guards itself: the error goes to the caller, and
+// a restore starts the services again before it does.
+TEST_F(TSessionApply, BackupPointErrorsGoToTheCaller) {
+  const std::string Path = LoadDriverFile();
+  const std::string FileBytes = TTempFolder::Read(Path);
+  const Pen Edited = Edit(0);
+
+  Services.RefuseConnection = true;
+  Journal.clear();
+  Prompts->Answers = {true};
+  EXPECT_THROW(Session->RestoreBackupPoint(), std::system_error);
+  EXPECT_EQ(Journal, (TJournal{AskRestore, ApplyingStarts, "Connect", "Release", "Progress ends"}));
+  Services.RefuseConnection = false;
+
+  fs::remove(BackupPoint());
+  Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
+  Journal.clear();
+  Prompts->Answers = {true};
+  EXPECT_THROW(Session->CreateBackupPoint(), std::exception);
+  EXPECT_EQ(Journal, TJournal{AskCreate});
+
+  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+  EXPECT_EQ(SessionPens()[0], Edited);
+}
+
+TEST_F(TSessionApply, RestoreThatCannotWriteStartsTheServicesAgainBeforeTheError) {
+  const std::string Path = LoadDriverFile();
+  const std::string FileBytes = TTempFolder::Read(Path);
+  Journal.clear();
+  Prompts->Answers = {true};
+  {
+    TReadOnlyFolder ReadOnly(Temp.File("appdata/WTablet"));
+    if (!ReadOnly.Effective())
+      GTEST_SKIP() << "this process can write into a write-protected folder";
+    EXPECT_THROW(Session->RestoreBackupPoint(), std::exception);
+  }
+  EXPECT_EQ(Journal, Steps({{AskRestore, ApplyingStarts},
+                            Stops,
+                            {"Step Creating a backup...", "Pause 300", "Step Restoring settings..."},
+                            Starts,
+                            {"Progress ends"}}));
+  EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
+}
+
+// ---------------------------------------------------------------------------
+// Wacom's utility.
+
+TEST_F(TSessionApply, TheUtilityIsTheFirstCandidateThatExists) {
+  const std::string ProgramFiles = Temp.File("programfiles");
+  const char* const Candidates[] = {"Tablet/Wacom/32/PrefUtil.exe", "Tablet/Pen/32/PrefUtil.exe",
+                                    "Tablet/ISD/Setup/Prefutil.exe"};
+  Make();
+  EXPECT_EQ(Session->RunUtility(), TCommandStatus::Failed);
+  EXPECT_EQ(Journal, TJournal{"Message Please use Wacom Tablet Preference File Utility."});
+
+  Temp.Write("programfiles/" + std::string(Candidates[2]), "");
+  Temp.Write("programfiles/" + std::string(Candidates[1]), "");
+  Journal.clear();
+  EXPECT_EQ(Session->RunUtility(), TCommandStatus::Done);
+  EXPECT_EQ(Journal, TJournal{"Run " + ProgramFiles + "/" + Candidates[1]});
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// Progress for tests: every caption and step shown is recorded, nothing is drawn.
+#pragma once
+
+#include "session_desktop.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// When Journal is set, each progress shown is appended there as
+// "Progress <caption>: <step>", each later step as "Step <step>", and its end as "Progress ends".
+class TRecordingProgress {
+public:
+  std::vector<std::string>* Journal = nullptr;
+  // How many progress displays are up now.
+  int Open = 0;
+  // Runs at every later step, so a test can change the world mid-command.
+  std::function<void(const std::string& Step)> OnStep;
+
+  TProgressFactory Factory() {
+    return [this](const QString& Caption, const QString& FirstStep) -> std::unique_ptr<TProgress> {
+      Note("Progress " + Caption.toStdString() + ": " + FirstStep.toStdString());
+      return std::make_unique<TShown>(*this);
+    };
+  }
+
+private:
+  class TShown : public TProgress {
+  public:
+    explicit TShown(TRecordingProgress& Owner) : Owner(Owner) { ++Owner.Open; }
+    ~TShown() override {
+      --Owner.Open;
+      Owner.Note("Progress ends");
+    }
+    void SetStep(const QString& Step) override {
+      Owner.Note("Step " + Step.toStdString());
+      if (Owner.OnStep)
+        Owner.OnStep(Step.toStdString());
+    }
+
+  private:
+    TRecordingProgress& Owner;
+  };
+
+  void Note(const std::string& Entry) {
+    if (Journal)
+      Journal->push_back(Entry);
+  }
+};
