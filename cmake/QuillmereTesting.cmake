@@ -11,6 +11,11 @@ function(quillmere_add_test Name)
   else()
     target_link_libraries(${Name} PRIVATE GTest::gmock_main)
   endif()
+  # The test code itself is compiled without optimisation, which halves its build
+  # time; the units under test keep the build's own flags.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(${Name} PRIVATE -O0)
+  endif()
   target_compile_definitions(${Name} PRIVATE
     QUILLMERE_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
