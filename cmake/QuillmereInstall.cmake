@@ -1,17 +1,18 @@
 # What `cmake --install` puts where, and the Windows package (cpack -G ZIP).
-# Linux: the program, its .desktop entry and its SVG icon in the usual places.
-# Windows: one folder holding quillmere.exe, the Qt DLLs and plugins it loads, the
+# Linux: the program and its command line, its .desktop entry and its SVG icon in the
+# usual places.
+# Windows: one folder holding quillmere.exe, quillmere-cli.exe, the Qt DLLs and plugins it loads, the
 # MinGW runtime, the README and the licence texts of what it is built from. The build
 # folder's bin/ gets the same DLLs and plugins, so the programs there run as built.
 if(NOT WIN32)
   include(GNUInstallDirs)
-  install(TARGETS quillmere RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS quillmere quillmere-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES app/linux/quillmere.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES app/resources/quillmere.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   return()
 endif()
 
-install(TARGETS quillmere RUNTIME DESTINATION .)
+install(TARGETS quillmere quillmere-cli RUNTIME DESTINATION .)
 install(FILES README.md DESTINATION .)
 
 set(QuillmereQtLibraries Qt6::Core Qt6::Gui Qt6::Widgets)

@@ -8,7 +8,8 @@
 #     timestamped backup lie in the program's Backup folder.
 #   program_test.sh start <program folder> <demo folder> <output folder>
 #     One driver file in APPDATA: the window must come up with the curve drawn and the
-#     first-run backup written beside the program.
+#     first-run backup written beside the program; the command line beside it lists
+#     the file's curves.
 # Expects WINEPREFIX (a prefix with a running wineserver) and DISPLAY; the program
 # folder must already lie inside the prefix's drive C.
 set -euo pipefail
@@ -79,7 +80,13 @@ start)
   wait_for 60 curve_drawn || fail "no window with a drawn curve within 60 s (see $shots)"
   wait_for 10 test -f "$program/Backup/FirstRunBackup.bak" || fail "no first-run backup in $program/Backup"
   cmp -s "$appdata/WTablet/Wacom_Tablet.dat" "$demo/Wacom_Tablet.dat" || fail "starting changed the driver file"
-  echo "program test (start): window up with the curve drawn, first-run backup in $program/Backup"
+  stop_program
+  trap - EXIT
+  listed="$(cd "$program" && wine "$(windows_path "$program/quillmere-cli.exe")" list </dev/null 2>"$shots/cli.log" | tr -d '\r')" ||
+    fail "quillmere-cli list failed: $(cat "$shots/cli.log")"
+  grep -q '^tablet 0: ' <<<"$listed" && grep -q '^    curve 0: Tip, ' <<<"$listed" ||
+    fail "quillmere-cli list did not list the driver file's curves: $listed"
+  echo "program test (start): window up with the curve drawn, first-run backup in $program/Backup, the command line lists $(grep -c '^    curve ' <<<"$listed") curves"
   ;;
 apply)
   program=$1 service=$2 demo=$3 shots=$4
