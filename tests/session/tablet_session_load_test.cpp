@@ -186,7 +186,7 @@ TEST_F(TSessionLoad, TheDriverPathsFollowAppDataAtEverySearch) {
   EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Path, DriverPath("Wacom_Tablet.dat"));
 
   Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
-  setenv("APPDATA", Temp.File("elsewhere").c_str(), 1);
+  SetEnvironment("APPDATA", Temp.File("elsewhere"));
   const TLoadResult Result = Session->Load(TLoadMode::FindDriverFile);
   EXPECT_EQ(Result.Path, Temp.File("elsewhere/WTablet/Pen_Tablet.dat"));
   EXPECT_EQ(Session->Tablets()[0].TabletName, "Second");
