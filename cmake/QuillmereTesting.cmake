@@ -23,8 +23,14 @@ function(quillmere_add_test Name)
     # Under an emulator every start is costly: one test per program, its cases in its output.
     # The window tests map and unmap real windows hundreds of times there, which takes
     # many minutes on a busy machine.
-    add_test(NAME ${Name} COMMAND ${Name})
-    set_tests_properties(${Name} PROPERTIES TIMEOUT 2400)
+    if(NOT ARG_DPIS)
+      add_test(NAME ${Name} COMMAND ${Name})
+      set_tests_properties(${Name} PROPERTIES TIMEOUT 2400)
+    endif()
+    foreach(Dpi IN LISTS ARG_DPIS)
+      add_test(NAME ${Name}.at${Dpi}dpi COMMAND ${Name} --screen-dpi=${Dpi})
+      set_tests_properties(${Name}.at${Dpi}dpi PROPERTIES TIMEOUT 600)
+    endforeach()
     return()
   endif()
   if(NOT ARG_DPIS)

@@ -275,7 +275,7 @@ TEST_F(TSessionLoad, ABackupPointThatCannotBeMadeIsToldAndTheLoadGoesOn) {
   const TCase Cases[] = {
       // A file where the folder should be: the folder cannot be created.
       {"Backup is a file", [&] { Temp.Write("program/Backup", "not a folder"); },
-       "Unable to create directory for backup: " + QString::fromStdString(ProgramDir() + "/Backup")},
+       "Unable to create directory for backup: " + QString::fromStdString(NativePath(ProgramDir() + "/Backup"))},
       // A folder where the backup point should be: it cannot be written over.
       {"the backup point is a folder", [&] { std::filesystem::create_directories(BackupPoint()); },
        "Unable to write backup point: " + QString::fromStdString(BackupPoint())},
