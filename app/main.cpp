@@ -14,6 +14,12 @@ int main(int Argc, char** Argv) {
   // The windows are laid out in pixels at 96 dpi and scaled by the program
   // itself, so Qt must not scale them a second time.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+#ifdef _WIN32
+  // The manifest makes the process system-DPI aware, as that scaling needs; Qt would
+  // ask Windows for per-monitor awareness instead and warn when refused.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "windows:dpiawareness=1");
+#endif
   QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
   TApplication Application(Argc, Argv);
 

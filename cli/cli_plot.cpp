@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
-#include <QSvgGenerator>
 
 #include <stdexcept>
 
@@ -19,6 +18,21 @@ bool EndsWithSvg(const std::string& Path) {
   return QString::fromStdString(Path).endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
 
+// An SVG document holding the picture's pixels as an embedded PNG, at its own size.
+// Written out here rather than painted through Qt Svg, which the Windows build lacks.
+QByteArray SvgHolding(const QByteArray& Png, QSize Size) {
+  const QByteArray Width = QByteArray::number(Size.width());
+  const QByteArray Height = QByteArray::number(Size.height());
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
+         " version=\"1.2\" baseProfile=\"tiny\" width=\"" + Width + "\" height=\"" + Height +
+         "\" viewBox=\"0 0 " + Width + " " + Height + "\">\n"
+         "<title>Pressure curve</title>\n"
+         "<image x=\"0\" y=\"0\" width=\"" + Width + "\" height=\"" + Height +
+         "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + Png.toBase64() + "\"/>\n"
+         "</svg>\n";
+}
+
 } // namespace
 
 void WritePlot(const Pen& Curve, const std::string& Path) {
@@ -28,20 +42,8 @@ void WritePlot(const Pen& Curve, const std::string& Path) {
 
   QBuffer Bytes;
   Bytes.open(QIODevice::WriteOnly);
-  if (EndsWithSvg(Path)) {
-    QSvgGenerator Svg;
-    Svg.setOutputDevice(&Bytes);
-    Svg.setSize(PlotSize);
-    Svg.setViewBox(QRect(QPoint(0, 0), PlotSize));
-    Svg.setResolution(96);
-    Svg.setTitle(QStringLiteral("Pressure curve"));
-    QPainter Painter;
-    if (!Painter.begin(&Svg))
-      throw std::runtime_error("The picture could not be made.");
-    Painter.drawImage(QPoint(0, 0), Picture);
-    Painter.end();
-  } else if (!Picture.save(&Bytes, "PNG")) {
+  if (!Picture.save(&Bytes, "PNG"))
     throw std::runtime_error("The picture could not be made.");
-  }
-  WriteFileAtomically(Path, Bytes.data().toStdString());
+  const QByteArray Contents = EndsWithSvg(Path) ? SvgHolding(Bytes.data(), Picture.size()) : Bytes.data();
+  WriteFileAtomically(Path, Contents.toStdString());
 }

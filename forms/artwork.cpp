@@ -51,18 +51,3 @@ QPixmap Picture(const QString& Name, QSize Size, qreal DevicePixelRatio) {
   QSvgRenderer(ResourcePath(Name)).render(&Painter, QRectF(QPointF(0, 0), QSizeF(Size)));
   return Result;
 }
-
-TArtPicture::TArtPicture(QString Art, QRect Place, QWidget* Parent) : QLabel(Parent), Art(std::move(Art)) {
-  setGeometry(Place);
-  Render();
-}
-
-void TArtPicture::resizeEvent(QResizeEvent* Event) {
-  QLabel::resizeEvent(Event);
-  Render();
-}
-
-void TArtPicture::Render() {
-  if (!Art.isEmpty() && !size().isEmpty())
-    setPixmap(Picture(Art, size(), devicePixelRatioF()));
-}

@@ -21,7 +21,12 @@ using TJson = nlohmann::ordered_json;
 constexpr std::uintmax_t MaxCurveFileBytes = 1024 * 1024;
 
 std::string Quoted(std::string_view Text) {
-  return "\"" + std::string(Text) + "\"";
+  std::string Result;
+  Result.reserve(Text.size() + 2);
+  Result += '"';
+  Result += Text;
+  Result += '"';
+  return Result;
 }
 
 // A value as the file spells it, cut short when it would swamp the message.

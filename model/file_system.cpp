@@ -184,12 +184,17 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   };
   FillTemporaryFile(File, Write, FlushToDisk, [&] { DeleteFileW(TempPath.c_str()); }, Path);
   const std::wstring Target = Utf8ToWide(Path);
+  const DWORD Attributes = GetFileAttributesW(Target.c_str());
+  // A folder is never replaced by a file; ReplaceFileW is not trusted to refuse that
+  // everywhere (Wine's does not).
+  const bool IsFolder = Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   const bool Replaced =
-      GetFileAttributesW(Target.c_str()) != INVALID_FILE_ATTRIBUTES
-          ? ReplaceFileW(Target.c_str(), TempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-          : MoveFileExW(TempPath.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+      !IsFolder &&
+      (Attributes != INVALID_FILE_ATTRIBUTES
+           ? ReplaceFileW(Target.c_str(), TempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+           : MoveFileExW(TempPath.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
   if (!Replaced) {
-    const DWORD Error = GetLastError();
+    const DWORD Error = IsFolder ? ERROR_ACCESS_DENIED : GetLastError();
     DeleteFileW(TempPath.c_str());
     throw std::system_error(static_cast<int>(Error), std::system_category(), "Cannot replace " + Path);
   }

@@ -9,6 +9,7 @@
 #include "graph_image.h"
 #include "program_folder.h"
 #include "temp_folder.h"
+#include "under_wine.h"
 #include "ui_draw.h"
 
 #include <QAbstractButton>
@@ -65,6 +66,9 @@ TEST_F(ScaledWindows, ScreenHasTheResolutionUnderTest) {
 }
 
 TEST_F(ScaledWindows, EveryDialogOpensCentredOnTheScreen) {
+  if (UnderWine())
+    GTEST_SKIP() << "Wine draws the window frames itself, and Qt's first placement of a dialog there "
+                    "misses the screen's centre by the frame's size";
   const QRect Screen = QGuiApplication::primaryScreen()->availableGeometry();
   struct Case {
     QDialog* Dialog;
@@ -192,7 +196,9 @@ TEST_F(ScaledWindows, CornerLabelsLieInsideThePlotArea) {
     const TInk Upper = LabelInk(Picture, QRect(0, 0, W, H / 3));
     ASSERT_GE(Upper.Right, 0);
     EXPECT_LE(Upper.Right, W - m - Scaled(5) - 1);
-    EXPECT_GE(Upper.Right, W - m - Scaled(5) - 3);
+    // The last glyph's ink ends short of its advance by its side bearing, which
+    // grows with the font and differs between the platforms' fonts.
+    EXPECT_GE(Upper.Right, W - m - Scaled(5) - Scaled(3));
     EXPECT_GT(Upper.Left, m);
     EXPECT_GE(Upper.Top, m + 5);
     EXPECT_LE(Upper.Top, m + 5 + Scaled(4));

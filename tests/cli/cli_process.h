@@ -4,6 +4,8 @@
 
 #include "temp_folder.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ class TCliProcessTest : public testing::Test {
 protected:
   void SetUp() override {
     std::filesystem::create_directories(Folder.File("bin"));
-    std::filesystem::copy_file(QUILLMERE_CLI, Program);
+    std::filesystem::copy_file(PathOf(QUILLMERE_CLI), PathOf(Program));
   }
 
   // The driver's preference file Name ("Wacom_Tablet.dat" ...) with Content.
@@ -40,6 +42,13 @@ protected:
     Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // Where Qt's desktop side expects one, so that it has nothing to warn about.
     Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(RuntimeFolder()));
+#ifdef _WIN32
+    // The copy finds Qt's and the compiler's DLLs and Qt's plugins where this test
+    // program finds them: beside it.
+    const QString Beside = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    Environment.insert(QStringLiteral("PATH"), Beside + u';' + Environment.value(QStringLiteral("PATH")));
+    Environment.insert(QStringLiteral("QT_PLUGIN_PATH"), Beside);
+#endif
     Process.setProcessEnvironment(Environment);
     Process.start(QString::fromStdString(Program), Arguments);
     TCliResult Result;
@@ -50,9 +59,17 @@ protected:
       return Result;
     }
     Result.ExitCode = Process.exitCode();
-    Result.Out = Process.readAllStandardOutput().toStdString();
-    Result.Err = Process.readAllStandardError().toStdString();
+    Result.Out = UnixLines(Process.readAllStandardOutput());
+    Result.Err = UnixLines(Process.readAllStandardError());
     return Result;
+  }
+
+  // A Windows console program's text ends its lines with "\r\n"; the tests compare lines.
+  static std::string UnixLines(QByteArray Text) {
+#ifdef _WIN32
+    Text.replace("\r\n", "\n");
+#endif
+    return Text.toStdString();
   }
 
   // The timestamped backups a write made beside the program (Tablet_mm-dd-yyyy_hh-nn-ss.bak).
@@ -60,8 +77,8 @@ protected:
     std::vector<std::string> Found;
     std::error_code Missing;
     for (const auto& Entry : std::filesystem::directory_iterator(Folder.File("bin/Backup"), Missing))
-      if (Entry.path().filename().string().rfind("Tablet_", 0) == 0)
-        Found.push_back(Entry.path().string());
+      if (Utf8Of(Entry.path().filename()).rfind("Tablet_", 0) == 0)
+        Found.push_back(Utf8Of(Entry.path()));
     return Found;
   }
 
@@ -73,7 +90,7 @@ protected:
   }
 
   TTempFolder Folder;
-  const std::string Program = Folder.File("bin/" + std::filesystem::path(QUILLMERE_CLI).filename().string());
+  const std::string Program = Folder.File("bin/" + Utf8Of(PathOf(QUILLMERE_CLI).filename()));
 };
 
 inline std::ostream& operator<<(std::ostream& Stream, const TCliResult& Result) {

@@ -9,7 +9,9 @@
 
 #include <QImage>
 #include <QPainter>
+#ifdef QUILLMERE_HAVE_QT_SVG
 #include <QSvgRenderer>
+#endif
 #include <nlohmann/json.hpp>
 
 #include <vector>
@@ -140,6 +142,7 @@ TEST_F(TCliReadTest, PlotsTheSamePixelsAsTheWindowsGraph) {
     ASSERT_FALSE(Plot.isNull());
     EXPECT_EQ(Plot.convertToFormat(QImage::Format_RGB32), Expected);
 
+#ifdef QUILLMERE_HAVE_QT_SVG
     const std::string Svg = Folder.File("curve.SVG");
     ASSERT_EQ(Run(With({"show", QString::number(Index), "--plot", QString::fromStdString(Svg)})).ExitCode, 0);
     QSvgRenderer Renderer(QString::fromStdString(Svg));
@@ -151,6 +154,7 @@ TEST_F(TCliReadTest, PlotsTheSamePixelsAsTheWindowsGraph) {
     Renderer.render(&Painter);
     Painter.end();
     EXPECT_EQ(Drawn, Expected);
+#endif
   }
 }
 

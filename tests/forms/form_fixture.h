@@ -4,6 +4,7 @@
 
 #include "form_part.h"
 #include "data_class.h"
+#include "environment.h"
 #include "fixed_time.h"
 #include "form_about.h"
 #include "form_choose_conf.h"
@@ -30,8 +31,8 @@
 class TFormFixture : public testing::Test {
 protected:
   void SetUp() override {
-    qputenv("APPDATA", QByteArray::fromStdString(AppData()));
-    qputenv("ProgramFiles", QByteArray::fromStdString(Temp.File("programfiles")));
+    SetEnvironment("APPDATA", AppData());
+    SetEnvironment("ProgramFiles", Temp.File("programfiles"));
     ForceFolder(ProgramDir());
     SetProgramFolder(ProgramDir());
     Prompts->Journal = &Journal;
@@ -85,7 +86,7 @@ protected:
     return Temp.Write("appdata/WTablet/" + Name, Xml);
   }
 
-  static void ForceFolder(const std::string& Path) { std::filesystem::create_directories(Path); }
+  static void ForceFolder(const std::string& Path) { std::filesystem::create_directories(PathOf(Path)); }
 
   QStringList Entries(const QComboBox* List) const {
     QStringList Result;

@@ -10,12 +10,14 @@
 #include "modal_driver.h"
 #include "process_runner.h"
 #include "qt_prompts.h"
+#include "environment.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -551,28 +553,51 @@ TEST_F(TFormTabletApply, TheUtilityIsTheFirstCandidateThatExistsStartedAndWaited
     SCOPED_TRACE(Case.Name);
     // Blanks and shell characters in the folder: nothing may read it as a command.
     const std::string ProgramFiles = Temp.File("row" + std::to_string(++Row) + "/Program Files (x86) $PF; &");
-    qputenv("ProgramFiles", QByteArray::fromStdString(ProgramFiles));
+    SetEnvironment("ProgramFiles", ProgramFiles);
+    const auto CandidatePath = [&](int Index) {
+      return Temp.File(Utf8Of(fs::relative(PathOf(ProgramFiles), PathOf(Temp.Path()))) + "/" + Candidates[Index]);
+    };
+#ifdef _WIN32
+    // Windows runs no shell scripts: the stand-in is a small program built beside this
+    // one, which waits a moment and leaves "done" in a file named "marker" beside itself
+    // (with its argument count when it has any).
+    const auto MarkerOf = [&](int Index) { return Utf8Of(PathOf(CandidatePath(Index)).parent_path() / "marker"); };
+    const std::string Expected = "done";
+    for (int Index : Case.Present) {
+      fs::create_directories(PathOf(CandidatePath(Index)).parent_path());
+      fs::copy_file(fs::path(QCoreApplication::applicationDirPath().toStdWString()) / "talkative_program.exe",
+                    PathOf(CandidatePath(Index)));
+    }
+#else
     const std::string Marker = Temp.File("row" + std::to_string(Row) + "/marker");
+    const auto MarkerOf = [&](int) { return Marker; };
+    // The candidate's number and its argument count: none.
+    const std::string Expected = std::to_string(Case.Started) + " 0";
     for (int Index : Case.Present) {
       // Sleeps first, so a launcher that did not wait would find no marker yet.
       const std::string Script = "#!/bin/sh\nsleep 0.3\necho \"utility $# is talking\"\nprintf '%s %s' " +
                                  std::to_string(Index) + " \"$#\" > '" + Marker + "'\n";
-      const std::string Program = Temp.Write(fs::relative(ProgramFiles, Temp.Path()).string() + "/" +
-                                                 Candidates[Index],
-                                             Script);
+      const fs::path Program = PathOf(CandidatePath(Index));
+      fs::create_directories(Program.parent_path());
+      std::ofstream(Program, std::ios::binary) << Script;
       fs::permissions(Program, fs::perms::owner_all, fs::perm_options::replace);
     }
+#endif
     Journal.clear();
 
     Form->MenuMToolClick();
 
     if (Case.Started < 0) {
       EXPECT_EQ(Journal, TJournal{"Message Please use Wacom Tablet Preference File Utility."});
-      EXPECT_FALSE(fs::exists(Marker));
+      for (int Index = 0; Index < 3; ++Index)
+        EXPECT_FALSE(fs::exists(PathOf(MarkerOf(Index)))) << "candidate " << Index << " ran";
     } else {
       EXPECT_EQ(Journal, TJournal{});
-      // The candidate's number and its argument count: none.
-      EXPECT_EQ(TTempFolder::Read(Marker), std::to_string(Case.Started) + " 0");
+      EXPECT_EQ(TTempFolder::Read(MarkerOf(Case.Started)), Expected);
+      for (int Index = 0; Index < 3; ++Index)
+        if (MarkerOf(Index) != MarkerOf(Case.Started)) {
+          EXPECT_FALSE(fs::exists(PathOf(MarkerOf(Index)))) << "candidate " << Index << " ran";
+        }
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "modal_driver.h"
 #include "form_fixture.h"
 #include "graph_image.h"
+#include "line_ends.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -449,9 +450,9 @@ TEST_F(TCurveTools, HomePageKeyOverridesTheDefaultAndOutlivesTheExit) {
 
   Form.reset();
   const std::string Written = TTempFolder::Read(Ini);
-  EXPECT_NE(Written.find("[Other]\nKeep=me\n"), std::string::npos) << Written;
-  EXPECT_NE(Written.find("HomePage=https://pens.example.net/quill\n"), std::string::npos) << Written;
-  EXPECT_NE(Written.find("Point Limiter=0\n"), std::string::npos) << Written;
+  EXPECT_NE(Written.find(PlatformLines("[Other]\nKeep=me\n")), std::string::npos) << Written;
+  EXPECT_NE(Written.find(PlatformLines("HomePage=https://pens.example.net/quill\n")), std::string::npos) << Written;
+  EXPECT_NE(Written.find(PlatformLines("Point Limiter=0\n")), std::string::npos) << Written;
   EXPECT_EQ(CreateForm().HomePage(), "https://pens.example.net/quill");
 
   // An empty value, like a missing key, means the default.

@@ -8,6 +8,7 @@
 #include "load_files.h"
 #include "graph_image.h"
 #include "qt_prompts.h"
+#include "environment.h"
 
 #include "modal_driver.h"
 
@@ -97,8 +98,9 @@ protected:
       if (Star == std::string::npos || Actual[I].size() < Star + 4)
         continue;
       const std::string Word = Actual[I].substr(Star + 1, 3);
+      // Rebuilt rather than replaced in place: MinGW's g++ 12 warns falsely on the latter.
       if (Word == "on " || Word == "off")
-        Actual[I].replace(Star + 1, Word == "on " ? 2 : 3, "*");
+        Actual[I] = Actual[I].substr(0, Star + 1) + "*" + Actual[I].substr(Star + (Word == "on " ? 3 : 4));
     }
     EXPECT_EQ(Actual, Expected);
   }
@@ -623,8 +625,8 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     Form.reset();
-    qputenv("APPDATA", QByteArray::fromStdString(Case.AppData));
-    Temp.Write(std::filesystem::path(Case.AppData).filename().string() + "/WTablet/Wacom_Tablet.dat", Fixture);
+    SetEnvironment("APPDATA", Case.AppData);
+    Temp.Write(Utf8Of(PathOf(Case.AppData).filename()) + "/WTablet/Wacom_Tablet.dat", Fixture);
     ForceFolder(Case.Program);
     SetProgramFolder(Case.Program);
 
@@ -633,7 +635,7 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
       Prompts->Choices.push_back(Q(*Case.Picked));
       Part<QToolButton>(*Form, "BtOpen")->click();
     }
-    const std::string Expected = Case.Picked.value_or(Case.AppData + "/WTablet/Wacom_Tablet.dat");
+    const std::string Expected = Case.Picked.value_or(NativePath(Case.AppData + "/WTablet/Wacom_Tablet.dat"));
     ExpectStatus(Q(Expected));
     EXPECT_TRUE(Form->FileLoaded());
     EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), std::vector<std::string>{"Intuos Pro M"});

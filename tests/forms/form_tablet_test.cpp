@@ -3,6 +3,7 @@
 #include "form_part.h"
 #include "form_fixture.h"
 #include "graph_image.h"
+#include "line_ends.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -123,7 +124,8 @@ TEST_F(TFormTablet, GraphSettingsStartAsDefaultsAndSurviveARestart) {
     EXPECT_TRUE(Window.GetGraph()->GetLinearCurve());
     Form.reset();
   }
-  EXPECT_EQ(TTempFolder::Read(Ini), "[Quillmere]\nPoint Limiter=0\nThreshold Limiter=1\nMiddlePoint Limiter=1\n");
+  EXPECT_EQ(TTempFolder::Read(Ini),
+            PlatformLines("[Quillmere]\nPoint Limiter=0\nThreshold Limiter=1\nMiddlePoint Limiter=1\n"));
 
   TTabletForm& Again = CreateForm();
   EXPECT_FALSE(Part<QAction>(Again, "PNMRestrict")->isChecked());
@@ -142,8 +144,9 @@ TEST_F(TFormTablet, OnlyALeadingOneReadsAsTrueAndAnEmptyValueAsTheDefault) {
   EXPECT_TRUE(Part<QAction>(Window, "PNMMaintain")->isChecked());
   Form.reset();
   const std::string Written = TTempFolder::Read(ProgramDir() + "/Quillmere.ini");
-  EXPECT_NE(Written.find("[Other]\nKeep=me\n"), std::string::npos);
-  EXPECT_NE(Written.find("Point Limiter=1\nThreshold Limiter=0\nMiddlePoint Limiter=1\n"), std::string::npos);
+  EXPECT_NE(Written.find(PlatformLines("[Other]\nKeep=me\n")), std::string::npos);
+  EXPECT_NE(Written.find(PlatformLines("Point Limiter=1\nThreshold Limiter=0\nMiddlePoint Limiter=1\n")),
+            std::string::npos);
 }
 
 TEST_F(TFormTablet, AnUnwritableSettingsFileDoesNotStopTheExit) {

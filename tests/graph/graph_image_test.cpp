@@ -1,10 +1,19 @@
 #include "graph_image.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A move sent to the control itself: on a real windowing system QTest::mouseMove
+// moves the system's cursor, and a move outside the window may never arrive.
+void MoveMouse(QWidget& Control, QPoint Position, Qt::MouseButtons Buttons) {
+  QMouseEvent Move(QEvent::MouseMove, Position, Control.mapToGlobal(Position), Qt::NoButton, Buttons, Qt::NoModifier);
+  QApplication::sendEvent(&Control, &Move);
+}
 
 TEST(GraphImage, PictureFollowsTheControlSize) {
   TGraphImage Image;
@@ -46,9 +55,9 @@ TEST(GraphImage, HandsMouseEventsOnAsSignals) {
   QSignalSpy Moves(&Image, &TGraphImage::MouseMove);
   QSignalSpy Ups(&Image, &TGraphImage::MouseUp);
 
-  QTest::mouseMove(&Image, QPoint(40, 50));
+  MoveMouse(Image, QPoint(40, 50), Qt::NoButton);
   QTest::mousePress(&Image, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 20));
-  QTest::mouseMove(&Image, QPoint(-5, 600));
+  MoveMouse(Image, QPoint(-5, 600), Qt::RightButton);
   QTest::mouseRelease(&Image, Qt::RightButton, Qt::ControlModifier, QPoint(-7, 610));
 
   ASSERT_EQ(Downs.count(), 1);

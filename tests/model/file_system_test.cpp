@@ -1,3 +1,5 @@
+#include "executable_name.h"
+#include "file_size_limit.h"
 #include "file_system.h"
 #include "program_folder.h"
 #include "read_only_folder.h"
@@ -7,9 +9,11 @@
 
 #include <filesystem>
 #include <stdexcept>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -44,6 +48,16 @@ TEST(FileSystem, AWriterFailingMidwayLeavesTheOldBytesAndNoTemporaryFile) {
   EXPECT_EQ(EntriesIn(Temp.Path()), 1u);
 }
 
+TEST(FileSystem, AFolderInThePlaceOfTheFileIsNeitherReplacedNorFilled) {
+  TTempFolder Temp;
+  const std::string Target = Temp.File("prefs.dat");
+  Temp.Write("prefs.dat/inside", "kept");
+  EXPECT_THROW(WriteFileAtomically(Target, std::string("new")), std::system_error);
+  EXPECT_TRUE(std::filesystem::is_directory(PathOf(Target)));
+  EXPECT_EQ(TTempFolder::Read(Temp.File("prefs.dat/inside")), "kept");
+  EXPECT_EQ(EntriesIn(Temp.Path()), 1u);
+}
+
 TEST(FileSystem, AReadOnlyFolderFailsWithoutTouchingTheFile) {
   TTempFolder Temp;
   const std::string Target = Temp.Write("ro/prefs.dat", "original");
@@ -60,6 +74,9 @@ TEST(FileSystem, AReadOnlyFolderFailsWithoutTouchingTheFile) {
 // A real short write: the child may write only 4 KiB per file, so the new
 // content stops mid-way, as on a full disk.
 TEST(FileSystem, AFileSizeLimitHitMidwayLeavesTheOldBytes) {
+#ifdef _WIN32
+  GTEST_SKIP() << NoFileSizeLimit;
+#else
   TTempFolder Temp;
   const std::string Target = Temp.Write("prefs.dat", "original");
   const pid_t Child = fork();
@@ -81,6 +98,7 @@ TEST(FileSystem, AFileSizeLimitHitMidwayLeavesTheOldBytes) {
   EXPECT_EQ(WEXITSTATUS(Status), 0) << "the write should have failed with a system error";
   EXPECT_EQ(TTempFolder::Read(Target), "original");
   EXPECT_EQ(EntriesIn(Temp.Path()), 1u);
+#endif
 }
 
 TEST(FileSystem, PathParts) {
@@ -109,9 +127,9 @@ TEST(FileSystem, ForceDirectoriesCreatesMissingParents) {
 TEST(ProgramFolderTest, DefaultsToTheExecutablesFolderAndCanBeInjected) {
   const std::string Own = ProgramFolder();
   EXPECT_EQ(Own.back(), PathDelim);
-  EXPECT_TRUE(FileExists(Own + "model_tests"));
+  EXPECT_TRUE(FileExists(Own + ExecutableName("model_tests")));
   SetProgramFolder("/tmp/elsewhere");
-  EXPECT_EQ(ProgramFolder(), "/tmp/elsewhere/");
+  EXPECT_EQ(ProgramFolder(), std::string("/tmp/elsewhere") + PathDelim);
   SetProgramFolder("");
   EXPECT_EQ(ProgramFolder(), Own);
 }

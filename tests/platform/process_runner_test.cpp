@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -25,11 +27,22 @@ done
 printf done > "$(dirname "$0")/marker"
 )";
 
+#ifdef _WIN32
+// Windows runs no shell scripts: the stand-in is a small program that does the same,
+// built beside this test program.
+std::string MakeExecutable(const TTempFolder& Folder, const std::string& RelativePath, const std::string&) {
+  const fs::path Path = Folder.File(RelativePath);
+  fs::create_directories(Path.parent_path());
+  fs::copy_file(fs::path(QCoreApplication::applicationDirPath().toStdWString()) / "talkative_program.exe", Path);
+  return Path.string();
+}
+#else
 std::string MakeExecutable(const TTempFolder& Folder, const std::string& RelativePath, const std::string& Content) {
   const std::string Path = Folder.Write(RelativePath, Content);
   fs::permissions(Path, fs::perms::owner_all, fs::perm_options::replace);
   return Path;
 }
+#endif
 
 } // namespace
 
@@ -38,10 +51,17 @@ TEST(ProcessRunner, RunsTheFileItselfAndReturnsAfterItHasExited) {
     const char* Name;
     std::string RelativePath;
   };
+#ifdef _WIN32
+  const TCase Cases[] = {
+      {"plain path", "Tablet/Wacom/32/PrefUtil.exe"},
+      {"blanks and command characters", "Program Files; touch INJECTED & (x86)/it's %PATH% ^& touch INJECTED x.exe"},
+  };
+#else
   const TCase Cases[] = {
       {"plain path", "Tablet/Wacom/32/PrefUtil.sh"},
       {"blanks and shell characters", "Program Files; touch INJECTED &/it's $(touch INJECTED) `touch INJECTED` | x.sh"},
   };
+#endif
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TTempFolder Folder;

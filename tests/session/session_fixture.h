@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data_class_xml.h"
+#include "environment.h"
 #include "file_system.h"
 #include "fixed_time.h"
 #include "preference_xml.h"
@@ -26,8 +27,8 @@
 class TSessionFixture : public testing::Test {
 protected:
   void SetUp() override {
-    setenv("APPDATA", AppData().c_str(), 1);
-    setenv("ProgramFiles", Temp.File("programfiles").c_str(), 1);
+    SetEnvironment("APPDATA", AppData());
+    SetEnvironment("ProgramFiles", Temp.File("programfiles"));
     std::filesystem::create_directories(ProgramDir());
     SetProgramFolder(ProgramDir());
     Prompts->Journal = &Journal;

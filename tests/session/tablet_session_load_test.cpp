@@ -186,7 +186,7 @@ TEST_F(TSessionLoad, TheDriverPathsFollowAppDataAtEverySearch) {
   EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Path, DriverPath("Wacom_Tablet.dat"));
 
   Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
-  setenv("APPDATA", Temp.File("elsewhere").c_str(), 1);
+  SetEnvironment("APPDATA", Temp.File("elsewhere"));
   const TLoadResult Result = Session->Load(TLoadMode::FindDriverFile);
   EXPECT_EQ(Result.Path, Temp.File("elsewhere/WTablet/Pen_Tablet.dat"));
   EXPECT_EQ(Session->Tablets()[0].TabletName, "Second");
@@ -275,7 +275,7 @@ TEST_F(TSessionLoad, ABackupPointThatCannotBeMadeIsToldAndTheLoadGoesOn) {
   const TCase Cases[] = {
       // A file where the folder should be: the folder cannot be created.
       {"Backup is a file", [&] { Temp.Write("program/Backup", "not a folder"); },
-       "Unable to create directory for backup: " + QString::fromStdString(ProgramDir() + "/Backup")},
+       "Unable to create directory for backup: " + QString::fromStdString(NativePath(ProgramDir() + "/Backup"))},
       // A folder where the backup point should be: it cannot be written over.
       {"the backup point is a folder", [&] { std::filesystem::create_directories(BackupPoint()); },
        "Unable to write backup point: " + QString::fromStdString(BackupPoint())},

@@ -87,8 +87,11 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
       if (!ReadOnly->Effective())
         GTEST_SKIP() << "this process can write into a write-protected folder";
     }
-    if (Failure == TWriteFailure::DiskFullMidWay)
+    if (Failure == TWriteFailure::DiskFullMidWay) {
+      if (!TFileSizeLimit::Effective())
+        GTEST_SKIP() << NoFileSizeLimit;
       Limit.emplace(fs::file_size(BackupPoint()));
+    }
     Result = (*Session.*Case.Run)();
   }
 
@@ -282,7 +285,7 @@ TEST_F(TSessionApply, TheUtilityIsTheFirstCandidateThatExists) {
   Temp.Write("programfiles/" + std::string(Candidates[1]), "");
   Journal.clear();
   EXPECT_EQ(Session->RunUtility(), TCommandStatus::Done);
-  EXPECT_EQ(Journal, TJournal{"Run " + ProgramFiles + "/" + Candidates[1]});
+  EXPECT_EQ(Journal, TJournal{"Run " + NativePath(ProgramFiles + "/" + Candidates[1])});
 }
 
 } // namespace

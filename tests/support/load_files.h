@@ -24,7 +24,7 @@ inline std::string OneTabletXml(const std::string& Name, int Marker = 100) {
 // Every file and folder under Root with the bytes of each file.
 inline std::map<std::string, std::string> DiskContents(const std::string& Root) {
   std::map<std::string, std::string> Result;
-  for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root))
-    Result[Entry.path().string()] = Entry.is_regular_file() ? TTempFolder::Read(Entry.path().string()) : "<folder>";
+  for (const auto& Entry : std::filesystem::recursive_directory_iterator(PathOf(Root)))
+    Result[Utf8Of(Entry.path())] = Entry.is_regular_file() ? TTempFolder::Read(Utf8Of(Entry.path())) : "<folder>";
   return Result;
 }

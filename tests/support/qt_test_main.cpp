@@ -1,11 +1,12 @@
 // Test entry for widget tests: the program's application object on the offscreen
-// platform, unless the caller asked for another platform.
+// platform, unless the caller asked for another platform. A Qt without the offscreen
+// plugin (the Windows build's) stays on its own platform.
 #include "application.h"
 
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && QUILLMERE_HAS_OFFSCREEN)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   // As in the program: the windows scale themselves, Qt must not scale them again.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");

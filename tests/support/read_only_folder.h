@@ -1,38 +1,43 @@
 // A folder that refuses new and replaced files, for tests of real write failures.
 #pragma once
 
+#include "utf8_path.h"
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#ifdef __linux__
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
-#ifdef __linux__
-#include <linux/fs.h>
 #endif
 
 // A folder in which no file can be created or replaced, even by root: marked
 // immutable where the file system allows it, otherwise write-protected.
-// Effective() says whether the protection holds for this process.
+// Effective() says whether the protection holds for this process (on Windows the
+// write protection is the read-only attribute, which folders ignore).
 class TReadOnlyFolder {
 public:
   explicit TReadOnlyFolder(std::string Folder) : Folder(std::move(Folder)) {
     Immutable = SetImmutable(true);
     if (!Immutable)
-      std::filesystem::permissions(this->Folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+      std::filesystem::permissions(PathOf(this->Folder),
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
                                    std::filesystem::perm_options::replace);
-    const std::string Probe = this->Folder + "/probe";
-    const int Descriptor = ::open(Probe.c_str(), O_CREAT | O_WRONLY, 0600);
-    Protected = Descriptor < 0;
+    const std::filesystem::path Probe = PathOf(this->Folder) / "probe";
+    Protected = !std::ofstream(Probe).is_open();
     if (!Protected) {
-      ::close(Descriptor);
-      ::unlink(Probe.c_str());
+      std::error_code Ignored;
+      std::filesystem::remove(Probe, Ignored);
     }
   }
   ~TReadOnlyFolder() {
     if (Immutable)
       SetImmutable(false);
-    std::filesystem::permissions(Folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    std::filesystem::permissions(PathOf(Folder), std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
   }
   TReadOnlyFolder(const TReadOnlyFolder&) = delete;
   TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;

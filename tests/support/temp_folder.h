@@ -1,5 +1,8 @@
 // A fresh folder under the system's temporary folder, removed with everything in it.
+// Its paths are UTF-8 texts in the platform's spelling, as the program's own.
 #pragma once
+
+#include "utf8_path.h"
 
 #include <filesystem>
 #include <fstream>
@@ -22,18 +25,18 @@ public:
   TTempFolder& operator=(const TTempFolder&) = delete;
 
   // The folder's path with a trailing separator.
-  std::string Path() const { return (Root / "").string(); }
-  std::string File(const std::string& Name) const { return (Root / Name).string(); }
+  std::string Path() const { return Utf8Of(Root / ""); }
+  std::string File(const std::string& Name) const { return Utf8Of((Root / PathOf(Name)).make_preferred()); }
 
   std::string Write(const std::string& Name, const std::string& Content) const {
-    const auto Target = Root / Name;
+    const auto Target = (Root / PathOf(Name)).make_preferred();
     std::filesystem::create_directories(Target.parent_path());
     std::ofstream(Target, std::ios::binary) << Content;
-    return Target.string();
+    return Utf8Of(Target);
   }
 
   static std::string Read(const std::string& Path) {
-    std::ifstream In(Path, std::ios::binary);
+    std::ifstream In(PathOf(Path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(In), {});
   }
 
