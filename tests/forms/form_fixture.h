@@ -95,6 +95,21 @@ protected:
     return Result;
   }
 
+  // The window's curves as they are now, copied.
+  std::vector<Pen> Curves() const {
+    const APen Array = Form->GetGraph()->GetPenArray();
+    return {Array.begin(), Array.end()};
+  }
+
+  void ChooseTablet(int Index) {
+    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
+    Form->CBoxTabletChange();
+  }
+  void ChooseEntry(int Index) {
+    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
+    Form->ComboBoxChange();
+  }
+
   Pen ShownPen() const { return Form->GetGraph()->GetPenArray().at(static_cast<std::size_t>(Form->GetSelectedPen())); }
 
   QString Status() const { return Part<QLabel>(*Form, "StatusPanel")->text(); }

@@ -27,24 +27,12 @@ protected:
     DriverFile = WriteDriverFile("Wacom_Tablet.dat", TwoTabletCurvesXml());
     TTabletForm& Window = ShowForm();
     EXPECT_EQ(Window.GetSelectedPen(), 0);
-    Loaded = Snapshot();
+    Loaded = Curves();
     return Window;
   }
 
-  std::vector<Pen> Snapshot() const {
-    const APen Array = Form->GetGraph()->GetPenArray();
-    return std::vector<Pen>(Array.begin(), Array.end());
-  }
   Pen PenAt(std::size_t Index) const { return Form->GetGraph()->GetPenArray().at(Index); }
 
-  void ChooseTablet(int Index) {
-    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
-    Form->CBoxTabletChange();
-  }
-  void ChooseEntry(int Index) {
-    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
-    Form->ComboBoxChange();
-  }
 
   // Every record but Changed is as loaded.
   void ExpectOthersAsLoaded(std::size_t Changed) {
@@ -152,7 +140,7 @@ TEST_F(TCurveFiles, CancelledDialogsChangeAndWriteNothing) {
   Part<QAction>(Window, "PMExport")->trigger();
   Part<QAction>(Window, "PMImport")->trigger();
   EXPECT_EQ(Prompts->Shown.size(), 2u);
-  EXPECT_EQ(Snapshot(), Loaded);
+  EXPECT_EQ(Curves(), Loaded);
   EXPECT_FALSE(std::filesystem::exists(Temp.File("Default (Tip).qmcurve")));
 }
 
@@ -165,7 +153,7 @@ TEST_F(TCurveFiles, ExportIntoAFolderThatIsNotThereSaysWhyAndLeavesNoFile) {
   EXPECT_EQ(Prompts->Shown[1].Caption, "Export curve");
   EXPECT_TRUE(Prompts->Shown[1].Text.contains(QString::fromStdString(Path)));
   EXPECT_FALSE(std::filesystem::exists(Path));
-  EXPECT_EQ(Snapshot(), Loaded);
+  EXPECT_EQ(Curves(), Loaded);
   (void)Window;
 }
 
@@ -223,7 +211,7 @@ TEST_F(TCurveFiles, ABadFileIsNamedAndChangesNothing) {
     EXPECT_EQ(Shown.Caption, "Import curve");
     EXPECT_TRUE(Shown.Text.contains(QString::fromUtf8(Case.Says))) << Shown.Text.toStdString();
     EXPECT_EQ(Shown.Text.toStdString(), ReadCurveFile(Path).Message);
-    EXPECT_EQ(Snapshot(), Loaded);
+    EXPECT_EQ(Curves(), Loaded);
     EXPECT_TRUE(PictureBefore == Part<TGraphImage>(Window, "Image")->Picture());
     EXPECT_EQ(TTempFolder::Read(Path), FileBefore);
     EXPECT_EQ(TTempFolder::Read(DriverFile), DriverBytes);
@@ -237,7 +225,7 @@ TEST_F(TCurveFiles, ImportOfAFileThatIsNotThereNamesIt) {
   ASSERT_EQ(Prompts->Shown.size(), 2u);
   EXPECT_EQ(Prompts->Shown[1].Kind, TShownPrompt::TKind::Error);
   EXPECT_TRUE(Prompts->Shown[1].Text.contains("Cannot read the curve file")) << Prompts->Shown[1].Text.toStdString();
-  EXPECT_EQ(Snapshot(), Loaded);
+  EXPECT_EQ(Curves(), Loaded);
   (void)Window;
 }
 

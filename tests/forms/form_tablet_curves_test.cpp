@@ -54,25 +54,13 @@ protected:
     DriverFile = WriteDriverFile("Wacom_Tablet.dat", CurvesXml());
     TTabletForm& Window = ShowForm();
     EXPECT_EQ(Window.GetSelectedPen(), 0);
-    Loaded = Snapshot();
+    Loaded = Curves();
     return Window;
   }
 
   APen Pens() const { return Form->GetGraph()->GetPenArray(); }
-  std::vector<Pen> Snapshot() const {
-    const APen Array = Pens();
-    return std::vector<Pen>(Array.begin(), Array.end());
-  }
   Pen PenAt(std::size_t Index) const { return Pens().at(Index); }
 
-  void ChooseTablet(int Index) {
-    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
-    Form->CBoxTabletChange();
-  }
-  void ChooseEntry(int Index) {
-    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
-    Form->ComboBoxChange();
-  }
 
   // The graph shows the selected record as it is now: its points where the
   // record's values map to, and a picture no different from a fresh redraw.
@@ -190,7 +178,7 @@ TEST_F(TCurveTools, AnotherTabletDisablesPasteUntilTheNextCopy) {
   ChooseTablet(0);
   EXPECT_FALSE(Part<QAction>(Window, "PMPaste")->isEnabled());
   Part<QAction>(Window, "PMPaste")->trigger();
-  EXPECT_EQ(Snapshot(), Loaded);
+  EXPECT_EQ(Curves(), Loaded);
 
   // The copy itself survives; only pasting it waits for the next Copy.
   EXPECT_EQ(Window.GetCopiedPen(), Loaded[0]);
@@ -296,7 +284,7 @@ TEST_F(TCurveTools, CopyToAllAnsweredNoChangesNothing) {
   Part<QAction>(Window, "PMAll")->trigger();
   ASSERT_EQ(Prompts->Shown.size(), 1u);
   EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Confirm);
-  EXPECT_EQ(Snapshot(), Loaded);
+  EXPECT_EQ(Curves(), Loaded);
 }
 
 TEST_F(TCurveTools, CopyToAllWithNoOtherApplicationOnlySaysSo) {
@@ -305,7 +293,7 @@ TEST_F(TCurveTools, CopyToAllWithNoOtherApplicationOnlySaysSo) {
   Part<QAction>(Window, "PMAll")->trigger();
   EXPECT_EQ(Prompts->Shown, (std::vector<TShownPrompt>{{TShownPrompt::TKind::Message, QString(),
                                                          "No other application has a curve for this pen."}}));
-  EXPECT_EQ(Snapshot(), Loaded);
+  EXPECT_EQ(Curves(), Loaded);
 }
 
 // ---- The advanced curve editor from the graph's menu ----------------------
@@ -380,7 +368,7 @@ TEST_F(TCurveTools, CancelledEditorLeavesTheRecordAndRedrawsTheGraph) {
   });
   Part<QAction>(Window, "PMEditor")->trigger();
   ASSERT_TRUE(Driver.Acted());
-  EXPECT_EQ(Snapshot(), Loaded);
+  EXPECT_EQ(Curves(), Loaded);
   EXPECT_TRUE(Prompts->Shown.empty());
   ExpectGraphShowsSelected();
 }

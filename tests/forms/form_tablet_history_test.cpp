@@ -29,20 +29,8 @@ protected:
     return Window;
   }
 
-  std::vector<Pen> Curves() const {
-    const APen Array = Form->GetGraph()->GetPenArray();
-    return {Array.begin(), Array.end()};
-  }
   QImage Picture() const { return Part<TGraphImage>(*Form, "Image")->Picture().copy(); }
 
-  void ChooseTablet(int Index) {
-    Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(Index);
-    Form->CBoxTabletChange();
-  }
-  void ChooseEntry(int Index) {
-    Part<QComboBox>(*Form, "ComboBox")->setCurrentIndex(Index);
-    Form->ComboBoxChange();
-  }
 
   void DragMiddlePoint(int Dx, int Dy) {
     const QPoint From = Form->GetGraph()->GetPointPx()[1];
