@@ -52,7 +52,9 @@ QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QStrin
   Button->setIconSize({24, 24});
   Button->setAutoRaise(true);
   Button->setToolTip(Hint);
-  Button->setFocusPolicy(Qt::StrongFocus);
+  // Reached with Tab, as on a Windows toolbar, but a mouse click leaves the focus
+  // where it was, so Enter still goes to the window's default button.
+  Button->setFocusPolicy(Qt::TabFocus);
   return Button;
 }
 

@@ -13,7 +13,9 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -45,14 +47,19 @@ protected:
   // pressed. Every question is answered No and the open-file dialog cancelled,
   // so a pressed button runs its command without changing anything.
   std::vector<std::string> Pressed(QWidget* Target, Qt::Key Key) {
+    Target->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(QApplication::focusWidget(), Target);
+    return Pressed([&] { QTest::keyClick(QApplication::focusWidget(), Key); });
+  }
+
+  // Runs Input and tells which buttons it pressed, every question answered No.
+  std::vector<std::string> Pressed(const std::function<void()>& Input) {
     std::map<QAbstractButton*, std::unique_ptr<QSignalSpy>> Spies;
     for (QAbstractButton* Button : Buttons())
       Spies[Button] = std::make_unique<QSignalSpy>(Button, &QAbstractButton::clicked);
-    Target->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(QApplication::focusWidget(), Target);
     Prompts->Answers.assign(3, false);
     Prompts->Choices.assign(3, std::nullopt);
-    QTest::keyClick(QApplication::focusWidget(), Key);
+    Input();
     Prompts->Answers.clear();
     Prompts->Choices.clear();
     for (QMenu* Menu : {Part<QMenu>(*Form, "PopupMain"), Part<QMenu>(*Form, "PopupPenSettings")})
@@ -172,6 +179,91 @@ TEST_F(TabletKeys, EscapeDuringAMouseDragPutsTheCurveBack) {
   QTest::mouseMove(Handle, At(250, 250));
   QTest::mouseRelease(Handle, Qt::LeftButton, {}, At(250, 250));
   EXPECT_EQ(ShownPen(), Before);
+}
+
+// With the mouse alone: a tool button clicked and its command run (a menu item
+// chosen with the mouse too) leaves the focus where it was, so Enter still asks
+// to apply, or to save a file of the user's own. Input goes through the window
+// as the platform delivers it.
+TEST_F(TabletKeys, EnterAfterAClickOnAToolButtonGoesToTheDefaultButton) {
+  struct TCase {
+    const char* Button;
+    const char* Item; // chosen in the menu the button opens, if any
+    bool Reloads;     // reading a file disables the graph for a moment, and the focus moves on
+  };
+  const TCase Cases[] = {{"BtOpen", nullptr, true},
+                         {"BtOpenFIle", nullptr, true},
+                         {"BtSaveFileM", nullptr, false},
+                         {"BtSettings", "MenuMHome", false},
+                         {"BtAdvSettings", "PMCopy", false}};
+  auto Click = [](QWindow* Window, QPoint At) {
+    QTest::mouseMove(Window, At);
+    QTest::mouseClick(Window, Qt::LeftButton, {}, At);
+  };
+  for (const bool DriverFile : {true, false}) {
+    if (DriverFile)
+      LoadDriverFile();
+    else
+      LoadCustomFile();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    for (const TCase& Case : Cases) {
+      // Looking for the driver's file again would leave the user's own.
+      if (!DriverFile && std::string(Case.Button) == "BtOpenFIle")
+        continue;
+      SCOPED_TRACE(std::string(Case.Button) + (DriverFile ? " driver file" : " own file"));
+      QWidget* Graph = Part<TGraphImage>(*Form, "Image");
+      Graph->setFocus(Qt::OtherFocusReason);
+      auto* Button = Part<QToolButton>(*Form, Case.Button);
+      Prompts->Answers.assign(1, false);
+      Prompts->Choices.assign(1, std::nullopt);
+      Click(Form->windowHandle(), Button->mapTo(Form.get(), Button->rect().center()));
+      if (Case.Item) {
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(Menu, nullptr);
+        QAction* Item = Form->findChild<QAction*>(Case.Item);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
+        Click(Menu->windowHandle(), Menu->actionGeometry(Item).center());
+        EXPECT_FALSE(Menu->isVisible());
+      }
+      Prompts->Answers.clear();
+      Prompts->Choices.clear();
+      EXPECT_NE(QApplication::focusWidget(), Button);
+      if (!Case.Reloads) {
+        EXPECT_EQ(QApplication::focusWidget(), Graph);
+      }
+      const std::vector<std::string> Expected = {DriverFile ? "BtApply x1" : "BtFileSave x1"};
+      EXPECT_EQ(Pressed([&] { QTest::keyClick(Form->windowHandle(), Qt::Key_Return); }), Expected);
+      ASSERT_FALSE(Prompts->Shown.empty());
+      EXPECT_EQ(Prompts->Shown.back().Caption, DriverFile ? "Apply changes" : "Save preference file");
+    }
+  }
+}
+
+// With the keyboard alone: Tab, pressed through the window, reaches every tool
+// button, and Enter on the one reached presses it.
+TEST_F(TabletKeys, TabReachesEveryToolButtonAndEnterPressesIt) {
+  LoadDriverFile();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  QWidget* Start = Part<QComboBox>(*Form, "CBoxTablet");
+  Start->setFocus(Qt::TabFocusReason);
+  std::set<std::string> Reached;
+  // Once around the chain; the graph takes a Tab per handle on the way.
+  for (int Step = 0; Step < 40; ++Step) {
+    QTest::keyClick(Form->windowHandle(), Qt::Key_Tab);
+    QWidget* Focused = QApplication::focusWidget();
+    if (Focused == Start)
+      break;
+    auto* Tool = qobject_cast<QToolButton*>(Focused);
+    if (!Tool)
+      continue;
+    const std::string Name = Tool->objectName().toStdString();
+    SCOPED_TRACE(Name);
+    Reached.insert(Name);
+    EXPECT_EQ(Pressed([&] { QTest::keyClick(Form->windowHandle(), Qt::Key_Return); }),
+              std::vector<std::string>{Name + " x1"});
+    Tool->setFocus(Qt::TabFocusReason); // where the closed menu or dialog left it
+  }
+  EXPECT_EQ(Reached, (std::set<std::string>{"BtAdvSettings", "BtOpen", "BtOpenFIle", "BtSaveFileM", "BtSettings"}));
 }
 
 } // namespace
