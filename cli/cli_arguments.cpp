@@ -3,6 +3,7 @@
 #include "curve_file.h"
 #include "curve_values.h"
 #include "integer_text.h"
+#include "quillmere_version.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>

@@ -1,6 +1,7 @@
 // quillmere-cli: the pressure curves from a console, without a window.
 #include "cli_arguments.h"
 #include "cli_commands.h"
+#include "quillmere_version.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

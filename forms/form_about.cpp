@@ -4,13 +4,32 @@
 #include "error_report.h"
 #include "form_layout.h"
 #include "launcher.h"
+#include "quillmere_version.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QMouseEvent>
+#include <QUrl>
 
 namespace {
+
+// The running program's word size, as the version line names it.
+QString Architecture() {
+  return sizeof(void*) == 8 ? QStringLiteral("x64") : QStringLiteral("x32");
+}
+
+// What the homepage line shows of Address: a local file as its path in the
+// platform's spelling, free to wrap after each folder; any other address as it is.
+QString Shown(const QString& Address) {
+  const QUrl Url(Address);
+  if (!Url.isLocalFile())
+    return Address;
+  QString Path = QDir::toNativeSeparators(Url.toLocalFile());
+  Path.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+  return Path;
+}
 
 void Colour(QLabel* Label, const QColor& Text) {
   QPalette Palette = Label->palette();
@@ -57,13 +76,14 @@ TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
 }
 
 void TAboutBox::FormCreate() {
-  Version->setText(QStringLiteral("Quillmere version: 2.5 - x32"));
+  Version->setText(QStringLiteral("Quillmere version: %1 - %2").arg(QStringLiteral(QUILLMERE_VERSION), Architecture()));
   Version->adjustSize();
 }
 
 void TAboutBox::SetHomePage(const QString& Address) {
   HomePageAddress = Address;
-  Comments->setText(QStringLiteral("Homepage: ") + Address);
+  Comments->setText(QStringLiteral("Homepage: ") + Shown(Address));
+  Comments->setToolTip(Address);
   Comments->adjustSize();
 }
 

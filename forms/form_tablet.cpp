@@ -26,9 +26,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 #ifndef QUILLMERE_HOMEPAGE
-#define QUILLMERE_HOMEPAGE "https://quillmere.example.org/"
+#define QUILLMERE_HOMEPAGE ""
 #endif
 
 namespace {
@@ -38,6 +39,14 @@ const char* const PointLimiterKey = "Point Limiter";
 const char* const ThresholdLimiterKey = "Threshold Limiter";
 const char* const MiddlePointLimiterKey = "MiddlePoint Limiter";
 const char* const HomePageKey = "HomePage";
+
+// The build's address, or else the README shipped beside the program.
+QString DefaultHomePage() {
+  const QString Configured = QStringLiteral(QUILLMERE_HOMEPAGE);
+  if (!Configured.isEmpty())
+    return Configured;
+  return QUrl::fromLocalFile(QString::fromStdString(ShippedReadmePath())).toString();
+}
 
 std::string SettingsFilePath() {
   return ProgramFolder() + "Quillmere.ini";
@@ -289,7 +298,7 @@ void TTabletForm::FormCreate() {
   bool RestrictPoints = true;
   bool LockThresholds = true;
   bool LinearCurve = false;
-  HomePageAddress = QStringLiteral(QUILLMERE_HOMEPAGE);
+  HomePageAddress = DefaultHomePage();
   if (FileExists(SettingsFilePath())) {
     const TSettingsFile SettingsFile(SettingsFilePath());
     RestrictPoints = SettingsFile.ReadBool(SettingsSection, PointLimiterKey, true);

@@ -53,3 +53,15 @@ std::string ProgramFolder() {
 void SetProgramFolder(const std::string& Folder) {
   OverrideFolder() = Folder.empty() ? Folder : IncludeTrailingPathDelimiter(Folder);
 }
+
+std::string ShippedReadmePath() {
+  const std::string Beside = ProgramFolder() + "README.md";
+#ifdef QUILLMERE_DOCUMENTATION_FROM_PROGRAM
+  if (!FileExists(Beside)) {
+    const std::string Installed = ProgramFolder() + QUILLMERE_DOCUMENTATION_FROM_PROGRAM "README.md";
+    if (FileExists(Installed))
+      return Installed;
+  }
+#endif
+  return Beside;
+}

@@ -10,3 +10,8 @@ std::string ProgramFolder();
 // Points ProgramFolder() at Folder (a separator is appended when missing);
 // an empty Folder goes back to the executable's folder.
 void SetProgramFolder(const std::string& Folder);
+
+// The README shipped with the program, the program's homepage: beside the program
+// (the Windows package, the build folder), else in the installed documentation
+// (Linux). The path beside the program when neither exists.
+std::string ShippedReadmePath();

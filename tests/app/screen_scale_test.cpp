@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -42,7 +43,8 @@ protected:
     TabletForm = std::make_unique<TTabletForm>(TDesktop{});
     FormChoose = std::make_unique<TFormChoose>();
     AboutBox = std::make_unique<TAboutBox>(nullptr);
-    AboutBox->SetHomePage(QStringLiteral("https://quillmere.example.org/"));
+    // The default homepage, the README beside the program: a path that wraps.
+    AboutBox->SetHomePage(QUrl::fromLocalFile(QString::fromStdString(ShippedReadmePath())).toString());
     FormEdit = std::make_unique<TFormEdit>(nullptr);
     ScaleFormsFromDpi({TabletForm.get(), FormChoose.get(), AboutBox.get(), FormEdit.get()}, 96, PrimaryScreenDpi());
   }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 #include <QToolButton>
 #include <array>
 #include <functional>
@@ -395,13 +396,15 @@ TEST_F(TCurveTools, AboutBoxShowsItsVersionEveryTimeAndItsLinkOpensTheHomepage) 
   TTabletForm& Window = ShowForm();
   const QString Home = Window.HomePage();
   ASSERT_FALSE(Home.isEmpty());
+  const QString VersionLine = About->Version->text();
+  ASSERT_TRUE(VersionLine.startsWith("Quillmere version: "));
   for (int Showing = 1; Showing <= 2; ++Showing) {
     SCOPED_TRACE(Showing);
     bool OpenAfterClick = false;
     TModalDriver Driver([&](QWidget* Box) {
       ASSERT_EQ(Box, About.get());
-      EXPECT_EQ(About->Version->text(), "Quillmere version: 2.5 - x32");
-      EXPECT_EQ(About->Comments->text(), "Homepage: " + Home);
+      EXPECT_EQ(About->Version->text(), VersionLine);
+      EXPECT_EQ(About->HomePage(), Home);
       QTest::mouseClick(About->Comments, Qt::LeftButton);
       OpenAfterClick = Box->isVisible();
       QTest::mouseClick(About->OKButton, Qt::LeftButton);
@@ -417,7 +420,17 @@ TEST_F(TCurveTools, HomePageMenuOpensTheAboutBoxsAddress) {
   TTabletForm& Window = ShowForm();
   Part<QAction>(Window, "MenuMHome")->trigger();
   EXPECT_EQ(Urls->Urls, std::vector<QString>{About->HomePage()});
-  EXPECT_EQ(About->Comments->text(), "Homepage: " + Urls->Urls.at(0));
+  EXPECT_EQ(About->HomePage(), Urls->Urls.at(0));
+}
+
+// Quillmere's homepage is its README, shipped beside the program.
+TEST_F(TCurveTools, HomePageIsTheReadmeBesideTheProgram) {
+  const std::string Readme = Temp.Write("program/README.md", "# Quillmere\n");
+  TTabletForm& Window = ShowForm();
+  EXPECT_EQ(QUrl(Window.HomePage()).toLocalFile(), QString::fromStdString(Readme).replace(u'\\', u'/'));
+  EXPECT_EQ(About->HomePage(), Window.HomePage());
+  Part<QAction>(Window, "MenuMHome")->trigger();
+  EXPECT_EQ(Urls->Urls, std::vector<QString>{Window.HomePage()});
 }
 
 TEST_F(TCurveTools, HomePageKeyOverridesTheDefaultAndOutlivesTheExit) {
