@@ -169,10 +169,22 @@ void WriteCurveFile(const std::string& Path, const TCurveFile& Curve) {
 
 TCurveFileResult ReadCurveFileText(std::string_view Text) {
   TJson Document;
+  // The member whose value is read next, to name it when that value cannot be.
+  std::string Member;
+  const TJson::parser_callback_t FollowMembers = [&Member](int, TJson::parse_event_t Event, TJson& Parsed) {
+    Member = Event == TJson::parse_event_t::key ? Parsed.get<std::string>() : std::string();
+    return true;
+  };
   try {
-    Document = TJson::parse(Text.begin(), Text.end());
+    Document = TJson::parse(Text.begin(), Text.end(), FollowMembers);
   } catch (const TJson::parse_error& Error) {
     return Refused("Not a curve file: the text is not JSON (error at " + Position(Text, Error.byte) + ").");
+  } catch (const TJson::out_of_range&) {
+    // A number that no double holds: 1e400, or hundreds of digits.
+    return Refused(Member.empty() ? std::string("Value out of range: a number is too large.")
+                                  : "Value out of range: " + Quoted(Member) + " is too large.");
+  } catch (const TJson::exception&) {
+    return Refused("Not a curve file: the text is not JSON.");
   }
   if (!Document.is_object())
     return Refused("Not a curve file: the JSON text is not an object.");
@@ -211,15 +223,18 @@ TCurveFileResult ReadCurveFileText(std::string_view Text) {
 }
 
 TCurveFileResult ReadCurveFile(const std::string& Path) {
-  std::string Bytes;
   try {
+    std::string Bytes;
     if (std::string Problem = ReadSmallFile(Path, Bytes); !Problem.empty())
       return Refused(Problem);
+    return ReadCurveFileText(Bytes);
   } catch (const std::system_error& Error) {
     // A path that is no valid UTF-8 cannot even be turned into a file name on Windows.
     return Refused("Cannot read the curve file " + Quoted(Path) + ": " + Error.what() + ".");
+  } catch (const std::exception&) {
+    // Out of memory, or anything else that stops the reading: the file is not used.
+    return Refused("Cannot read the curve file " + Quoted(Path) + ": reading failed.");
   }
-  return ReadCurveFileText(Bytes);
 }
 
 TCurveImport ImportCurve(const TCurveFile& Curve, Pen& Target) {

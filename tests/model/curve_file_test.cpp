@@ -118,6 +118,7 @@ TEST(CurveFile, AcceptsWhatAPersonEditingTheFileMightLeave) {
        R"({"curve": {"LOWER": 10, "UPPER": 1000, "P3Y": 1023, "P3X": 1023, "P2Y": 380, "P2X": 640, "P1Y": 0, "P1X": 0,
            "comment": "mine"}, "resolution": 1023, "button": "Tip", "application": "Krita", "name": "Krita soft",
            "version": 1, "format": "quillmere-curve", "author": "someone"})"},
+      {"a negative zero, which is zero", Replaced(SampleText, "\"P1X\": 0", "\"P1X\": -0")},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -183,6 +184,23 @@ TEST(CurveFile, RefusesABadFileWithAMessageNamingTheProblem) {
        "Not a whole number: \"P1Y\" is 1e+20."},
       {"value past 32 bits", Replaced(SampleText, "\"P1Y\": 0", "\"P1Y\": -2147483649"),
        "Value out of range: \"P1Y\" is -2147483649."},
+      {"value just past 32 bits", Replaced(SampleText, "\"P1Y\": 0", "\"P1Y\": 2147483648"),
+       "Value out of range: \"P1Y\" is 2147483648."},
+      {"value past a double", Replaced(SampleText, "\"P1X\": 0", "\"P1X\": 1e400"),
+       "Value out of range: \"P1X\" is too large."},
+      {"negative value past a double", Replaced(SampleText, "\"LOWER\": 10", "\"LOWER\": -1e400"),
+       "Value out of range: \"LOWER\" is too large."},
+      {"400 digits", Replaced(SampleText, "\"P2X\": 640", "\"P2X\": 1" + std::string(400, '0')),
+       "Value out of range: \"P2X\" is too large."},
+      {"300 digits, a double still", Replaced(SampleText, "\"P2X\": 640", "\"P2X\": 1" + std::string(300, '0')),
+       "Not a whole number: \"P2X\" is 1e+300."},
+      {"number past a double in a list", Replaced(SampleText, "\"curve\": {", "\"notes\": [1, 1e999], \"curve\": {"),
+       "Value out of range: a number is too large."},
+      {"negative zero as a fraction", Replaced(SampleText, "\"LOWER\": 10", "\"LOWER\": -0.0"),
+       "Not a whole number: \"LOWER\" is -0.0."},
+      {"only a byte order mark", "\xEF\xBB\xBF", "Not a curve file: the text is not JSON (error at line 1, column 4)."},
+      {"a text that is not UTF-8", Replaced(SampleText, "Krita soft", "Krita \xFF soft"),
+       "Not a curve file: the text is not JSON (error at line 4, column 18)."},
       {"name not a text", Replaced(SampleText, "\"Krita soft\"", "[\"Krita\", \"soft\", \"a long list of words to cut\"]"),
        Utf8(u8"Not a text: \"name\" is [\"Krita\",\"soft\",\"a long list of words t\u2026.")},
   };
@@ -201,6 +219,8 @@ TEST(CurveFile, ReadingAFileTellsWhyItCouldNotBeRead) {
   const std::string Folder = Temp.Path() + "folder.qmcurve";
   std::filesystem::create_directories(Folder);
   const std::string Large = Temp.Write("large.qmcurve", std::string(1024 * 1024 + 1, ' '));
+  // Refused by its size: never read into memory, let alone parsed.
+  const std::string Huge = Temp.Write("huge.qmcurve", std::string(100 * 1024 * 1024, ' '));
   const std::string Bad = Temp.Write("bad.qmcurve", Replaced(SampleText, "\"version\": 1", "\"version\": 3"));
   const struct {
     const char* Name;
@@ -210,6 +230,7 @@ TEST(CurveFile, ReadingAFileTellsWhyItCouldNotBeRead) {
       {"missing file", Missing, "Cannot read the curve file \"" + Missing + "\": there is no such file."},
       {"folder", Folder, "Cannot read the curve file \"" + Folder + "\": it is a folder."},
       {"too large", Large, "Not a curve file: \"" + Large + "\" is larger than 1 MiB."},
+      {"100 MB of blanks", Huge, "Not a curve file: \"" + Huge + "\" is larger than 1 MiB."},
       {"bad content", Bad, "Another version: the curve file is version 3, this program reads version 1."},
   };
   for (const auto& Case : Cases) {
