@@ -1,5 +1,6 @@
 #include "file_system.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,45 @@ std::size_t LastDelimiter(const std::string& Path) {
       return I - 1;
   return std::string::npos;
 }
+
+// The temporary files of WriteFileAtomically begin with this, followed by mkstemp's six
+// letters and digits (on Windows a number and ".tmp"): named after the file and this
+// program, so that RemoveLeftoverTemporaryFiles never takes anyone else's.
+std::string TemporaryPrefix(const std::string& Name) {
+#ifdef _WIN32
+  return "~" + Name + ".quillmere-";
+#else
+  return "." + Name + ".quillmere-";
+#endif
+}
+
+#ifdef _WIN32
+bool IsTemporaryNameOf(const std::wstring& Candidate, const std::string& Name) {
+  const std::wstring Prefix = Utf8ToWide(TemporaryPrefix(Name));
+  const std::wstring Suffix = L".tmp";
+  if (Candidate.size() <= Prefix.size() + Suffix.size())
+    return false;
+  // As Windows compares file names: without regard to case.
+  const auto Same = [](const wchar_t* A, const std::wstring& B) {
+    const int Length = static_cast<int>(B.size());
+    return CompareStringOrdinal(A, Length, B.data(), Length, TRUE) == CSTR_EQUAL;
+  };
+  const std::size_t SuffixAt = Candidate.size() - Suffix.size();
+  return Same(Candidate.data(), Prefix) && Same(Candidate.data() + SuffixAt, Suffix) &&
+         std::all_of(Candidate.data() + Prefix.size(), Candidate.data() + SuffixAt,
+                     [](wchar_t C) { return C >= L'0' && C <= L'9'; });
+}
+#else
+bool IsTemporaryNameOf(const std::string& Candidate, const std::string& Name) {
+  const std::string Prefix = TemporaryPrefix(Name);
+  constexpr std::size_t Unique = 6;
+  const auto IsLetterOrDigit = [](char C) {
+    return (C >= '0' && C <= '9') || (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+  };
+  return Candidate.size() == Prefix.size() + Unique && Candidate.compare(0, Prefix.size(), Prefix) == 0 &&
+         std::all_of(Candidate.end() - Unique, Candidate.end(), IsLetterOrDigit);
+}
+#endif
 
 #ifndef _WIN32
 [[noreturn]] void ThrowErrno(const std::string& What) {
@@ -160,7 +200,7 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   std::wstring TempPath;
   std::FILE* File = nullptr;
   for (int Try = 0; Try < 100 && !File; ++Try) {
-    TempPath = Utf8ToWide(Folder + "~" + Name + "." + std::to_string(Random()) + ".tmp");
+    TempPath = Utf8ToWide(Folder + TemporaryPrefix(Name) + std::to_string(Random()) + ".tmp");
     // _O_EXCL, not fopen's "x": some C runtimes ignore the latter and would
     // silently share a name another writer has just taken.
     int Descriptor = -1;
@@ -199,7 +239,7 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
     throw std::system_error(static_cast<int>(Error), std::system_category(), "Cannot replace " + Path);
   }
 #else
-  std::string TempPath = (Folder.empty() ? std::string("./") : Folder) + "." + Name + ".XXXXXX";
+  std::string TempPath = (Folder.empty() ? std::string("./") : Folder) + TemporaryPrefix(Name) + "XXXXXX";
   const int Descriptor = mkstemp(TempPath.data());
   if (Descriptor < 0)
     ThrowErrno("Cannot create a temporary file beside " + Path);
@@ -240,4 +280,27 @@ void WriteFileAtomically(const std::string& Path, const std::string& Bytes) {
     if (!Bytes.empty() && std::fwrite(Bytes.data(), 1, Bytes.size(), File) != Bytes.size())
       throw std::system_error(errno ? errno : EIO, std::generic_category(), "Cannot write " + Path);
   });
+}
+
+std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path) {
+  const std::string Name = ExtractFileName(Path);
+  if (Name.empty())
+    return 0;
+  const std::string Folder = ExtractFilePath(Path);
+  std::size_t Removed = 0;
+  std::error_code Error;
+  for (fs::directory_iterator Entry(ToPath(Folder.empty() ? std::string(".") : Folder), Error), End;
+       !Error && Entry != End; Entry.increment(Error)) {
+    std::error_code Ignored;
+    if (!Entry->is_regular_file(Ignored))
+      continue;
+#ifdef _WIN32
+    const bool Ours = IsTemporaryNameOf(Entry->path().filename().wstring(), Name);
+#else
+    const bool Ours = IsTemporaryNameOf(Entry->path().filename().string(), Name);
+#endif
+    if (Ours && fs::remove(Entry->path(), Ignored))
+      ++Removed;
+  }
+  return Removed;
 }

@@ -2,6 +2,7 @@
 // platform, and the atomic replacement of files that must never be half-written.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -32,8 +33,16 @@ std::string GetEnvironmentVariableUtf8(const std::string& Name);
 // and then renamed over Path. Write reports a failure by throwing or by leaving
 // the stream in error. On any failure Path keeps its old bytes, no temporary
 // file remains, and a std::system_error or std::runtime_error is thrown.
+// The temporary file is named after Path and this program (".Name.quillmere-XXXXXX",
+// on Windows "~Name.quillmere-<number>.tmp"); a write killed midway leaves it behind.
 void WriteFileAtomically(const std::string& Path, const std::function<void(std::FILE*)>& Write);
 void WriteFileAtomically(const std::string& Path, const std::string& Bytes);
+
+// Removes the temporary files that writes of Path by WriteFileAtomically left
+// behind when they were killed midway: files of that naming, for Path's own name,
+// in its folder, and nothing else. Only while no other writer can be writing Path,
+// whose temporary file it would remove too. Returns how many were removed.
+std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path);
 
 #ifdef _WIN32
 std::wstring Utf8ToWide(const std::string& Text);
