@@ -1,11 +1,14 @@
 // The commands that write: Apply, Save, Save file, the backup point, and
-// starting Wacom's own preference utility.
+// starting Wacom's own preference utility. Every write of the preference file
+// holds its lock (preference_lock.h) against other Quillmere processes.
 #include "tablet_session.h"
 
 #include "driver_paths.h"
 #include "file_system.h"
+#include "preference_lock.h"
 #include "service_wait.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace {
@@ -58,6 +61,34 @@ std::unique_ptr<TProgress> TTabletSession::ShowProgress(const QString& Caption, 
   return Progress;
 }
 
+void TTabletSession::ShowStep(std::unique_ptr<TProgress>& Progress, const QString& Caption, const QString& Step) const {
+  if (Progress)
+    Progress->SetStep(Step);
+  else
+    Progress = ShowProgress(Caption, Step);
+}
+
+bool TTabletSession::LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
+                                    const QString& Caption) const {
+  if (Lock.TryLock(std::chrono::milliseconds::zero()))
+    return true;
+  if (Lock.HeldElsewhere()) {
+    Progress = ShowProgress(Caption, QStringLiteral("Waiting for another Quillmere to finish writing..."));
+    if (Lock.TryLock(Seams.WriteLockWait))
+      return true;
+  }
+  Progress.reset();
+  if (Lock.HeldElsewhere()) {
+    Seams.Prompts->ShowMessage(QStringLiteral("Another Quillmere is writing the preference file."));
+  } else {
+    const QString LockPath = PreferenceLockPath(Path);
+    Seams.Prompts->ShowMessage(QStringLiteral("The preference file cannot be locked for writing: ") +
+                               (LockPath.isEmpty() ? QStringLiteral("the temporary folder does not exist.")
+                                                   : QDir::toNativeSeparators(LockPath)));
+  }
+  return false;
+}
+
 void TTabletSession::SaveCurvesToFile() {
   const TWriteResult Written = FileHandler->WriteCurves(CurvePens);
   FileHandler->SaveToFile(Path);
@@ -77,11 +108,16 @@ TCommandResult TTabletSession::Apply() {
   if (!Seams.Prompts->Confirm(QStringLiteral("Apply changes"),
                               QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
     return Ended(TCommandStatus::Declined);
+  const QString Caption = QStringLiteral("Applying changes");
+  // Held from before the services stop until they run again.
+  TPreferenceLock Lock(Path);
   std::unique_ptr<TProgress> Progress;
+  if (!LockForWriting(Lock, Progress, Caption))
+    return Ended(TCommandStatus::Failed);
   std::optional<std::vector<std::string>> Running; // set once the services were asked to stop
   QString Failure;
   try {
-    Progress = ShowProgress(QStringLiteral("Applying changes"), QStringLiteral("Stopping service..."));
+    ShowStep(Progress, Caption, QStringLiteral("Stopping service..."));
     Running = StopTabletServices(Seams.Services);
     // The driver writes its own settings as it stops; ours must come after.
     const std::vector<std::string> NotStopped =
@@ -106,6 +142,7 @@ TCommandResult TTabletSession::Apply() {
     NotRunning = RestartServices(Seams, *Running);
     Seams.Pause->Sleep(300);
   }
+  Lock.Unlock();
   if (Failure.isEmpty() && NotRunning.empty()) {
     Progress->SetStep(QStringLiteral("Changes applied..."));
     Seams.Pause->Sleep(1200);
@@ -130,18 +167,28 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
     return Ended(TCommandStatus::NotRun);
   if (!Seams.Prompts->Confirm(QStringLiteral("Save preference file"), QStringLiteral("Save changes?")))
     return Ended(TCommandStatus::Declined);
+  const QString Caption = QStringLiteral("Saving changes...");
+  // Held from the backup, through reading the file again, to the end of the write.
+  TPreferenceLock Lock(Path);
+  std::unique_ptr<TProgress> Progress;
+  if (!LockForWriting(Lock, Progress, Caption))
+    return Ended(TCommandStatus::Failed);
   try {
-    std::unique_ptr<TProgress> Progress;
     if (ShowSteps)
-      Progress = ShowProgress(QStringLiteral("Saving changes..."), QStringLiteral("Saving changes..."));
+      ShowStep(Progress, Caption, QStringLiteral("Saving changes..."));
+    else
+      Progress.reset(); // only the wait was shown
     FileHandler->CreateBackup();
     SaveCurvesToFile();
+    Lock.Unlock();
     if (ShowSteps) {
       Seams.Pause->Sleep(300);
       Progress->SetStep(QStringLiteral("Changes saved..."));
       Seams.Pause->Sleep(1200);
     }
   } catch (...) {
+    Progress.reset();
+    Lock.Unlock();
     Seams.Prompts->ShowMessage(QStringLiteral("Save file error..."));
     return Ended(TCommandStatus::Failed);
   }
@@ -174,9 +221,13 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
   QString Failure;
   std::vector<std::string> NotRunning;
   {
-    // Released on every way out; an error goes on to the caller.
-    const std::unique_ptr<TProgress> Progress =
-        ShowProgress(QStringLiteral("Applying changes"), QStringLiteral("Stopping service..."));
+    const QString Caption = QStringLiteral("Applying changes");
+    // Both released on every way out; an error goes on to the caller.
+    TPreferenceLock Lock(Path);
+    std::unique_ptr<TProgress> Progress;
+    if (!LockForWriting(Lock, Progress, Caption))
+      return Ended(TCommandStatus::Failed);
+    ShowStep(Progress, Caption, QStringLiteral("Stopping service..."));
     const std::vector<std::string> Running = StopTabletServices(Seams.Services);
     try {
       const std::vector<std::string> NotStopped =
@@ -205,6 +256,7 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
     Progress->SetStep(QStringLiteral("Restarting service..."));
     NotRunning = RestartServices(Seams, Running);
     Seams.Pause->Sleep(300);
+    Lock.Unlock();
     if (Restored && NotRunning.empty()) {
       Progress->SetStep(QStringLiteral("Backup restored..."));
       Seams.Pause->Sleep(1200);

@@ -13,6 +13,7 @@
 #include "service_wait.h"
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +41,8 @@ struct TDesktop {
   TClock Clock = LocalNow;
   // Empty: nothing is shown.
   TProgressFactory Progress;
+  // How long a command that writes the preference file waits while another Quillmere writes it.
+  std::chrono::milliseconds WriteLockWait = std::chrono::seconds(10);
   // Empty: nobody is asked, as if the user had made no choice.
   TDriverFileChooser ChooseDriverFile;
 };

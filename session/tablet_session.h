@@ -50,6 +50,8 @@ struct TCommandResult {
   std::optional<TLoadResult> Reloaded;
 };
 
+class TPreferenceLock;
+
 // One entry of a tablet's curve list: "Application (Button)" and the record it shows.
 struct TCurveListEntry {
   std::string Label; // UTF-8
@@ -145,6 +147,11 @@ private:
   // Save with its steps shown, or Save file at once.
   TCommandResult SaveAsked(bool ShowSteps);
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
+  // Shows Step, opening the progress with Caption when none is up yet.
+  void ShowStep(std::unique_ptr<TProgress>& Progress, const QString& Caption, const QString& Step) const;
+  // Takes the open file's Lock. While another Quillmere holds it, Progress is opened
+  // with Caption and says so; false, with the user told, when the wait runs out.
+  bool LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption) const;
 
   TDesktop Seams;
   std::unique_ptr<TFileHandler> FileHandler;

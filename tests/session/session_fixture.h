@@ -55,6 +55,7 @@ protected:
     Desktop.ServiceClock = WaitClock;
     Desktop.Clock = FixedTime;
     Desktop.Progress = Progress.Factory();
+    Desktop.WriteLockWait = WriteLockWait;
     Desktop.ChooseDriverFile = [this](const std::array<bool, 3>& Exists) {
       ChooserAsked.push_back(Exists);
       return Choice;
@@ -96,6 +97,8 @@ protected:
   TRecordingServices Services;
   std::shared_ptr<TRecordingWaitClock> WaitClock = std::make_shared<TRecordingWaitClock>();
   TRecordingProgress Progress;
+  // How long a write waits for another Quillmere's lock.
+  std::chrono::milliseconds WriteLockWait = TDesktop().WriteLockWait;
   // The chooser's answer, and what it was asked.
   std::optional<int> Choice;
   std::vector<std::array<bool, 3>> ChooserAsked;

@@ -15,13 +15,16 @@ public:
   std::vector<std::string>* Journal = nullptr;
   // How many progress displays are up now.
   int Open = 0;
-  // Runs at every later step, so a test can change the world mid-command.
+  // Runs at every step, the first included, so a test can change the world mid-command.
   std::function<void(const std::string& Step)> OnStep;
 
   TProgressFactory Factory() {
     return [this](const QString& Caption, const QString& FirstStep) -> std::unique_ptr<TProgress> {
       Note("Progress " + Caption.toStdString() + ": " + FirstStep.toStdString());
-      return std::make_unique<TShown>(*this);
+      auto Shown = std::make_unique<TShown>(*this);
+      if (OnStep)
+        OnStep(FirstStep.toStdString());
+      return Shown;
     };
   }
 
