@@ -34,6 +34,12 @@ protected:
 
   TCliResult Run(const QStringList& Arguments) const {
     QProcess Process;
+    Start(Process, Arguments);
+    return Finish(Process);
+  }
+
+  // Starts quillmere-cli without waiting for it, so that several can run at once.
+  void Start(QProcess& Process, const QStringList& Arguments) const {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.insert(QStringLiteral("APPDATA"), QString::fromStdString(Folder.File("AppData")));
     // The program must find its own way without a display.
@@ -51,6 +57,10 @@ protected:
 #endif
     Process.setProcessEnvironment(Environment);
     Process.start(QString::fromStdString(Program), Arguments);
+  }
+
+  // Waits for a started quillmere-cli to end and collects what it said.
+  TCliResult Finish(QProcess& Process) const {
     TCliResult Result;
     if (!Process.waitForFinished(60000) || Process.exitStatus() != QProcess::NormalExit) {
       ADD_FAILURE() << "quillmere-cli did not finish: " << Process.errorString().toStdString();

@@ -1,0 +1,101 @@
+// Two quillmere-cli writing one preference file at once: the later one waits for
+// the earlier one's lock, then writes its change into the file as the earlier one
+// left it, so that neither change is lost.
+#include "cli_preferences.h"
+#include "cli_process.h"
+#include "data_class_xml.h"
+#include "file_system.h"
+#include "preference_lock.h"
+
+#include <QLockFile>
+#include <QProcess>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// A curve's new values, in the order set takes them (CurveFields' order).
+struct TCurveSet {
+  int Index;
+  std::array<int, 8> Values;
+};
+
+// Curves of two tablets and two applications of TwoTabletPreferences.
+const TCurveSet Sets[] = {
+    {0, {0, 0, 3000, 5000, 8191, 8191, 8100, 30}},
+    {7, {0, 0, 400, 600, 1023, 1023, 1000, 20}},
+};
+
+QStringList SaveArguments(const TCurveSet& Set) {
+  QStringList Arguments{"set", QString::number(Set.Index)};
+  for (int Value : Set.Values)
+    Arguments << QString::number(Value);
+  return Arguments << "--save";
+}
+
+std::vector<Pen> PensOf(const std::string& Path) {
+  TXMLHandler Reader(Path);
+  EXPECT_TRUE(Reader.IsLoaded()) << Path;
+  const APen Pens = Reader.GetPens();
+  return {Pens.begin(), Pens.end()};
+}
+
+// The pens of Path with the values of Changes put in.
+std::vector<Pen> PensWith(const std::string& Path, std::initializer_list<TCurveSet> Changes) {
+  std::vector<Pen> Pens = PensOf(Path);
+  for (const TCurveSet& Set : Changes)
+    for (std::size_t Field = 0; Field < CurveFields.size(); ++Field)
+      Pens.at(static_cast<std::size_t>(Set.Index)).*CurveFields[Field] = Set.Values[Field];
+  return Pens;
+}
+
+using TCliLockTest = TCliFileTest;
+
+TEST_F(TCliLockTest, TwoSavesStartedTogetherBothLandEveryRound) {
+#ifdef _WIN32
+  // Under Wine a process takes about a second to start; fewer rounds keep the run short,
+  // and each is as much of a race as natively.
+  constexpr int Rounds = 8;
+#else
+  constexpr int Rounds = 25;
+#endif
+  const std::vector<Pen> Both = PensWith(File, {Sets[0], Sets[1]});
+  for (int Round = 1; Round <= Rounds; ++Round) {
+    SCOPED_TRACE("round " + std::to_string(Round));
+    WriteFileAtomically(File, Original);
+    QProcess First, Second;
+    Start(First, With(SaveArguments(Sets[0])));
+    Start(Second, With(SaveArguments(Sets[1])));
+    const TCliResult FirstResult = Finish(First);
+    const TCliResult SecondResult = Finish(Second);
+
+    ASSERT_EQ(FirstResult.ExitCode, 0) << FirstResult;
+    ASSERT_EQ(SecondResult.ExitCode, 0) << SecondResult;
+    ASSERT_EQ(PensOf(File), Both) << "a change was lost\n" << FirstResult << SecondResult;
+  }
+}
+
+TEST_F(TCliLockTest, ASaveWaitsWhileAnotherHoldsTheLockAndWritesOnceItIsFree) {
+  const std::vector<Pen> Expected = PensWith(File, {Sets[0]});
+  QLockFile Other(PreferenceLockPath(File));
+  ASSERT_TRUE(Other.tryLock());
+  QProcess Cli;
+  Start(Cli, With(SaveArguments(Sets[0])));
+  Cli.setReadChannel(QProcess::StandardError);
+  const QByteArray Waiting = "Waiting for another Quillmere to finish writing...";
+  QByteArray Said;
+  while (!Said.contains(Waiting) && Cli.waitForReadyRead(60000))
+    Said += Cli.readAllStandardError();
+  ASSERT_TRUE(Said.contains(Waiting)) << Said.toStdString();
+  EXPECT_EQ(TTempFolder::Read(File), Original) << "written while another held the lock";
+
+  Other.unlock();
+  const TCliResult Result = Finish(Cli);
+
+  EXPECT_EQ(Result.ExitCode, 0) << Result;
+  EXPECT_EQ(UnixLines(Said) + Result.Err, Waiting.toStdString() + "\nSaved to " + File + "\n");
+  EXPECT_EQ(PensOf(File), Expected);
+}
+
+} // namespace
