@@ -1,7 +1,7 @@
 // Exclusive writing of one preference file among Quillmere processes: a lock file
 // in the user's temporary folder, named after the file, that every command writing
-// it holds from reading the file again to the end of its write. A lock left by a
-// process that is gone is taken over.
+// it holds from reading the file again to the end of its write, and every read of
+// it while it reads. A lock left by a process that is gone is taken over.
 #pragma once
 
 #include <QLockFile>

@@ -68,15 +68,20 @@ void TTabletSession::ShowStep(std::unique_ptr<TProgress>& Progress, const QStrin
     Progress = ShowProgress(Caption, Step);
 }
 
-bool TTabletSession::LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
-                                    const QString& Caption) const {
+bool TTabletSession::TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
+                              const QString& Caption) const {
   if (Lock.TryLock(std::chrono::milliseconds::zero()))
     return true;
-  if (Lock.HeldElsewhere()) {
-    Progress = ShowProgress(Caption, QStringLiteral("Waiting for another Quillmere to finish writing..."));
-    if (Lock.TryLock(Seams.WriteLockWait))
-      return true;
-  }
+  if (!Lock.HeldElsewhere())
+    return false;
+  Progress = ShowProgress(Caption, QStringLiteral("Waiting for another Quillmere to finish writing..."));
+  return Lock.TryLock(Seams.WriteLockWait);
+}
+
+bool TTabletSession::LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
+                                    const QString& Caption) const {
+  if (TakeLock(Lock, Progress, Caption))
+    return true;
   Progress.reset();
   if (Lock.HeldElsewhere()) {
     Seams.Prompts->ShowMessage(QStringLiteral("Another Quillmere is writing the preference file."));

@@ -5,6 +5,7 @@
 #include "data_class_xml.h"
 #include "driver_paths.h"
 #include "file_system.h"
+#include "preference_lock.h"
 
 #include <algorithm>
 
@@ -81,10 +82,18 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
   }
 
   FileHandler.reset();
-  FileHandler = std::make_unique<TXMLHandler>(
-      Candidate,
-      [Prompts = Seams.Prompts](const std::string& Text) { Prompts->ShowMessage(QString::fromStdString(Text)); },
-      Seams.Clock);
+  {
+    // Not while another Quillmere replaces the file: on Windows the read would fail,
+    // or make the other's replacement fail. Once the wait has run out, it reads anyway.
+    TPreferenceLock Lock(Candidate);
+    std::unique_ptr<TProgress> Progress;
+    TakeLock(Lock, Progress, QStringLiteral("Reading preference file"));
+    Progress.reset();
+    FileHandler = std::make_unique<TXMLHandler>(
+        Candidate,
+        [Prompts = Seams.Prompts](const std::string& Text) { Prompts->ShowMessage(QString::fromStdString(Text)); },
+        Seams.Clock);
+  }
   if (!FileHandler->IsLoaded()) {
     Close();
     const QString Text = QString::fromStdString(ExtractFileName(Candidate)) +

@@ -149,8 +149,10 @@ private:
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
   // Shows Step, opening the progress with Caption when none is up yet.
   void ShowStep(std::unique_ptr<TProgress>& Progress, const QString& Caption, const QString& Step) const;
-  // Takes the open file's Lock. While another Quillmere holds it, Progress is opened
-  // with Caption and says so; false, with the user told, when the wait runs out.
+  // Takes Lock. While another Quillmere holds it, Progress is opened with Caption
+  // and says so; false when the wait runs out or the lock cannot be made.
+  bool TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption) const;
+  // TakeLock for a command that writes the open file: false with the user told.
   bool LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption) const;
 
   TDesktop Seams;

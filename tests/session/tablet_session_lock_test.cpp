@@ -1,7 +1,7 @@
-// The lock every write of the preference file holds against other Quillmere
-// processes: a write waits while another holds it and then gives up with nothing
-// written; the lock and the temporary file of a writer killed midway are cleared
-// by the next write.
+// The lock every read and write of the preference file holds against other
+// Quillmere processes: a write waits while another holds it and then gives up with
+// nothing written, a read waits and then reads; the lock and the temporary file of
+// a writer killed midway are cleared by the next write.
 #include "preference_lock.h"
 #include "session_commands.h"
 
@@ -118,6 +118,33 @@ TEST_P(TSessionLocked, GoesOnOnceTheOtherHasFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, TSessionLocked, testing::ValuesIn(LockCases),
                          [](const testing::TestParamInfo<TLockCase>& Info) { return Info.param.Name; });
+
+// A read does not meet another Quillmere's write either; once the wait has run out,
+// it reads anyway.
+TEST_F(TSessionApply, AReadWaitsWhileAnotherHoldsTheLock) {
+  const struct {
+    const char* Name;
+    bool FreedDuringTheWait;
+  } Cases[] = {{"freed during the wait", true}, {"held throughout", false}};
+  const std::string Path = WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}}));
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    QLockFile Other(PreferenceLockPath(Path));
+    ASSERT_TRUE(Other.tryLock());
+    WriteLockWait = Case.FreedDuringTheWait ? TDesktop().WriteLockWait : 50ms;
+    Progress.OnStep = [&](const std::string& Step) {
+      if (Case.FreedDuringTheWait && Step == Waiting)
+        Other.unlock();
+    };
+    Journal.clear();
+
+    EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Status, TLoadStatus::Loaded);
+
+    EXPECT_EQ(Journal, (TJournal{"Progress Reading preference file: " + Waiting, "Progress ends"}));
+    EXPECT_EQ(SessionPens(), PensIn(Path));
+    EXPECT_EQ(Other.isLocked(), !Case.FreedDuringTheWait);
+  }
+}
 
 // ---------------------------------------------------------------------------
 // A writer killed midway.
