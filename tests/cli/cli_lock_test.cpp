@@ -54,9 +54,9 @@ using TCliLockTest = TCliFileTest;
 
 TEST_F(TCliLockTest, TwoSavesStartedTogetherBothLandEveryRound) {
 #ifdef _WIN32
-  // Under Wine a process takes about a second to start; fewer rounds keep the run short,
-  // and each is as much of a race as natively.
-  constexpr int Rounds = 8;
+  // A round took about five times as long under Wine as natively (0.6 s against
+  // 0.13 s); fewer rounds keep the run short there, each as much of a race.
+  constexpr int Rounds = 12;
 #else
   constexpr int Rounds = 25;
 #endif
