@@ -165,6 +165,15 @@ void KillWhileWriting(const std::string& Path) {
   EXPECT_EQ(Writer.exitStatus(), QProcess::CrashExit);
 }
 
+// Removes the locks of the killed writers of its files, however the test ends.
+struct TKilledWritersLocks {
+  std::vector<std::string> Files;
+  ~TKilledWritersLocks() {
+    for (const std::string& File : Files)
+      QLockFile(PreferenceLockPath(File)).removeStaleLockFile();
+  }
+};
+
 std::set<std::string> Without(std::set<std::string> Names, const std::set<std::string>& Gone) {
   for (const std::string& Name : Gone)
     Names.erase(Name);
@@ -178,6 +187,7 @@ TEST_F(TSessionApply, TheNextWriteTakesOverAKilledWritersLockAndRemovesItsTempor
   const std::string Other = Temp.Write("custom/My Curves.dat.old", TTempFolder::Read(Path));
   const std::string OtherBytes = TTempFolder::Read(Other);
   const std::set<std::string> Files = {"My Curves.dat", "My Curves.dat.old"};
+  const TKilledWritersLocks Locks{{Path, Other}};
   KillWhileWriting(Other);
   const std::set<std::string> OthersLeftover = Without(NamesIn(Folder), Files);
   ASSERT_EQ(OthersLeftover.size(), 1u) << "the killed write left no temporary file";
