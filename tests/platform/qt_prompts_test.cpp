@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -107,7 +108,12 @@ TEST(QtPrompts, ChooseFileOffersDatAndAllFilesWithHiddenOnesAndGivesTheNativePat
       {"cancelled", [](QFileDialog* Dialog) { Dialog->reject(); }, std::nullopt},
       {"file chosen",
        [&](QFileDialog* Dialog) {
-         Dialog->selectFile(Chosen);
+         // Typed into the name field, as a user would: selectFile() leaves a field that
+         // has the focus alone, and whether it has it yet is a race with the window's
+         // activation.
+         auto* Name = Dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+         ASSERT_NE(Name, nullptr);
+         Name->setText(Chosen);
          QMetaObject::invokeMethod(Dialog, "accept");
        },
        QDir::toNativeSeparators(Chosen)},
