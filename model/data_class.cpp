@@ -25,18 +25,20 @@ bool TFileHandler::IsLoaded() const {
   return Loaded;
 }
 
-void TFileHandler::CreateBackup() {
+bool TFileHandler::CreateBackup() {
   if (!Loaded)
-    return;
+    return true;
   const std::string Stamp = BackupStamp(Clock ? Clock() : LocalNow());
   const std::string Folder = ProgramFolder() + "Backup";
   if (!ForceDirectories(Folder))
-    return;
+    return false;
   const std::string Path = Folder + PathDelim + "Tablet_" + Stamp + ".bak";
   try {
     SaveToFile(Path);
+    return true;
   } catch (...) {
     ShowMessage("Unable to create backup: " + Path);
+    return false;
   }
 }
 

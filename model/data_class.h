@@ -38,7 +38,8 @@ public:
   virtual void SaveToFile(const std::string& Path) = 0;
   // Write the document to Backup/Tablet_mm-dd-yyyy_hh-nn-ss.bak in the program's
   // folder; a failure is shown through the message sink and goes no further.
-  virtual void CreateBackup();
+  // False when no backup could be written.
+  virtual bool CreateBackup();
   // Read FileName again.
   virtual void Reload() = 0;
   // Read the file at Path in place of FileName, which stays the handler's file.

@@ -84,7 +84,7 @@ TEST_F(TFileHandlerTest, BackupNameComesFromTheClockWhateverTheLocale) {
     SCOPED_TRACE(Case.Name);
     TRecordingHandler Handler = MakeHandler(Case.Time);
     Handler.SetLoaded(true);
-    Handler.CreateBackup();
+    EXPECT_TRUE(Handler.CreateBackup());
     EXPECT_THAT(Handler.SavedPaths, ElementsAre(BackupFolder() + PathDelim + Case.Name));
   }
   EXPECT_THAT(Messages, IsEmpty());
@@ -101,7 +101,7 @@ TEST_F(TFileHandlerTest, BackupCreatesTheMissingBackupFolderFirst) {
 
 TEST_F(TFileHandlerTest, BackupOfAnUnloadedHandlerTouchesNothing) {
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
-  Handler.CreateBackup();
+  EXPECT_TRUE(Handler.CreateBackup()); // nothing to keep, nothing missed
   EXPECT_THAT(Handler.SavedPaths, IsEmpty());
   EXPECT_FALSE(DirectoryExists(BackupFolder()));
   EXPECT_THAT(Messages, IsEmpty());
@@ -111,7 +111,9 @@ TEST_F(TFileHandlerTest, FailedBackupWriteIsShownAndGoesNoFurther) {
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
   Handler.SetLoaded(true);
   Handler.FailWrites = true;
-  EXPECT_NO_THROW(Handler.CreateBackup());
+  bool Made = true;
+  EXPECT_NO_THROW(Made = Handler.CreateBackup());
+  EXPECT_FALSE(Made);
   EXPECT_THAT(Messages, ElementsAre("Unable to create backup: " + BackupFolder() + PathDelim +
                                     "Tablet_01-05-2017_09-03-07.bak"));
 }
@@ -120,7 +122,7 @@ TEST_F(TFileHandlerTest, BackupFolderThatCannotBeCreatedStopsWithoutAMessage) {
   Folder.Write("Backup", "a file where the folder should be");
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
   Handler.SetLoaded(true);
-  Handler.CreateBackup();
+  EXPECT_FALSE(Handler.CreateBackup());
   EXPECT_THAT(Handler.SavedPaths, IsEmpty());
   EXPECT_THAT(Messages, IsEmpty());
 }
