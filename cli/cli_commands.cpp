@@ -178,8 +178,8 @@ private:
       throw TCliFailure("--apply needs administrator rights to stop and start the tablet services: run it from a "
                         "console opened as administrator (--save writes without them)");
     const TCommandResult Written = Request.Mode == TWriteMode::Apply ? Session.Apply() : Session.SaveFile();
-    // Every notice of a write tells of something that went wrong, already said on the error stream.
-    if (Written.Status != TCommandStatus::Done || Prompts->Told())
+    // What went wrong has been said on the error stream already.
+    if (Written.Status != TCommandStatus::Done)
       return ExitFailed;
     Err << (Request.Mode == TWriteMode::Apply ? "Applied to " : "Saved to ") << Session.FilePath() << "\n";
     return ExitDone;

@@ -22,12 +22,10 @@ bool TConsolePrompts::Confirm(const QString&, const QString&) {
 }
 
 void TConsolePrompts::ShowMessage(const QString& Text) {
-  AnythingTold = true;
   Err << "quillmere-cli: " << Text.toStdString() << "\n";
 }
 
 void TConsolePrompts::ShowError(const QString&, const QString& Text, const QString& Details) {
-  AnythingTold = true;
   Err << "quillmere-cli: " << Text.toStdString() << (Details.isEmpty() ? "" : " (" + Details.toStdString() + ")")
       << "\n";
 }

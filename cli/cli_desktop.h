@@ -21,12 +21,8 @@ public:
   std::optional<QString> ChooseCurveFile(const QString& StartFolder) override;
   std::optional<QString> ChooseCurveSaveFile(const QString& SuggestedPath) override;
 
-  // True once anything was told: every notice of a write is about something that went wrong.
-  bool Told() const { return AnythingTold; }
-
 private:
   std::ostream& Err;
-  bool AnythingTold = false;
 };
 
 // Sleeps the calling thread.

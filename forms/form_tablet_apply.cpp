@@ -38,7 +38,6 @@ void TTabletForm::BtSaveFileMClick() {
 }
 
 void TTabletForm::MenuMBCreateClick() {
-  // No guard of its own: a failed write reaches the application-wide error report.
   Session.CreateBackupPoint();
 }
 

@@ -9,6 +9,8 @@
 #include "service_wait.h"
 
 #include <QDir>
+#include <exception>
+#include <functional>
 #include <QStringList>
 
 namespace {
@@ -45,12 +47,36 @@ TCommandResult Ended(TCommandStatus Status) {
   return Result;
 }
 
+// The reason an exception gives, for the details of the error shown.
+QString Reason(const std::exception_ptr& Caught) {
+  try {
+    std::rethrow_exception(Caught);
+  } catch (const std::exception& Error) {
+    return QString::fromUtf8(Error.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
+
 class TNoProgress : public TProgress {
 public:
   void SetStep(const QString&) override {}
 };
 
 } // namespace
+
+// The steps of a command that writes while the tablet services are stopped.
+struct TTabletSession::TStoppedWrite {
+  QString Caption;     // the command's, for its error box
+  QString WriteStep;   // the progress step of Write
+  QString DoneStep;    // the last step, when it all went through
+  QString FailureText; // told when a step throws
+  // Writes, noting in the result what it could not do; returns what to tell once
+  // the services run again, if anything.
+  std::function<QString(TCommandResult&)> Write;
+  // Run after a throw once the services were asked to stop.
+  std::function<void()> Recover;
+};
 
 std::unique_ptr<TProgress> TTabletSession::ShowProgress(const QString& Caption, const QString& FirstStep) const {
   std::unique_ptr<TProgress> Progress;
@@ -68,6 +94,19 @@ void TTabletSession::ShowStep(std::unique_ptr<TProgress>& Progress, const QStrin
     Progress = ShowProgress(Caption, Step);
 }
 
+void TTabletSession::Fail(TCommandResult& Result, const QString& Caption, const QString& Text,
+                          const QString& Details) const {
+  Result.Status = TCommandStatus::Failed;
+  if (Result.Failure.isEmpty()) {
+    Result.Failure = Text;
+    Result.FailureDetails = Details;
+  }
+  if (Details.isEmpty())
+    Seams.Prompts->ShowMessage(Text);
+  else
+    Seams.Prompts->ShowError(Caption, Text, Details);
+}
+
 bool TTabletSession::TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
                               const QString& Caption) const {
   if (Lock.TryLock(std::chrono::milliseconds::zero()))
@@ -79,84 +118,104 @@ bool TTabletSession::TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>&
 }
 
 bool TTabletSession::LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
-                                    const QString& Caption) const {
+                                    const QString& Caption, TCommandResult& Result) const {
   if (TakeLock(Lock, Progress, Caption))
     return true;
   Progress.reset();
   if (Lock.HeldElsewhere()) {
-    Seams.Prompts->ShowMessage(QStringLiteral("Another Quillmere is writing the preference file."));
+    Fail(Result, Caption, QStringLiteral("Another Quillmere is writing the preference file."));
   } else {
     const QString LockPath = PreferenceLockPath(Path);
-    Seams.Prompts->ShowMessage(QStringLiteral("The preference file cannot be locked for writing: ") +
-                               (LockPath.isEmpty() ? QStringLiteral("the temporary folder does not exist.")
-                                                   : QDir::toNativeSeparators(LockPath)));
+    Fail(Result, Caption,
+         QStringLiteral("The preference file cannot be locked for writing: ") +
+             (LockPath.isEmpty() ? QStringLiteral("the temporary folder does not exist.")
+                                 : QDir::toNativeSeparators(LockPath)));
   }
   return false;
 }
 
-void TTabletSession::SaveCurvesToFile() {
+void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
   const TWriteResult Written = FileHandler->WriteCurves(CurvePens);
   FileHandler->SaveToFile(Path);
+  Result.Unwritten = Written.Unwritten;
   if (!Written.Unwritten.empty()) {
     QStringList Curves;
     for (const std::string& Curve : Written.Unwritten)
       Curves << QString::fromStdString(Curve);
-    Seams.Prompts->ShowMessage(
-        QStringLiteral("These curves were not written, since the preference file no longer has their entries:\n") +
-        Curves.join(QLatin1Char('\n')));
+    Fail(Result, {},
+         QStringLiteral("These curves were not written, since the preference file no longer has their entries:\n") +
+             Curves.join(QLatin1Char('\n')));
   }
+}
+
+TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Command) {
+  TCommandResult Result = Ended(TCommandStatus::Done);
+  const QString Steps = QStringLiteral("Applying changes");
+  QString Failure; // told once the progress is gone
+  QString Details;
+  {
+    // Held from before the services stop until they run again.
+    TPreferenceLock Lock(Path);
+    std::unique_ptr<TProgress> Progress;
+    if (!LockForWriting(Lock, Progress, Steps, Result))
+      return Result;
+    ShowStep(Progress, Steps, QStringLiteral("Stopping service..."));
+    std::optional<std::vector<std::string>> Running; // set once the services were asked to stop
+    try {
+      Running = StopTabletServices(Seams.Services);
+      // The driver writes its own settings as it stops; ours must come after.
+      Result.NotStopped = WaitUntilStopped(Seams.Services, AllTabletServices(), *Seams.ServiceClock);
+      if (!Result.NotStopped.empty()) {
+        Failure = NotStoppedText(Result.NotStopped);
+      } else {
+        Progress->SetStep(QStringLiteral("Creating a backup..."));
+        Result.BackedUp = FileHandler->CreateBackup();
+        Seams.Pause->Sleep(300);
+        Progress->SetStep(Command.WriteStep);
+        Failure = Command.Write(Result);
+        Seams.Pause->Sleep(300);
+      }
+    } catch (...) {
+      Failure = Command.FailureText;
+      Details = Reason(std::current_exception());
+      if (Running && Command.Recover)
+        Command.Recover();
+    }
+    // Whatever failed, a tablet whose services were stopped is given them back.
+    if (Running) {
+      Progress->SetStep(QStringLiteral("Restarting service..."));
+      Result.NotRestarted = RestartServices(Seams, *Running);
+      Seams.Pause->Sleep(300);
+    }
+    Lock.Unlock();
+    if (Failure.isEmpty() && Result.NotRestarted.empty()) {
+      Progress->SetStep(Command.DoneStep);
+      Seams.Pause->Sleep(1200);
+    }
+  }
+  if (!Failure.isEmpty())
+    Fail(Result, Command.Caption, Failure, Details);
+  if (!Result.NotRestarted.empty())
+    Fail(Result, Command.Caption, NotRunningText(Result.NotRestarted));
+  if (!Result.BackedUp)
+    Result.Status = TCommandStatus::Failed; // told by the handler
+  return Result;
 }
 
 TCommandResult TTabletSession::Apply() {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
-  if (!Seams.Prompts->Confirm(QStringLiteral("Apply changes"),
+  const QString Caption = QStringLiteral("Apply changes");
+  if (!Seams.Prompts->Confirm(Caption,
                               QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
     return Ended(TCommandStatus::Declined);
-  const QString Caption = QStringLiteral("Applying changes");
-  // Held from before the services stop until they run again.
-  TPreferenceLock Lock(Path);
-  std::unique_ptr<TProgress> Progress;
-  if (!LockForWriting(Lock, Progress, Caption))
-    return Ended(TCommandStatus::Failed);
-  std::optional<std::vector<std::string>> Running; // set once the services were asked to stop
-  QString Failure;
-  try {
-    ShowStep(Progress, Caption, QStringLiteral("Stopping service..."));
-    Running = StopTabletServices(Seams.Services);
-    // The driver writes its own settings as it stops; ours must come after.
-    const std::vector<std::string> NotStopped =
-        WaitUntilStopped(Seams.Services, AllTabletServices(), *Seams.ServiceClock);
-    if (!NotStopped.empty()) {
-      Failure = NotStoppedText(NotStopped);
-    } else {
-      Progress->SetStep(QStringLiteral("Creating a backup..."));
-      FileHandler->CreateBackup();
-      Seams.Pause->Sleep(300);
-      Progress->SetStep(QStringLiteral("Saving new settings..."));
-      SaveCurvesToFile();
-      Seams.Pause->Sleep(300);
-    }
-  } catch (...) {
-    Failure = QStringLiteral("Unable to write new preference file...");
-  }
-  // Whatever failed, a tablet whose services were stopped is given them back.
-  std::vector<std::string> NotRunning;
-  if (Running) {
-    Progress->SetStep(QStringLiteral("Restarting service..."));
-    NotRunning = RestartServices(Seams, *Running);
-    Seams.Pause->Sleep(300);
-  }
-  Lock.Unlock();
-  if (Failure.isEmpty() && NotRunning.empty()) {
-    Progress->SetStep(QStringLiteral("Changes applied..."));
-    Seams.Pause->Sleep(1200);
-  }
-  if (!Failure.isEmpty())
-    Seams.Prompts->ShowMessage(Failure);
-  if (!NotRunning.empty())
-    Seams.Prompts->ShowMessage(NotRunningText(NotRunning));
-  return Ended(Failure.isEmpty() && NotRunning.empty() ? TCommandStatus::Done : TCommandStatus::Failed);
+  return WriteWithServicesStopped({Caption, QStringLiteral("Saving new settings..."), QStringLiteral("Changes applied..."),
+                                   QStringLiteral("Unable to write new preference file..."),
+                                   [this](TCommandResult& Result) {
+                                     SaveCurvesToFile(Result);
+                                     return QString();
+                                   },
+                                   {}});
 }
 
 TCommandResult TTabletSession::Save() {
@@ -170,46 +229,57 @@ TCommandResult TTabletSession::SaveFile() {
 TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
-  if (!Seams.Prompts->Confirm(QStringLiteral("Save preference file"), QStringLiteral("Save changes?")))
+  const QString Question = QStringLiteral("Save preference file");
+  if (!Seams.Prompts->Confirm(Question, QStringLiteral("Save changes?")))
     return Ended(TCommandStatus::Declined);
+  TCommandResult Result = Ended(TCommandStatus::Done);
   const QString Caption = QStringLiteral("Saving changes...");
-  // Held from the backup, through reading the file again, to the end of the write.
-  TPreferenceLock Lock(Path);
-  std::unique_ptr<TProgress> Progress;
-  if (!LockForWriting(Lock, Progress, Caption))
-    return Ended(TCommandStatus::Failed);
-  try {
-    if (ShowSteps)
-      ShowStep(Progress, Caption, QStringLiteral("Saving changes..."));
-    else
-      Progress.reset(); // only the wait was shown
-    FileHandler->CreateBackup();
-    SaveCurvesToFile();
-    Lock.Unlock();
-    if (ShowSteps) {
-      Seams.Pause->Sleep(300);
-      Progress->SetStep(QStringLiteral("Changes saved..."));
-      Seams.Pause->Sleep(1200);
+  QString Details;
+  {
+    // Held from the backup, through reading the file again, to the end of the write.
+    TPreferenceLock Lock(Path);
+    std::unique_ptr<TProgress> Progress;
+    if (!LockForWriting(Lock, Progress, Caption, Result))
+      return Result;
+    try {
+      if (ShowSteps)
+        ShowStep(Progress, Caption, QStringLiteral("Saving changes..."));
+      else
+        Progress.reset(); // only the wait was shown
+      Result.BackedUp = FileHandler->CreateBackup();
+      SaveCurvesToFile(Result);
+      Lock.Unlock();
+      if (ShowSteps) {
+        Seams.Pause->Sleep(300);
+        Progress->SetStep(QStringLiteral("Changes saved..."));
+        Seams.Pause->Sleep(1200);
+      }
+    } catch (...) {
+      Details = Reason(std::current_exception());
     }
-  } catch (...) {
-    Progress.reset();
-    Lock.Unlock();
-    Seams.Prompts->ShowMessage(QStringLiteral("Save file error..."));
-    return Ended(TCommandStatus::Failed);
   }
-  return Ended(TCommandStatus::Done);
+  if (!Details.isEmpty())
+    Fail(Result, Question, QStringLiteral("Save file error..."), Details);
+  if (!Result.BackedUp)
+    Result.Status = TCommandStatus::Failed; // told by the handler
+  return Result;
 }
 
 TCommandResult TTabletSession::CreateBackupPoint() {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
-  if (!Seams.Prompts->Confirm(QStringLiteral("Backup preference file"),
-                              QStringLiteral("Overwrite last backup point?")))
+  const QString Caption = QStringLiteral("Backup preference file");
+  if (!Seams.Prompts->Confirm(Caption, QStringLiteral("Overwrite last backup point?")))
     return Ended(TCommandStatus::Declined);
-  // No guard of its own: a failed write goes to the caller.
-  FileHandler->SaveToFile(BackupPointPath());
+  TCommandResult Result = Ended(TCommandStatus::Done);
+  try {
+    FileHandler->SaveToFile(BackupPointPath());
+  } catch (...) {
+    Fail(Result, Caption, QStringLiteral("Unable to create backup point..."), Reason(std::current_exception()));
+    return Result;
+  }
   Seams.Prompts->ShowMessage(QStringLiteral("Backup point created..."));
-  return Ended(TCommandStatus::Done);
+  return Result;
 }
 
 TCommandResult TTabletSession::RestoreBackupPoint() {
@@ -217,63 +287,32 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
     Seams.Prompts->ShowMessage(QStringLiteral("Unable to restore backup..."));
     return Ended(TCommandStatus::NotRun);
   }
+  const QString Caption = QStringLiteral("Restore preference file");
   if (!Seams.Prompts->Confirm(
-          QStringLiteral("Restore preference file"),
+          Caption,
           QStringLiteral("Restore and Apply backup point?\r\n\r\n(Please close all tablet-related aplications!)")))
     return Ended(TCommandStatus::Declined);
 
   bool Restored = false;
-  QString Failure;
-  std::vector<std::string> NotRunning;
-  {
-    const QString Caption = QStringLiteral("Applying changes");
-    // Both released on every way out; an error goes on to the caller.
-    TPreferenceLock Lock(Path);
-    std::unique_ptr<TProgress> Progress;
-    if (!LockForWriting(Lock, Progress, Caption))
-      return Ended(TCommandStatus::Failed);
-    ShowStep(Progress, Caption, QStringLiteral("Stopping service..."));
-    const std::vector<std::string> Running = StopTabletServices(Seams.Services);
-    try {
-      const std::vector<std::string> NotStopped =
-          WaitUntilStopped(Seams.Services, AllTabletServices(), *Seams.ServiceClock);
-      if (!NotStopped.empty()) {
-        Failure = NotStoppedText(NotStopped);
-      } else {
-        Progress->SetStep(QStringLiteral("Creating a backup..."));
-        FileHandler->CreateBackup();
-        Seams.Pause->Sleep(300);
-        Progress->SetStep(QStringLiteral("Restoring settings..."));
-        FileHandler->LoadFrom(BackupPointPath());
-        Restored = FileHandler->IsLoaded();
-        if (Restored)
-          FileHandler->Save();
-        else
-          FileHandler->Reload(); // an unreadable backup point: the handler goes back to the open file
-        Seams.Pause->Sleep(300);
-      }
-    } catch (...) {
-      // The open file's own content, so the caller goes on with what is on disk.
-      FileHandler->Reload();
-      RestartServices(Seams, Running);
-      throw;
-    }
-    Progress->SetStep(QStringLiteral("Restarting service..."));
-    NotRunning = RestartServices(Seams, Running);
-    Seams.Pause->Sleep(300);
-    Lock.Unlock();
-    if (Restored && NotRunning.empty()) {
-      Progress->SetStep(QStringLiteral("Backup restored..."));
-      Seams.Pause->Sleep(1200);
-    }
-  }
-  if (!Failure.isEmpty())
-    Seams.Prompts->ShowMessage(Failure);
-  else if (!Restored)
-    Seams.Prompts->ShowMessage(QStringLiteral("Unable to restore backup..."));
-  if (!NotRunning.empty())
-    Seams.Prompts->ShowMessage(NotRunningText(NotRunning));
-  TCommandResult Result = Ended(Restored && NotRunning.empty() ? TCommandStatus::Done : TCommandStatus::Failed);
+  TCommandResult Result = WriteWithServicesStopped(
+      {Caption, QStringLiteral("Restoring settings..."), QStringLiteral("Backup restored..."),
+       QStringLiteral("Unable to restore backup..."),
+       [&](TCommandResult&) {
+         FileHandler->LoadFrom(BackupPointPath());
+         if (!FileHandler->IsLoaded()) {
+           // An unreadable backup point: the handler goes back to the open file.
+           FileHandler->Reload();
+           return QStringLiteral("Unable to restore backup...");
+         }
+         FileHandler->Save();
+         Restored = true;
+         return QString();
+       },
+       [&] {
+         // The open file's own content, so the caller goes on with what is on disk.
+         Restored = false;
+         FileHandler->Reload();
+       }});
   if (Restored)
     Result.Reloaded = Load(TLoadMode::ReloadCurrent);
   return Result;

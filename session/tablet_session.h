@@ -40,12 +40,24 @@ struct TLoadResult {
 enum class TCommandStatus {
   NotRun,   // nothing to run it on
   Declined, // the user answered No, or cancelled a dialog
-  Done,
-  Failed,   // what failed was told through the prompts
+  Done,     // all of it was done
+  Failed,   // some or all of it was not; the result says what, and the user was told
 };
 
+// What a command did. No command lets an exception out: a failure is a result.
 struct TCommandResult {
   TCommandStatus Status = TCommandStatus::NotRun;
+  // Why it failed, as the user was told first, and the reason the system gave, if any.
+  QString Failure;
+  QString FailureDetails;
+  // The curves not written, since the preference file no longer has their entries.
+  std::vector<std::string> Unwritten;
+  // False when the timestamped backup before a write could not be made (the write went on).
+  bool BackedUp = true;
+  // The tablet services that did not stop in time (then nothing was written), and
+  // those that did not run again afterwards.
+  std::vector<std::string> NotStopped;
+  std::vector<std::string> NotRestarted;
   // Restoring the backup point reads the file again; this is that read.
   std::optional<TLoadResult> Reloaded;
 };
@@ -132,7 +144,6 @@ public:
   TCommandResult Apply();
   TCommandResult Save();     // with its progress, for a file of the user's own
   TCommandResult SaveFile(); // at once, for any open file
-  // Throws when the backup point cannot be written.
   TCommandResult CreateBackupPoint();
   TCommandResult RestoreBackupPoint();
   // Starts Wacom's own preference utility and waits for it; Failed when none is installed.
@@ -143,17 +154,25 @@ private:
   TLoadResult Read(const std::string& Candidate);
   void Close();
   void KeepFirstBackupPoint();
-  void SaveCurvesToFile();
+  // Writes the changed curves into the open file; those it could not are told and noted in Result.
+  void SaveCurvesToFile(TCommandResult& Result);
   // Save with its steps shown, or Save file at once.
   TCommandResult SaveAsked(bool ShowSteps);
+  struct TStoppedWrite;
+  // Apply's and Restore's sequence: the services stopped, the file backed up and written, the services started again.
+  TCommandResult WriteWithServicesStopped(const TStoppedWrite& Command);
+  // Notes a failure in Result (the first is the one it names) and tells the user:
+  // a message, or an error box whose details give the system's reason.
+  void Fail(TCommandResult& Result, const QString& Caption, const QString& Text, const QString& Details = {}) const;
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
   // Shows Step, opening the progress with Caption when none is up yet.
   void ShowStep(std::unique_ptr<TProgress>& Progress, const QString& Caption, const QString& Step) const;
   // Takes Lock. While another Quillmere holds it, Progress is opened with Caption
   // and says so; false when the wait runs out or the lock cannot be made.
   bool TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption) const;
-  // TakeLock for a command that writes the open file: false with the user told.
-  bool LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption) const;
+  // TakeLock for a command that writes the open file: false with the failure noted in Result.
+  bool LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption,
+                      TCommandResult& Result) const;
 
   TDesktop Seams;
   std::unique_ptr<TFileHandler> FileHandler;

@@ -367,7 +367,7 @@ TEST_F(TFormTabletApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesN
 
   Form->BtApplyClick();
 
-  EXPECT_EQ(Journal, (TJournal{AskApply, "Connect", "Release", "Message Unable to write new preference file..."}));
+  EXPECT_EQ(Journal, (TJournal{AskApply, "Connect", "Release", "Error Apply changes: Unable to write new preference file..."}));
   EXPECT_EQ(TTempFolder::Read(Path), Before);
   EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
   EXPECT_EQ(NamesIn(Temp.File("appdata/WTablet")), std::set<std::string>{"Wacom_Tablet.dat"});
@@ -477,9 +477,9 @@ TEST_F(TFormTabletApply, RestoreGivesBackTheValuesOfTheMomentOfCreate) {
   EXPECT_EQ(Status().toStdString(), Path);
 }
 
-// Neither backup-point command guards itself: an error goes to the
+// A backup-point command that fails says so in the window's error box, not the
 // application-wide report, and the progress window is gone all the same.
-TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
+TEST_F(TFormTabletApply, BackupPointErrorsAreShownByTheCommand) {
   const std::string Path = LoadDriverFile();
   const std::string FileBytes = TTempFolder::Read(Path);
   const Pen Edited = DragLowerPoint();
@@ -490,19 +490,17 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
     QAction* Item;
     std::function<void()> Arrange;
     TJournal Expected;
-    std::string Error;
   };
   const TCase Cases[] = {
-      {"Restore refused by the service manager", Part<QAction>(*Form, "MenuMBRestore"), [&] { Services.RefuseConnection = true; },
-       {AskRestore, "Connect", "Release"},
-       std::system_error(std::make_error_code(std::errc::permission_denied), "OpenSCManager").what()},
-      {"Create over a folder",
-       Part<QAction>(*Form, "MenuMBCreate"),
+      {"Restore refused by the service manager", Part<QAction>(*Form, "MenuMBRestore"),
+       [&] { Services.RefuseConnection = true; },
+       {AskRestore, "Connect", "Release", "Error Restore preference file: Unable to restore backup..."}},
+      {"Create over a folder", Part<QAction>(*Form, "MenuMBCreate"),
        [&] {
          fs::remove(BackupPoint());
          Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
        },
-       {AskCreate}, ""},
+       {AskCreate, "Error Backup preference file: Unable to create backup point..."}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -516,12 +514,7 @@ TEST_F(TFormTabletApply, BackupPointErrorsReachTheApplicationWideReport) {
     QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(Journal, Case.Expected);
-    ASSERT_EQ(Reported.size(), 1);
-    if (!Case.Error.empty())
-      EXPECT_EQ(Reported.front().toStdString(), Case.Error);
-    else
-      EXPECT_NE(Reported.front().toStdString().find("FirstRunBackup.bak"), std::string::npos)
-          << Reported.front().toStdString();
+    EXPECT_TRUE(Reported.isEmpty()) << Reported.join('\n').toStdString();
     EXPECT_EQ(FindProgress(), nullptr);
     EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
     EXPECT_EQ(ShownPen(), Edited);

@@ -4,6 +4,7 @@
 #include "session_commands.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -168,10 +169,15 @@ TEST_F(TSessionApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesNoth
   Services.RefuseConnection = true;
   Prompts->Answers = {true};
 
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::Failed);
+  const TCommandResult Result = Session->Apply();
 
-  EXPECT_EQ(Journal, (TJournal{AskApply, ApplyingStarts, "Connect", "Release", "Message Unable to write new preference file...",
-                               "Progress ends"}));
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_EQ(Result.Failure, "Unable to write new preference file...");
+  // The system's reason goes with it.
+  EXPECT_EQ(Result.FailureDetails.toStdString(),
+            std::system_error(std::make_error_code(std::errc::permission_denied), "OpenSCManager").what());
+  EXPECT_EQ(Journal, (TJournal{AskApply, ApplyingStarts, "Connect", "Release", "Progress ends",
+                               "Error Apply changes: Unable to write new preference file..."}));
   EXPECT_EQ(TTempFolder::Read(Path), Before);
   EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
   EXPECT_EQ(NamesIn(Temp.File("appdata/WTablet")), std::set<std::string>{"Wacom_Tablet.dat"});
@@ -189,15 +195,19 @@ TEST_F(TSessionApply, ApplyWhoseRestartIsRefusedSaysWhichServicesDidNotComeBack)
   };
   Prompts->Answers = {true};
 
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::Failed);
+  const TCommandResult Result = Session->Apply();
 
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_EQ(Result.NotRestarted,
+            (std::vector<std::string>{"WTabletServicePro", "WTabletServiceCon", "WTabletServiceISD"}));
+  EXPECT_TRUE(Result.Unwritten.empty());
+  // The progress is gone before the notice.
   EXPECT_EQ(Journal, Steps({{AskApply, ApplyingStarts},
                             Stops,
                             {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Pause 300",
-                             "Step Restarting service...", "Connect", "Release", "Pause 300",
+                             "Step Restarting service...", "Connect", "Release", "Pause 300", "Progress ends",
                              "Message The tablet services WTabletServicePro, WTabletServiceCon, WTabletServiceISD did "
-                             "not start again.",
-                             "Progress ends"}}));
+                             "not start again."}}));
   EXPECT_EQ(PensIn(Path).at(0), Edited);
 }
 
@@ -233,7 +243,10 @@ TEST_F(TSessionApply, ApplyWhoseServiceNeverStopsWritesNothingAndStartsTheServic
   Journal.clear();
   Prompts->Answers = {true};
 
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::Failed);
+  const TCommandResult Result = Session->Apply();
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_EQ(Result.NotStopped, std::vector<std::string>{"WTabletServiceCon"});
+  EXPECT_TRUE(Result.NotRestarted.empty());
 
   EXPECT_EQ(WaitClock->Slept, ServiceWaitLimit);
   EXPECT_EQ(TTempFolder::Read(Path), Before);
@@ -241,9 +254,8 @@ TEST_F(TSessionApply, ApplyWhoseServiceNeverStopsWritesNothingAndStartsTheServic
   const TJournal Tail(Journal.end() - 16, Journal.end());
   EXPECT_EQ(Tail, Steps({{"Step Restarting service..."},
                          Starts,
-                         {"Pause 300",
-                          "Message The tablet service WTabletServiceCon did not stop in time. Nothing was written.",
-                          "Progress ends"}}));
+                         {"Pause 300", "Progress ends",
+                          "Message The tablet service WTabletServiceCon did not stop in time. Nothing was written."}}));
 }
 
 // The driver writes the file as it stops: its own change is kept, and the edit
@@ -283,8 +295,13 @@ TEST_F(TSessionApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
   };
   Prompts->Answers = {true};
 
-  Session->Apply();
+  const TCommandResult Result = Session->Apply();
 
+  // Not all of it was done, and the result says what was not.
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_EQ(Result.Unwritten, std::vector<std::string>{"Intuos / Paint / Tip"});
+  EXPECT_EQ(Result.Failure.toStdString(), Prompts->Shown.back().Text.toStdString());
+  EXPECT_TRUE(Result.BackedUp);
   ASSERT_EQ(Prompts->Shown.size(), 2u);
   EXPECT_EQ(Prompts->Shown[1].Text,
             "These curves were not written, since the preference file no longer has their entries:\n"

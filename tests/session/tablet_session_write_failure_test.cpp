@@ -41,11 +41,13 @@ const TWriteCase WriteCases[] = {
             Stops,
             {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Step Restarting service..."},
             Starts,
-            {"Pause 300", "Message Unable to write new preference file...", "Progress ends"}}),
+            {"Pause 300", "Progress ends", "Error Apply changes: Unable to write new preference file..."}}),
      Starts.size() + 4},
     {"Save", true, &TTabletSession::Save,
-     {AskSave, "Progress Saving changes...: Saving changes...", "Progress ends", "Message Save file error..."}, 2},
-    {"SaveFile", false, &TTabletSession::SaveFile, {AskSave, "Message Save file error..."}, 1},
+     {AskSave, "Progress Saving changes...: Saving changes...", "Progress ends",
+      "Error Save preference file: Save file error..."},
+     2},
+    {"SaveFile", false, &TTabletSession::SaveFile, {AskSave, "Error Save preference file: Save file error..."}, 1},
 };
 
 using TWriteParam = std::tuple<TWriteCase, TWriteFailure>;
@@ -96,6 +98,7 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
   }
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_FALSE(Result.FailureDetails.isEmpty()) << "the system's reason is lost";
   EXPECT_EQ(Journal, Expected);
   EXPECT_EQ(TTempFolder::Read(Path), Before);
   EXPECT_EQ(NamesIn(Folder), std::set<std::string>{fs::path(Path).filename().string()}) << "a partial file was left";
@@ -112,6 +115,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, TSessionWriteFailure,
                                           testing::Values(TWriteFailure::ReadOnlyFolder, TWriteFailure::DiskFullMidWay,
                                                           TWriteFailure::FileTurnedUnreadable)),
                          WriteCaseName);
+
+// A timestamped backup that cannot be made is told and the write goes on; the
+// command did not do all it should, and its result says so.
+TEST_F(TSessionApply, AWriteWithoutItsBackupIsNotDone) {
+  for (const auto Run : {&TTabletSession::Apply, &TTabletSession::SaveFile}) {
+    const std::string Path = LoadDriverFile();
+    const Pen Edited = Edit(0);
+    fs::create_directories(TimestampedBackup()); // a folder where the backup goes
+    Journal.clear();
+    Prompts->Answers = {true};
+
+    const TCommandResult Result = (*Session.*Run)();
+
+    EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+    EXPECT_FALSE(Result.BackedUp);
+    EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Message Unable to create backup: " + TimestampedBackup()), 1);
+    EXPECT_EQ(PensIn(Path).at(0), Edited);
+    fs::remove_all(TimestampedBackup());
+  }
+}
 
 // ---------------------------------------------------------------------------
 // The backup point.
@@ -226,9 +249,9 @@ TEST_F(TSessionApply, RestoreWhoseServiceNeverStopsWritesNothing) {
   EXPECT_EQ(SessionPens()[0], Edited);
 }
 
-// Neither backup-point command guards itself: the error goes to the caller, and
-// a restore starts the services again before it does.
-TEST_F(TSessionApply, BackupPointErrorsGoToTheCaller) {
+// The backup-point commands let no error out either: it is their result, shown
+// with the system's reason.
+TEST_F(TSessionApply, BackupPointErrorsAreResultsWithTheirReason) {
   const std::string Path = LoadDriverFile();
   const std::string FileBytes = TTempFolder::Read(Path);
   const Pen Edited = Edit(0);
@@ -236,16 +259,24 @@ TEST_F(TSessionApply, BackupPointErrorsGoToTheCaller) {
   Services.RefuseConnection = true;
   Journal.clear();
   Prompts->Answers = {true};
-  EXPECT_THROW(Session->RestoreBackupPoint(), std::system_error);
-  EXPECT_EQ(Journal, (TJournal{AskRestore, ApplyingStarts, "Connect", "Release", "Progress ends"}));
+  TCommandResult Result = Session->RestoreBackupPoint();
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_FALSE(Result.Reloaded);
+  EXPECT_EQ(Result.FailureDetails.toStdString(),
+            std::system_error(std::make_error_code(std::errc::permission_denied), "OpenSCManager").what());
+  EXPECT_EQ(Journal, (TJournal{AskRestore, ApplyingStarts, "Connect", "Release", "Progress ends",
+                               "Error Restore preference file: Unable to restore backup..."}));
   Services.RefuseConnection = false;
 
   fs::remove(BackupPoint());
   Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
   Journal.clear();
   Prompts->Answers = {true};
-  EXPECT_THROW(Session->CreateBackupPoint(), std::exception);
-  EXPECT_EQ(Journal, TJournal{AskCreate});
+  Result = Session->CreateBackupPoint();
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_NE(Result.FailureDetails.toStdString().find("FirstRunBackup.bak"), std::string::npos)
+      << Result.FailureDetails.toStdString();
+  EXPECT_EQ(Journal, (TJournal{AskCreate, "Error Backup preference file: Unable to create backup point..."}));
 
   EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
   EXPECT_EQ(SessionPens()[0], Edited);
@@ -260,13 +291,14 @@ TEST_F(TSessionApply, RestoreThatCannotWriteStartsTheServicesAgainBeforeTheError
     TReadOnlyFolder ReadOnly(Temp.File("appdata/WTablet"));
     if (!ReadOnly.Effective())
       GTEST_SKIP() << "this process can write into a write-protected folder";
-    EXPECT_THROW(Session->RestoreBackupPoint(), std::exception);
+    EXPECT_EQ(Session->RestoreBackupPoint().Status, TCommandStatus::Failed);
   }
   EXPECT_EQ(Journal, Steps({{AskRestore, ApplyingStarts},
                             Stops,
-                            {"Step Creating a backup...", "Pause 300", "Step Restoring settings..."},
+                            {"Step Creating a backup...", "Pause 300", "Step Restoring settings...",
+                             "Step Restarting service..."},
                             Starts,
-                            {"Progress ends"}}));
+                            {"Pause 300", "Progress ends", "Error Restore preference file: Unable to restore backup..."}}));
   EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
 }
 
