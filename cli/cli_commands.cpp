@@ -122,10 +122,8 @@ private:
     const Pen From = Book.Pens[Source];
     std::vector<std::size_t> Curves;
     if (Request.CopyToAll) {
-      // As the window's "copy to all": the same pen end of the same tablet in every other application.
-      for (std::size_t I = 0; I < Book.Pens.size(); ++I)
-        if (I != Source && Book.Pens[I].TabletIndex == From.TabletIndex && Book.Pens[I].ButtonName == From.ButtonName)
-          Curves.push_back(I);
+      for (const std::int32_t Target : Session.CopyToAllTargets(static_cast<std::int32_t>(Source)))
+        Curves.push_back(static_cast<std::size_t>(Target));
       if (Curves.empty())
         throw TCliFailure("No other application has a curve for this pen.");
     } else {
@@ -141,21 +139,25 @@ private:
     return PutCurve(File.Curve, Targets(Request.Curves));
   }
 
-  // The curve onto every target, scaled to each one's resolution.
+  // The curve onto every target, scaled to each one's resolution; none changes
+  // unless all can take it.
   TCurveChanges PutCurve(const TCurveFile& Curve, const std::vector<std::size_t>& Curves) {
-    std::vector<Pen> New;
+    std::vector<std::int32_t> Targets;
+    std::vector<Pen> Before;
     for (std::size_t Index : Curves) {
-      Pen Target = Book.Pens[Index];
-      const TCurveImport Import = ImportCurve(Curve, Target);
-      if (!Import.Ok)
-        throw TCliFailure(DescribeCurve(Book, Index) + ": " + Import.Message);
-      if (Import.Scaled)
-        Err << DescribeCurve(Book, Index) << ": " << Import.Message << "\n";
-      New.push_back(Target);
+      Targets.push_back(static_cast<std::int32_t>(Index));
+      Before.push_back(Book.Pens[Index]);
     }
-    TCurveChanges Result;
+    const std::vector<TCurveImport> Imports = Session.PutCurve(Curve, Targets);
     for (std::size_t I = 0; I < Curves.size(); ++I)
-      Change(Result, Curves[I], New[I]);
+      if (!Imports[I].Ok)
+        throw TCliFailure(DescribeCurve(Book, Curves[I]) + ": " + Imports[I].Message);
+    TCurveChanges Result;
+    for (std::size_t I = 0; I < Curves.size(); ++I) {
+      if (Imports[I].Scaled)
+        Err << DescribeCurve(Book, Curves[I]) << ": " << Imports[I].Message << "\n";
+      Result.Changes.push_back({Curves[I], Before[I], Book.Pens[Curves[I]]});
+    }
     return Result;
   }
 

@@ -134,14 +134,13 @@ void TTabletForm::ResetHistory() {
   DragBefore.reset();
   History->SetPens(Session.Pens());
   History->Clear();
-  TFileHandler* Handler = Session.Handler();
-  Graph->SetSavedCurves(Session.FileLoaded() && Handler ? Handler->GetSavedCurves() : std::vector<Pen>());
+  Graph->SetSavedCurves(Session.SavedCurves());
 }
 
 // What the file holds now, whether or not the whole command succeeded; the
 // history stays, to be undone and applied again.
 void TTabletForm::NoteCurvesWritten() {
   History->MarkSaved();
-  if (TFileHandler* Handler = Session.Handler(); Handler && Session.FileLoaded())
-    Graph->SetSavedCurves(Handler->GetSavedCurves());
+  if (Session.FileLoaded())
+    Graph->SetSavedCurves(Session.SavedCurves());
 }

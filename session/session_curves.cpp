@@ -49,14 +49,19 @@ void TTabletSession::PasteCurve() {
     SetCurve(PenSelected, CopiedPen);
 }
 
-TCommandStatus TTabletSession::CopyCurveToAll() {
-  const Pen Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
-  // The same transducer of the same tablet in every other application.
+std::vector<std::int32_t> TTabletSession::CopyToAllTargets(std::int32_t PenIndex) const {
+  const Pen& Source = CurvePens.at(static_cast<std::size_t>(PenIndex));
   std::vector<std::int32_t> Targets;
   for (std::size_t I = 0; I < CurvePens.size(); ++I)
-    if (static_cast<std::int32_t>(I) != PenSelected && CurvePens[I].TabletIndex == Shown.TabletIndex &&
-        CurvePens[I].ButtonName == Shown.ButtonName)
+    if (static_cast<std::int32_t>(I) != PenIndex && CurvePens[I].TabletIndex == Source.TabletIndex &&
+        CurvePens[I].ButtonName == Source.ButtonName)
       Targets.push_back(static_cast<std::int32_t>(I));
+  return Targets;
+}
+
+TCommandStatus TTabletSession::CopyCurveToAll() {
+  const Pen Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
+  const std::vector<std::int32_t> Targets = CopyToAllTargets(PenSelected);
   if (Targets.empty()) {
     Seams.Prompts->ShowMessage(QStringLiteral("No other application has a curve for this pen."));
     return TCommandStatus::NotRun;
@@ -97,13 +102,26 @@ TCommandStatus TTabletSession::ExportCurve() {
   return TCommandStatus::Done;
 }
 
+std::vector<TCurveImport> TTabletSession::PutCurve(const TCurveFile& Curve, const std::vector<std::int32_t>& Targets) {
+  std::vector<TCurveImport> Imports;
+  std::vector<Pen> Values;
+  bool AllOk = true;
+  for (std::int32_t Target : Targets) {
+    Values.push_back(CurvePens.at(static_cast<std::size_t>(Target)));
+    Imports.push_back(::ImportCurve(Curve, Values.back()));
+    AllOk = AllOk && Imports.back().Ok;
+  }
+  if (AllOk)
+    for (std::size_t I = 0; I < Targets.size(); ++I)
+      SetCurve(Targets[I], Values[I]);
+  return Imports;
+}
+
 TCurveImport TTabletSession::ImportCurveFrom(std::int32_t PenIndex, const std::string& FilePathIn) {
   const TCurveFileResult File = ReadCurveFile(FilePathIn);
-  Pen Target = CurvePens.at(static_cast<std::size_t>(PenIndex));
-  const TCurveImport Import = File.Ok ? ::ImportCurve(File.Curve, Target) : TCurveImport{false, false, File.Message};
-  if (Import.Ok)
-    SetCurve(PenIndex, Target);
-  return Import;
+  if (!File.Ok)
+    return TCurveImport{false, false, File.Message};
+  return PutCurve(File.Curve, {PenIndex}).front();
 }
 
 TCommandStatus TTabletSession::ImportCurve() {

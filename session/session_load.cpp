@@ -44,6 +44,10 @@ TLoadResult TTabletSession::Load(TLoadMode Mode) {
   return Last;
 }
 
+std::vector<Pen> TTabletSession::SavedCurves() const {
+  return FileLoaded() ? FileHandler->GetSavedCurves() : std::vector<Pen>();
+}
+
 TLoadResult TTabletSession::LoadFile(const std::string& Candidate) {
   return Read(Candidate);
 }

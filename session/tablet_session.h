@@ -98,6 +98,9 @@ public:
   // The open file (UTF-8); empty when none.
   const std::string& FilePath() const { return Path; }
   TFileHandler* Handler() const { return FileHandler.get(); }
+  // Per record, its curve as the open file held it when last read or written;
+  // empty when no file is open.
+  std::vector<Pen> SavedCurves() const;
 
   // The records, shared with whoever shows them (the graph edits them in place).
   APen Pens() const { return CurvePens; }
@@ -125,6 +128,9 @@ public:
   bool HasCopiedCurve() const { return Copied; }
   const Pen& CopiedCurve() const { return CopiedPen; }
   void PasteCurve();
+  // The same pen end of the same tablet in every other application: where "copy
+  // to all" puts the curve of PenIndex.
+  std::vector<std::int32_t> CopyToAllTargets(std::int32_t PenIndex) const;
   // The selected curve onto the same pen of every other application of its
   // tablet, after asking; Done when copied.
   TCommandStatus CopyCurveToAll();
@@ -132,6 +138,9 @@ public:
   void ExportCurveTo(std::int32_t PenIndex, const std::string& Path) const;
   // Asks where, then writes the selected curve there; a failure is shown as an error.
   TCommandStatus ExportCurve();
+  // Puts Curve onto every one of Targets, scaled to each one's resolution, and
+  // gives each one's outcome. All or nothing: when one cannot take it, nothing changes.
+  std::vector<TCurveImport> PutCurve(const TCurveFile& Curve, const std::vector<std::int32_t>& Targets);
   // Puts the curve of the file at Path onto PenIndex; nothing changes unless Ok.
   TCurveImport ImportCurveFrom(std::int32_t PenIndex, const std::string& Path);
   // Asks for a file, then imports it onto the selected curve; a refusal is shown

@@ -165,6 +165,41 @@ TEST_F(TSessionCurves, AnExportedCurveImportsOntoAnotherResolutionScaledAndSaysS
   EXPECT_EQ(Prompts->Shown.size(), 3U);
 }
 
+// One curve onto several: each scaled to its own resolution, or, when one
+// cannot take it, none changed.
+TEST_F(TSessionCurves, ACurveGoesOntoSeveralOrNone) {
+  Load();
+  const TCurveFile DefaultTip = CurveFileFromPen(Session->Pens().at(0), "Default", "");
+
+  const std::vector<TCurveImport> Put = Session->PutCurve(DefaultTip, {2, 4});
+  ASSERT_EQ(Put.size(), 2U);
+  EXPECT_TRUE(Put[0].Ok && !Put[0].Scaled);
+  EXPECT_TRUE(Put[1].Ok && Put[1].Scaled) << Put[1].Message;
+  EXPECT_EQ(Values(2), Values(0));
+  EXPECT_EQ(Values(4)[2], 4083); // P2X: 510 x 8191 / 1023
+  EXPECT_EQ(Edits.size(), 2U);
+
+  // Made for a resolution of 0, it fits the tip of resolution 0 but not the eraser.
+  const std::string Odd = Temp.Write(
+      "odd.dat", PreferenceXml({{0, "Default"}}, {{"Odd", {{0, Curve("Tip", 0, "0 0 0 0 0 0"),
+                                                              Curve("Eraser", 1023, "3 4 400 410 900 910")}}}}));
+  ASSERT_EQ(Session->LoadFile(Odd).Status, TLoadStatus::Loaded);
+  TCurveFile Flat = DefaultTip;
+  Flat.PressureResolution = 0;
+  Flat.Values = {};
+  const TValues Tip = Values(0);
+  const TValues Eraser = Values(1);
+  Edits.clear();
+  const std::vector<TCurveImport> Refused = Session->PutCurve(Flat, {0, 1});
+  ASSERT_EQ(Refused.size(), 2U);
+  EXPECT_TRUE(Refused[0].Ok);
+  EXPECT_FALSE(Refused[1].Ok);
+  EXPECT_EQ(Refused[1].Message, "The curve was made for a resolution of 0: there is nothing to scale to 1023.");
+  EXPECT_EQ(Values(0), Tip) << "changed although another target refused";
+  EXPECT_EQ(Values(1), Eraser);
+  EXPECT_TRUE(Edits.empty());
+}
+
 TEST_F(TSessionCurves, AFileThatCannotBeUsedChangesNothingAndIsNamed) {
   Load();
   const std::string Bad = Temp.Write("curves/bad.qmcurve", "{\"format\": \"something else\"}");
