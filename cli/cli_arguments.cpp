@@ -229,8 +229,8 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
     TakeOneSelector();
     if (Words.size() != 8)
       throw TUsageError("set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER");
-    for (std::size_t I = 0; I < Request.Values.size(); ++I)
-      Request.Values[I] = Utf8(Words.takeFirst());
+    for (std::string& Value : Request.Values)
+      Value = Utf8(Words.takeFirst());
     {
       // The curve editor's reading; clamping waits for each curve's own resolution.
       Pen Probe;

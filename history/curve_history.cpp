@@ -43,7 +43,7 @@ protected:
 // they are and shows nothing.
 class TCurveStep : public QUndoCommand {
 public:
-  TCurveStep(const QString& Name, APen Pens, std::size_t Shown, std::vector<TCurveChange> Changes,
+  TCurveStep(const QString& Name, const APen& Pens, std::size_t Shown, std::vector<TCurveChange> Changes,
              TCurveHistory::TShowCurve Show)
       : QUndoCommand(Name), Shown(Shown), Show(std::move(Show)) {
     for (TCurveChange& Change : Changes)

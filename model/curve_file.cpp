@@ -18,7 +18,7 @@ namespace {
 using TJson = nlohmann::ordered_json;
 
 // Far above any real curve file; what is larger is not read into memory at all.
-constexpr std::uintmax_t MaxCurveFileBytes = 1024 * 1024;
+constexpr std::uintmax_t MaxCurveFileBytes = std::uintmax_t{1024} * 1024;
 
 std::string Quoted(std::string_view Text) {
   std::string Result;

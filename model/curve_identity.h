@@ -17,7 +17,8 @@ struct TCurveIdentity {
   std::string ButtonName;
   int Occurrence = 0; // among curves alike in all of the above, in reading order
 
-  auto operator<=>(const TCurveIdentity&) const = default;
+  // clang-tidy 14 takes the 0 that the defaulted comparison compares with for a null pointer.
+  auto operator<=>(const TCurveIdentity&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 // Hands out identities in reading order, numbering the ones that would otherwise be equal.

@@ -1,5 +1,6 @@
 #include "synthetic_preferences.h"
 
+#include <concepts>
 #include <cstdint>
 #include <random>
 
@@ -24,7 +25,7 @@ private:
   std::string& Out;
 };
 
-std::string Num(long long Value) {
+std::string Num(std::integral auto Value) {
   return std::to_string(Value);
 }
 

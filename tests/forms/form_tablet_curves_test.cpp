@@ -258,7 +258,7 @@ TEST_F(TCurveTools, CopyToAllGivesTheSameTransducerOfEveryApplicationTheShownCur
     const std::string FileBefore = TTempFolder::Read(DriverFile);
     ChooseTablet(Case.Tablet);
     ChooseEntry(Case.Entry);
-    const std::size_t Shown = static_cast<std::size_t>(Window.GetSelectedPen());
+    const auto Shown = static_cast<std::size_t>(Window.GetSelectedPen());
     Prompts->Answers.push_back(true);
 
     Part<QAction>(Window, "PMAll")->trigger();

@@ -220,7 +220,7 @@ TEST_F(TabletKeys, EnterAfterAClickOnAToolButtonGoesToTheDefaultButton) {
       if (Case.Item) {
         auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(Menu, nullptr);
-        QAction* Item = Form->findChild<QAction*>(Case.Item);
+        auto* Item = Form->findChild<QAction*>(Case.Item);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Menu));
         Click(Menu->windowHandle(), Menu->actionGeometry(Item).center());
         EXPECT_FALSE(Menu->isVisible());

@@ -220,7 +220,7 @@ TEST(CurveFile, ReadingAFileTellsWhyItCouldNotBeRead) {
   std::filesystem::create_directories(Folder);
   const std::string Large = Temp.Write("large.qmcurve", std::string(1024 * 1024 + 1, ' '));
   // Refused by its size: never read into memory, let alone parsed.
-  const std::string Huge = Temp.Write("huge.qmcurve", std::string(100 * 1024 * 1024, ' '));
+  const std::string Huge = Temp.Write("huge.qmcurve", std::string(std::size_t{100} * 1024 * 1024, ' '));
   const std::string Bad = Temp.Write("bad.qmcurve", Replaced(SampleText, "\"version\": 1", "\"version\": 3"));
   const struct {
     const char* Name;

@@ -651,7 +651,7 @@ TEST_F(TXMLHandlerTest, SaveThatFailsHalfWayLeavesTheTargetIntact) {
   rlimit Old{};
   getrlimit(RLIMIT_FSIZE, &Old);
   rlimit Small = Old;
-  Small.rlim_cur = 64 * 1024;
+  Small.rlim_cur = rlim_t{64} * 1024;
   const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &Small);
   bool Threw = false;
