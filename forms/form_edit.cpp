@@ -64,28 +64,23 @@ std::array<QLineEdit*, 8> TFormEdit::Edits() const {
   return {P1X, P1Y, P2X, P2Y, P3X, P3Y, UT, LT};
 }
 
-void TFormEdit::SetData(std::int32_t Index, const APen& PenArray) {
-  PenIndex = Index;
-  Pens = PenArray;
-  if (Index < 0 || static_cast<std::size_t>(Index) >= Pens.size())
-    return; // nothing to show: the edits keep their texts
-  const Pen& Record = Pens[static_cast<std::size_t>(Index)];
+void TFormEdit::SetData(const Pen& Values) {
+  Curve = Values;
   const std::array<QLineEdit*, 8> Boxes = Edits();
   for (std::size_t I = 0; I < CurveFields.size(); ++I)
-    Boxes[I]->setText(QString::number(Record.*CurveFields[I]));
+    Boxes[I]->setText(QString::number(Curve.*CurveFields[I]));
 }
 
 std::int32_t TFormEdit::ClampValue(std::int32_t Value) const {
-  return ClampCurveValue(Value, Pens.at(static_cast<std::size_t>(PenIndex)).PressureResolution);
+  return ClampCurveValue(Value, Curve.PressureResolution);
 }
 
 void TFormEdit::OKButtonClick() {
-  Pen& Record = Pens.at(static_cast<std::size_t>(PenIndex));
   std::array<std::string, 8> Texts;
   const std::array<QLineEdit*, 8> Boxes = Edits();
   for (std::size_t I = 0; I < Boxes.size(); ++I)
     Texts[I] = Boxes[I]->text().toStdString();
-  if (StoreCurveTexts(Texts, Record)) {
+  if (StoreCurveTexts(Texts, Curve)) {
     // The fields before the refused one are stored already; the dialog stays open.
     Prompts->ShowMessage(QStringLiteral("Incorrect input data..."));
     return;

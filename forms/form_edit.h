@@ -18,8 +18,12 @@ class TFormEdit : public QDialog {
 public:
   TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent = nullptr);
 
-  void SetData(std::int32_t Index, const APen& PenArray);
-  APen GetData() const { return Pens; }
+  // The curve to edit. The dialog works on its own copy; the caller puts the
+  // result where it belongs.
+  void SetData(const Pen& Curve);
+  // The curve as "Apply" left it: every field stored, or those before a
+  // refused one. Unchanged when nothing was applied.
+  const Pen& GetData() const { return Curve; }
   std::int32_t ClampValue(std::int32_t Value) const;
 
   QLineEdit* P1X;
@@ -41,6 +45,5 @@ private:
   std::array<QLineEdit*, 8> Edits() const;
 
   std::shared_ptr<TPrompts> Prompts;
-  std::int32_t PenIndex = -1;
-  APen Pens;
+  Pen Curve;
 };

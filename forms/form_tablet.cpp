@@ -294,6 +294,8 @@ void TTabletForm::FormCreate() {
   Session.SetFileClosedListener([this] { SetNoFileState(); });
   // Qt paints every widget off-screen first: the window is double-buffered already.
   Graph = std::make_unique<TDrawClass>(Image);
+  // The graph's edits of the shown curve go to the session, which owns it.
+  Graph->SetCurveStore([this](const Pen& Values) { Session.SetCurve(Session.SelectedPen(), Values); });
 
   bool RestrictPoints = true;
   bool LockThresholds = true;

@@ -2,6 +2,7 @@
 // graph with its information line, and every command of the program.
 #pragma once
 
+#include "curve_history.h"
 #include "curve_presets.h"
 #include "desktop.h"
 #include "tablet_session.h"
@@ -23,7 +24,6 @@ class QPushButton;
 class QStatusBar;
 class QToolButton;
 class TAboutBox;
-class TCurveHistory;
 class TDrawClass;
 class TFileHandler;
 class TFormChoose;
@@ -113,7 +113,6 @@ private:
   std::size_t ShownIndex() const;
   void NoteDragStart();
   void NoteDragEnd();
-  void NoteKeyStep(const Pen& Before);
   void ResetHistory();
   void NoteCurvesWritten();
   void ConnectHandlers();
@@ -200,7 +199,6 @@ private:
   QPushButton* DefaultButton = nullptr;
   QString HomePageAddress;
   std::unique_ptr<TCurveHistory> History;
-  // The shown curve as a mouse drag found it, until the drag ends.
-  std::optional<Pen> DragBefore;
-  std::int32_t DragHandle = 0;
+  // The undo step of a mouse drag, open from the press until the drag ends.
+  std::optional<TCurveHistory::TStep> DragStep;
 };

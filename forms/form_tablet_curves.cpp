@@ -32,18 +32,18 @@ void TTabletForm::PMAllClick() {
     ShowEditedCurves();
 }
 
+// The editor works on a copy of the shown curve. What its "Apply" stored goes
+// to the session as one step, even when the dialog was cancelled after an
+// "Apply" refused a later field: the fields before it were stored.
 void TTabletForm::PMEditorClick() {
-  // The editor stores into the shown record as it validates, so the graph
-  // behind it follows; the session is told of the edit once it closes.
-  const std::int32_t Selected = Graph->GetSelected();
-  const std::optional<Pen> Before = Selected >= 0 ? std::optional<Pen>(Session.Pens().at(static_cast<std::size_t>(Selected)))
-                                                  : std::nullopt;
-  FormEdit->SetData(Selected, Graph->GetPenArray());
-  if (FormEdit->exec() == QDialog::Accepted)
-    Graph->SetPenArray(FormEdit->GetData());
-  if (Before) {
+  const std::int32_t Selected = Session.SelectedPen();
+  if (Selected < 0)
+    return;
+  FormEdit->SetData(Session.Pens().at(static_cast<std::size_t>(Selected)));
+  FormEdit->exec();
+  {
     const auto Step = History->Step("edit in the curve editor", ShownIndex());
-    Session.NoteCurveEdited(Selected, *Before);
+    Session.SetCurve(Selected, FormEdit->GetData());
   }
   Graph->ShowPen(Session.SelectedPen());
 }

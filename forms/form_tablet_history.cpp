@@ -104,34 +104,23 @@ std::size_t TTabletForm::ShownIndex() const {
   return static_cast<std::size_t>(std::max(Session.SelectedPen(), 0));
 }
 
+// A drag is one step from the press to the release (or to Escape, which puts
+// the curve back): the graph hands each drag step to the session, which tells
+// the history, and the open step gathers them.
 void TTabletForm::NoteDragStart() {
-  const std::int32_t Selected = Session.SelectedPen();
-  if (Graph->IsDragging() && !DragBefore && Selected >= 0) {
-    DragBefore = Session.Pens().at(static_cast<std::size_t>(Selected));
-    DragHandle = Graph->GetHitIndex();
-  }
+  if (Graph->IsDragging() && !DragStep && Session.SelectedPen() >= 0)
+    DragStep.emplace(History->Step(DragName(Graph->GetHitIndex()), ShownIndex()));
 }
 
-// The graph changed the record in place; the session tells the history.
 void TTabletForm::NoteDragEnd() {
-  if (!DragBefore || Graph->IsDragging())
-    return;
-  {
-    const auto Step = History->Step(DragName(DragHandle), ShownIndex());
-    Session.NoteCurveEdited(Session.SelectedPen(), *DragBefore);
-  }
-  DragBefore.reset();
-}
-
-void TTabletForm::NoteKeyStep(const Pen& Before) {
-  const auto Step = History->KeyStep(Graph->GetFocusHandle(), ShownIndex());
-  Session.NoteCurveEdited(Session.SelectedPen(), Before);
+  if (!Graph->IsDragging())
+    DragStep.reset();
 }
 
 // A file read anew, or none: the steps belong to curves that are gone, and the
 // file's values are what the graph draws behind the edit.
 void TTabletForm::ResetHistory() {
-  DragBefore.reset();
+  DragStep.reset();
   History->SetPens(Session.Pens());
   History->Clear();
   Graph->SetSavedCurves(Session.SavedCurves());
@@ -141,6 +130,8 @@ void TTabletForm::ResetHistory() {
 // history stays, to be undone and applied again.
 void TTabletForm::NoteCurvesWritten() {
   History->MarkSaved();
-  if (Session.FileLoaded())
+  if (Session.FileLoaded()) {
     Graph->SetSavedCurves(Session.SavedCurves());
+    Graph->ShowPen(Session.SelectedPen());
+  }
 }

@@ -28,14 +28,17 @@ void TTabletForm::keyPressEvent(QKeyEvent* Event) {
   QWidget::keyPressEvent(Event);
 }
 
+// A key move is a step of its own, merged with the next on the same handle;
+// during a mouse drag the keys belong to the drag, and Escape ends it.
 bool TTabletForm::ImageKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  const std::int32_t Selected = Session.SelectedPen();
-  const std::optional<Pen> Before =
-      Selected >= 0 ? std::optional(Graph->GetPenArray().at(static_cast<std::size_t>(Selected))) : std::nullopt;
-  const bool Used = Graph->KeyDown(Key, Shift);
-  // Escape puts a mouse drag back; the drag itself is recorded when it ends.
-  if (Used && Before && !DragBefore)
-    NoteKeyStep(*Before);
+  bool Used = false;
+  if (DragStep) {
+    Used = Graph->KeyDown(Key, Shift);
+    NoteDragEnd();
+  } else {
+    const auto Step = History->KeyStep(Graph->GetFocusHandle(), ShownIndex());
+    Used = Graph->KeyDown(Key, Shift);
+  }
   if (Used)
     ShowCaptions();
   return Used;

@@ -21,10 +21,6 @@ APen TDrawClass::GetPenArray() const {
   return PenArray;
 }
 
-std::int32_t TDrawClass::GetSelected() const {
-  return Selected;
-}
-
 int TDrawClass::W() const {
   return GraphImage->width();
 }
@@ -33,16 +29,13 @@ int TDrawClass::H() const {
   return GraphImage->height();
 }
 
-bool TDrawClass::CurveShown() const {
-  return Selected >= 0 && std::size_t(Selected) < PenArray.size();
-}
-
-Pen& TDrawClass::ShownPen() const {
-  return PenArray[std::size_t(Selected)];
+void TDrawClass::StoreShown() const {
+  if (CurveStore && Shown)
+    CurveStore(*Shown);
 }
 
 std::int32_t TDrawClass::Resolution() const {
-  return ShownPen().PressureResolution;
+  return Shown->PressureResolution;
 }
 
 std::int32_t TDrawClass::ValueToX(std::int32_t Value) const {
@@ -71,16 +64,18 @@ void TDrawClass::DrawGrid() {
 }
 
 void TDrawClass::ShowPen(std::int32_t Index) {
-  Selected = Index;
   // An index past the end shows the empty graph like −1 does, and the mouse
   // then leaves the graph alone.
-  if (CurveShown()) {
-    const Pen& Shown = ShownPen();
-    PointPx[0] = QPoint(ValueToX(Shown.P1X), ValueToY(Shown.P1Y));
-    PointPx[1] = QPoint(ValueToX(Shown.P2X), ValueToY(Shown.P2Y));
-    PointPx[2] = QPoint(ValueToX(Shown.P3X), ValueToY(Shown.P3Y));
-    UpperThresholdY = ValueToY(Shown.UpperThreshold);
-    LowerThresholdY = ValueToY(Shown.LowerThreshold);
+  const bool Valid = Index >= 0 && std::size_t(Index) < PenArray.size();
+  Shown = Valid ? std::optional<Pen>(PenArray[std::size_t(Index)]) : std::nullopt;
+  ShownSaved = Valid && std::size_t(Index) < SavedCurves.size() ? std::optional<Pen>(SavedCurves[std::size_t(Index)])
+                                                                 : std::nullopt;
+  if (Shown) {
+    PointPx[0] = QPoint(ValueToX(Shown->P1X), ValueToY(Shown->P1Y));
+    PointPx[1] = QPoint(ValueToX(Shown->P2X), ValueToY(Shown->P2Y));
+    PointPx[2] = QPoint(ValueToX(Shown->P3X), ValueToY(Shown->P3Y));
+    UpperThresholdY = ValueToY(Shown->UpperThreshold);
+    LowerThresholdY = ValueToY(Shown->LowerThreshold);
   }
   PaintPicture();
   Dragging = false;
@@ -89,8 +84,6 @@ void TDrawClass::ShowPen(std::int32_t Index) {
 
 void TDrawClass::SetSavedCurves(std::vector<Pen> Curves) {
   SavedCurves = std::move(Curves);
-  if (CurveShown())
-    PaintPicture();
 }
 
 void TDrawClass::PaintPicture() {
@@ -100,7 +93,7 @@ void TDrawClass::PaintPicture() {
     return;
   SavedDrawn = ShowsSavedCurve();
   if (SavedDrawn)
-    PaintSavedCurve(GraphImage->Picture(), SavedCurves[std::size_t(Selected)], Resolution(), Margin);
+    PaintSavedCurve(GraphImage->Picture(), *ShownSaved, Resolution(), Margin);
   PaintCornerMarks(GraphImage->Picture(), Resolution(), {BackColor, QApplication::font(), GraphImage->logicalDpiX()},
                    Margin);
   GraphImage->update();
@@ -108,12 +101,10 @@ void TDrawClass::PaintPicture() {
 }
 
 bool TDrawClass::ShowsSavedCurve() const {
-  if (!CurveShown() || std::size_t(Selected) >= SavedCurves.size())
+  if (!Shown || !ShownSaved)
     return false;
-  const Pen& Saved = SavedCurves[std::size_t(Selected)];
-  const Pen& Shown = ShownPen();
   for (std::int32_t Pen::*Field : {&Pen::P1X, &Pen::P1Y, &Pen::P2X, &Pen::P2Y, &Pen::P3X, &Pen::P3Y})
-    if (Saved.*Field != Shown.*Field)
+    if ((*ShownSaved).*Field != (*Shown).*Field)
       return true;
   return false;
 }

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TGraphImage;
@@ -24,22 +26,31 @@ public:
   TDrawClass(const TDrawClass&) = delete;
   TDrawClass& operator=(const TDrawClass&) = delete;
 
-  // Keeps a handle on the same records; shows nothing by itself.
+  // Keeps a handle on the owner's records, to read from; shows nothing by
+  // itself. The graph never changes a record: what it edits goes to the store.
   void SetPenArray(const APen& Pens);
   APen GetPenArray() const;
-  std::int32_t GetSelected() const;
+  // Where the graph's edits of the shown curve go, each as it is made: a drag
+  // step, a key move, a drag put back by Escape. Without a store the graph
+  // edits only its own copy of the curve.
+  using TCurveStore = std::function<void(const Pen& Values)>;
+  void SetCurveStore(TCurveStore Store) { CurveStore = std::move(Store); }
+  // The curve on show as the graph holds it (during a drag, the dragged
+  // values); null when the graph is empty.
+  const Pen* GetShownPen() const { return Shown ? &*Shown : nullptr; }
 
   // The curves as the preference file holds them (last read or written), by
   // the index of the curve array. While the shown curve's control points
   // differ from its saved ones, the saved curve is drawn faintly under it.
   // A curve without a saved one (an index past the end) has none drawn.
-  // Repaints the shown curve's picture when one is shown.
+  // Takes effect with the next ShowPen.
   void SetSavedCurves(std::vector<Pen> Curves);
   const std::vector<Pen>& GetSavedCurves() const { return SavedCurves; }
   bool SavedCurveDrawn() const { return SavedDrawn; }
 
-  // Shows the curve PenArray[Index], or the empty graph for −1 or an empty
-  // array, and ends any drag.
+  // Shows a copy of the curve PenArray[Index] with its saved curve, or the
+  // empty graph for −1 or an index past the end, and ends any drag. The graph
+  // keeps no index: the records' owner knows which curve it hands edits of.
   void ShowPen(std::int32_t Index);
   // The empty graph: frame, plot area and grid.
   void DrawGrid();
@@ -92,8 +103,9 @@ public:
 private:
   int W() const;
   int H() const;
-  bool CurveShown() const;
-  Pen& ShownPen() const;
+  bool CurveShown() const { return Shown.has_value(); }
+  // Hands the shown curve's values, as they are now, to the store.
+  void StoreShown() const;
   std::int32_t Resolution() const;
   // The whole picture of the shown curve from its current pixels: grid,
   // corner marks, the saved curve when it differs, and the curve layer.
@@ -121,11 +133,14 @@ private:
 
   TGraphImage* GraphImage;
   APen PenArray;
+  TCurveStore CurveStore;
+  // The curve on show, edited in place by a drag, and its saved curve.
+  std::optional<Pen> Shown;
+  std::optional<Pen> ShownSaved;
   // 0 the lower point (P1X, P1Y), 1 the middle (P2X, P2Y), 2 the upper (P3X, P3Y).
   std::array<QPoint, 3> PointPx{};
   std::int32_t UpperThresholdY = 0;
   std::int32_t LowerThresholdY = 0;
-  std::int32_t Selected = -1;
   bool Dragging = false;
   // What the last press hit: 0..2 a point of PointPx, 3 the upper threshold,
   // 4 the lower threshold.

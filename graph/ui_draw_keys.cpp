@@ -51,7 +51,8 @@ bool TDrawClass::CancelDrag() {
   if (!Dragging)
     return false;
   DrawCurve();
-  ShownPen() = DragStart.Record;
+  *Shown = DragStart.Record;
+  StoreShown();
   PointPx = DragStart.PointPx;
   UpperThresholdY = DragStart.UpperThresholdY;
   LowerThresholdY = DragStart.LowerThresholdY;

@@ -50,7 +50,7 @@ void TDrawClass::SetThresholdCaptions(const char* Title, std::int32_t Value) {
   Captions.ValueY.clear();
 }
 
-// The mouse works only while Selected names a curve of the array; otherwise
+// The mouse works only while a curve is shown; otherwise
 // (no file loaded, no curve chosen) its events are ignored.
 
 void TDrawClass::MouseDown(int X, int Y) {
@@ -75,7 +75,7 @@ void TDrawClass::MouseDown(int X, int Y) {
       Dragging = true;
   }
   if (Dragging && !WasDragging) {
-    DragStart = {ShownPen(), PointPx, UpperThresholdY, LowerThresholdY};
+    DragStart = {*Shown, PointPx, UpperThresholdY, LowerThresholdY};
     // The keyboard goes on with the handle the mouse took.
     SelectHandle(HitIndex);
   }
@@ -106,6 +106,7 @@ void TDrawClass::DragStep(int Index, int X, int Y) {
     DragLowerThreshold(Y);
     break;
   }
+  StoreShown();
   RedrawCurveLayer();
   ShowFocusMark();
 }
@@ -120,7 +121,7 @@ void TDrawClass::MouseUp() {
 
 void TDrawClass::DragPoint(int Index, int X, int Y) {
   const int m = Margin, Width = W(), Height = H();
-  Pen& Shown = ShownPen();
+  Pen& Curve = *Shown;
   QPoint& Lower = PointPx[0];
   QPoint& Middle = PointPx[1];
   QPoint& Upper = PointPx[2];
@@ -141,8 +142,8 @@ void TDrawClass::DragPoint(int Index, int X, int Y) {
 
   if (LinearCurve) {
     Middle = QPoint(Upper.x() - (Upper.x() - Lower.x()) / 2, Upper.y() - (Upper.y() - Lower.y()) / 2);
-    Shown.P2X = XToValue(Middle.x());
-    Shown.P2Y = YToValue(Middle.y());
+    Curve.P2X = XToValue(Middle.x());
+    Curve.P2Y = YToValue(Middle.y());
   }
 
   if (Index == 0 && LockThresholds) {
@@ -155,33 +156,33 @@ void TDrawClass::DragPoint(int Index, int X, int Y) {
       UpperThresholdY = Lower.y();
       LowerThresholdY = Lower.y() + Gap;
     }
-    Shown.UpperThreshold = YToValue(UpperThresholdY);
-    Shown.LowerThreshold = YToValue(LowerThresholdY);
+    Curve.UpperThreshold = YToValue(UpperThresholdY);
+    Curve.LowerThreshold = YToValue(LowerThresholdY);
   }
 
   const QPoint& Moved = PointPx[Index];
-  Shown.*XFields[Index] = XToValue(Moved.x());
+  Curve.*XFields[Index] = XToValue(Moved.x());
   Captions.CaptionX = "Opacity:";
-  Captions.ValueX = ValueText(Shown.*XFields[Index]);
-  Shown.*YFields[Index] = YToValue(Moved.y());
+  Captions.ValueX = ValueText(Curve.*XFields[Index]);
+  Curve.*YFields[Index] = YToValue(Moved.y());
   Captions.CaptionY = "Force:";
-  Captions.ValueY = ValueText(Shown.*YFields[Index]);
+  Captions.ValueY = ValueText(Curve.*YFields[Index]);
 }
 
 void TDrawClass::DragUpperThreshold(int Y) {
   UpperThresholdY = Clamped(Y, Margin, H() - Margin);
   if (UpperThresholdY > LowerThresholdY)
     UpperThresholdY = LowerThresholdY;
-  ShownPen().UpperThreshold = YToValue(UpperThresholdY);
-  SetThresholdCaptions("Upper Threshold", ShownPen().UpperThreshold);
+  Shown->UpperThreshold = YToValue(UpperThresholdY);
+  SetThresholdCaptions("Upper Threshold", Shown->UpperThreshold);
 }
 
 void TDrawClass::DragLowerThreshold(int Y) {
   LowerThresholdY = Clamped(Y, Margin, H() - Margin);
   if (UpperThresholdY > LowerThresholdY)
     LowerThresholdY = UpperThresholdY;
-  ShownPen().LowerThreshold = YToValue(LowerThresholdY);
-  SetThresholdCaptions("Lower Threshold", ShownPen().LowerThreshold);
+  Shown->LowerThreshold = YToValue(LowerThresholdY);
+  SetThresholdCaptions("Lower Threshold", Shown->LowerThreshold);
 }
 
 void TDrawClass::Hover(int X, int Y) {

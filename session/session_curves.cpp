@@ -33,12 +33,6 @@ void TTabletSession::SetCurve(std::int32_t PenIndex, const Pen& Values) {
     EditListener(PenIndex, Before, Record);
 }
 
-void TTabletSession::NoteCurveEdited(std::int32_t PenIndex, const Pen& Before) {
-  const Pen& Record = CurvePens.at(static_cast<std::size_t>(PenIndex));
-  if (EditListener && !(Record == Before))
-    EditListener(PenIndex, Before, Record);
-}
-
 void TTabletSession::CopyCurve() {
   CopiedPen = CurvePens.at(static_cast<std::size_t>(PenSelected));
   Copied = true;

@@ -102,7 +102,8 @@ public:
   // empty when no file is open.
   std::vector<Pen> SavedCurves() const;
 
-  // The records, shared with whoever shows them (the graph edits them in place).
+  // The records, to read. Only the session changes them (SetCurve and the
+  // named edits below), and tells the edit listener of each change.
   APen Pens() const { return CurvePens; }
   ATabletInfo Tablets() const;
   AAppInfo Apps() const;
@@ -121,9 +122,6 @@ public:
   // Curve edits. Every change of a record's eight values goes through SetCurve.
   void SetCurve(std::int32_t PenIndex, const Pen& Values);
   void SetCurveEditListener(TCurveEditListener Listener) { EditListener = std::move(Listener); }
-  // For an editor that changed a record of Pens() in place (the graph's drag,
-  // the advanced editor): tells the listener, when the values differ from Before.
-  void NoteCurveEdited(std::int32_t PenIndex, const Pen& Before);
   void CopyCurve();
   bool HasCopiedCurve() const { return Copied; }
   const Pen& CopiedCurve() const { return CopiedPen; }

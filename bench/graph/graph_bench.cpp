@@ -28,11 +28,16 @@ Pen BenchPen() {
 struct TBenchGraph {
   explicit TBenchGraph(int Size) {
     Image.resize(Size, Size);
-    APen Pens;
     Pens.push_back(BenchPen());
     Graph.SetPenArray(Pens);
+    // Each drag step is handed on, as the window hands it to the session.
+    Graph.SetCurveStore([this](const Pen& Values) {
+      for (std::int32_t Pen::*Field : CurveFields)
+        Pens[0].*Field = Values.*Field;
+    });
     Graph.ShowPen(0);
   }
+  APen Pens;
   TGraphImage Image;
   TDrawClass Graph{&Image};
 };

@@ -27,15 +27,13 @@ const std::vector<TFieldOf> ApplyOrder = {{"P1X", &Pen::P1X}, {"P1Y", &Pen::P1Y}
 class TFormEditTest : public testing::Test {
 protected:
   void SetUp() override {
-    // The edited record is the second one, so that a value clamped or stored
-    // against the wrong record shows.
-    Pens.push_back(Pen{"Tip", 4095, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0});
-    Pens.push_back(Pen{"Eraser", 1023, 10, 20, 300, 400, 1000, 1010, 900, 30, 0, 0});
-    Edit.SetData(1, Pens);
+    // A curve whose resolution is not the editor's default, so that a value
+    // clamped against another resolution shows.
+    Edit.SetData(Original);
   }
 
   QLineEdit* EditNamed(const char* Name) { return Edit.findChild<QLineEdit*>(Name); }
-  Pen Edited() const { return Pens[1]; }
+  Pen Edited() const { return Edit.GetData(); }
 
   // Valid, distinct texts in all eight edits; each stores itself.
   void TypeValidValues() {
@@ -44,8 +42,8 @@ protected:
       EditNamed(F.Edit)->setText(QString::number(Value++));
   }
 
+  const Pen Original{"Eraser", 1023, 10, 20, 300, 400, 1000, 1010, 900, 30, 0, 0};
   std::shared_ptr<TScriptedPrompts> Prompts = std::make_shared<TScriptedPrompts>();
-  APen Pens;
   TFormEdit Edit{Prompts};
 };
 
@@ -90,15 +88,15 @@ TEST_F(TFormEditTest, FillsEachEditFromItsFieldOfTheChosenRecord) {
     SCOPED_TRACE(F.Edit);
     EXPECT_EQ(EditNamed(F.Edit)->text(), QString::number(Edited().*F.Field));
   }
-  EXPECT_TRUE(Edit.GetData().SharesWith(Pens));
+  // Until "Apply" the curve handed back is the one given, every field.
+  EditNamed("P2Y")->setText("777");
+  EXPECT_EQ(Edit.GetData(), Original);
 
-  // A position outside the array fills nothing: the edits keep their texts.
-  EditNamed("P2Y")->setText("typed");
-  Edit.SetData(2, Pens);
-  EXPECT_EQ(EditNamed("P2Y")->text(), "typed");
-  EXPECT_EQ(EditNamed("P1X")->text(), "10");
-  Edit.SetData(-1, Pens);
-  EXPECT_EQ(EditNamed("P2Y")->text(), "typed");
+  // Another curve refills every edit.
+  Edit.SetData(Pen{"Tip", 4095, 1, 2, 3, 4, 5, 6, 7, 8, 0, 0});
+  for (const TFieldOf& F : ApplyOrder)
+    EXPECT_EQ(EditNamed(F.Edit)->text(), QString::number(Edited().*F.Field)) << F.Edit;
+  EXPECT_EQ(EditNamed("P2Y")->text(), "4");
 }
 
 TEST_F(TFormEditTest, ClampsToTheChosenRecordsResolution) {
@@ -156,14 +154,11 @@ TEST_F(TFormEditTest, EveryTypedTextEndsClampedOrInTheMessage) {
       {"fullwidth digits", QString::fromUtf8("１２"), std::nullopt},
       {"superscript two", QString::fromUtf8("²"), std::nullopt},
   };
-  const Pen Original = Pens[1];
-  const Pen Other = Pens[0];
   for (const TInputCase& Case : Cases) {
     for (std::size_t At = 0; At < ApplyOrder.size(); ++At) {
       SCOPED_TRACE(std::string(Case.Name) + " in " + ApplyOrder[At].Edit);
-      Pens[1] = Original;
       Prompts->Shown.clear();
-      Edit.SetData(1, Pens);
+      Edit.SetData(Original);
       Edit.show();
       TypeValidValues();
       EditNamed(ApplyOrder[At].Edit)->setText(Case.Text);
@@ -181,7 +176,6 @@ TEST_F(TFormEditTest, EveryTypedTextEndsClampedOrInTheMessage) {
         else
           EXPECT_EQ(Value, Case.Stored ? Typed : Original.*ApplyOrder[I].Field);
       }
-      EXPECT_EQ(Pens[0], Other);
       EXPECT_EQ(Edited().ButtonName, "Eraser");
       EXPECT_EQ(Edited().PressureResolution, 1023);
       if (Case.Stored) {
@@ -223,7 +217,6 @@ TEST_F(TFormEditTest, OrdersNoPointsAgainstEachOther) {
 }
 
 TEST_F(TFormEditTest, CancelStoresNothingButKeepsWhatAnEarlierApplyStored) {
-  const Pen Original = Edited();
   Edit.show();
   TypeValidValues();
   Edit.CancelButton->click();
@@ -231,7 +224,7 @@ TEST_F(TFormEditTest, CancelStoresNothingButKeepsWhatAnEarlierApplyStored) {
   EXPECT_EQ(Edit.result(), QDialog::Rejected);
   EXPECT_FALSE(Edit.isVisible());
 
-  Edit.SetData(1, Pens);
+  Edit.SetData(Original);
   Edit.show();
   TypeValidValues();
   EditNamed("P3X")->setText("x");

@@ -2,6 +2,7 @@
 // advanced curve editor opened from the graph's menu, the about box and the homepage.
 #include "form_part.h"
 #include "modal_driver.h"
+#include "form_edit.h"
 #include "form_fixture.h"
 #include "graph_image.h"
 #include "line_ends.h"
@@ -67,8 +68,9 @@ protected:
   // record's values map to, and a picture no different from a fresh redraw.
   void ExpectGraphShowsSelected() {
     TDrawClass& Graph = *Form->GetGraph();
-    ASSERT_EQ(Graph.GetSelected(), Form->GetSelectedPen());
     const Pen Shown = ShownPen();
+    ASSERT_NE(Graph.GetShownPen(), nullptr);
+    ASSERT_EQ(*Graph.GetShownPen(), Shown);
     EXPECT_EQ(Graph.GetPointPx()[0], QPoint(Graph.ValueToX(Shown.P1X), Graph.ValueToY(Shown.P1Y)));
     EXPECT_EQ(Graph.GetPointPx()[1], QPoint(Graph.ValueToX(Shown.P2X), Graph.ValueToY(Shown.P2Y)));
     EXPECT_EQ(Graph.GetPointPx()[2], QPoint(Graph.ValueToX(Shown.P3X), Graph.ValueToY(Shown.P3Y)));
@@ -322,7 +324,8 @@ TEST_F(TCurveTools, TheRealEditorTakesTypedValuesAfterACorrection) {
     QTest::keyClick(Dialog->findChild<QLineEdit*>("P3X"), Qt::Key_Return);
     StayedOpen = Dialog->isVisible();
     EXPECT_EQ(Prompts->Texts(), std::vector<QString>{"Incorrect input data..."});
-    EXPECT_EQ(CurveOf(ShownPen()), (TCurveValues{0, 40, 300, Before.P2Y, Before.P3X, Before.P3Y,
+    // The fields before the refused one are stored in the editor's curve.
+    EXPECT_EQ(CurveOf(static_cast<TFormEdit*>(Dialog)->GetData()), (TCurveValues{0, 40, 300, Before.P2Y, Before.P3X, Before.P3Y,
                                                  Before.UpperThreshold, Before.LowerThreshold}));
     TypeInto(Dialog, "P2Y", "500");
     QTest::mouseClick(Dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);

@@ -161,13 +161,15 @@ TEST_F(TFormHistory, UndoAndRedoSelectTheCurveOfAnotherTabletAndApplication) {
   EXPECT_EQ(Part<QComboBox>(*Form, "CBoxTablet")->currentIndex(), 0);
   EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentData().toInt(), 3);
   EXPECT_EQ(Window.GetSelectedPen(), 3);
-  EXPECT_EQ(Window.GetGraph()->GetSelected(), 3);
+  ASSERT_NE(Window.GetGraph()->GetShownPen(), nullptr);
+  EXPECT_EQ(*Window.GetGraph()->GetShownPen(), ShownPen());
   EXPECT_EQ(ShownPen(), Loaded);
 
   ChooseTablet(1);
   Part<QAction>(*Form, "PMRedo")->trigger();
   EXPECT_EQ(Window.GetSelectedPen(), 3);
-  EXPECT_EQ(Window.GetGraph()->GetSelected(), 3);
+  ASSERT_NE(Window.GetGraph()->GetShownPen(), nullptr);
+  EXPECT_EQ(*Window.GetGraph()->GetShownPen(), ShownPen());
   EXPECT_EQ(ShownPen(), Edited);
 }
 

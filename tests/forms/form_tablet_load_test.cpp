@@ -704,7 +704,8 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
       SCOPED_TRACE("entry " + std::to_string(K));
       PickEntry(K);
       EXPECT_EQ(ShownMarker(), Case.Markers[static_cast<std::size_t>(K)]);
-      EXPECT_EQ(Form->GetGraph()->GetSelected(), Form->GetSelectedPen());
+      ASSERT_NE(Form->GetGraph()->GetShownPen(), nullptr);
+      EXPECT_EQ(*Form->GetGraph()->GetShownPen(), ShownPen());
       EXPECT_TRUE(Part<QComboBox>(*Form, "ComboBox")->itemText(K).endsWith("(" + Q(ShownPen().ButtonName) + ")"));
     }
   }
@@ -724,7 +725,7 @@ TEST_F(TabletLoad, ATabletWithoutCurvesShowsNothingAndOffersNoCurveCommands) {
   EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->count(), 0);
   EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), -1);
   EXPECT_EQ(Form->GetSelectedPen(), -1);
-  EXPECT_EQ(Form->GetGraph()->GetSelected(), -1);
+  EXPECT_EQ(Form->GetGraph()->GetShownPen(), nullptr);
   EXPECT_TRUE(ShowsEmptyGrid());
   EXPECT_FALSE(Part<TGraphImage>(*Form, "Image")->isEnabled());
   for (const QAction* Item : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMPaste"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor")}) {

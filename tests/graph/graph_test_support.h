@@ -10,12 +10,20 @@
 
 #include <ostream>
 
-// A graph on a control of Size × Size pixels, holding Pens.
+// A graph on a control of Size × Size pixels, showing the records of Pens.
+// Like the window, the fixture owns the records and stores the graph's edits
+// of the shown curve, into record StoreInto.
 struct TGraphOnImage {
-  explicit TGraphOnImage(int Size, const APen& Pens = APen()) {
+  explicit TGraphOnImage(int Size, APen Records = APen()) : Pens(std::move(Records)) {
     Image.resize(Size, Size);
     Graph.SetPenArray(Pens);
+    Graph.SetCurveStore([this](const Pen& Values) {
+      if (StoreInto < Pens.size())
+        Pens[StoreInto] = Values;
+    });
   }
+  APen Pens;
+  std::size_t StoreInto = 0;
   TGraphImage Image;
   TDrawClass Graph{&Image};
 };

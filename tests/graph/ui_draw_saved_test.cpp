@@ -137,7 +137,10 @@ TEST(GraphSavedCurve, EditsBringTheSavedCurveAndTakeItAway) {
       {"away again and released", [&] { G.MouseMove(205, 300); G.MouseUp(); }, true},
       {"keys back onto the saved place", [&] { for (int i = 0; i < 5; ++i) G.KeyDown(Qt::Key_Left, Qt::NoModifier); }, false},
       {"one key further", [&] { G.KeyDown(Qt::Key_Left, Qt::NoModifier); }, true},
-      {"saved anew", [&] { G.SetSavedCurves({G.GetPenArray()[0]}); }, false},
+      {"saved anew and shown", [&] {
+         G.SetSavedCurves({G.GetPenArray()[0]});
+         G.ShowPen(0);
+       }, false},
       {"a drag Escape cancels", [&] {
          G.MouseDown(199, 300);
          G.MouseMove(100, 100);

@@ -46,7 +46,7 @@ TEST(DrawClass, StartsEmptyAndPaintsNothing) {
   TGraphOnImage Graph(500);
   const QImage Before = Graph.Image.Picture().copy();
   TDrawClass Fresh(&Graph.Image);
-  EXPECT_EQ(Fresh.GetSelected(), -1);
+  EXPECT_EQ(Fresh.GetShownPen(), nullptr);
   EXPECT_TRUE(Fresh.GetPenArray().empty());
   EXPECT_EQ(Fresh.GetPointPx(), (std::array<QPoint, 3>{}));
   EXPECT_EQ(Fresh.GetUpperThresholdY(), 0);
@@ -60,24 +60,59 @@ TEST(DrawClass, StartsEmptyAndPaintsNothing) {
   EXPECT_EQ(Graph.Image.Picture(), Before);
 }
 
-TEST(DrawClass, SharesTheCurveArrayWithoutShowingIt) {
+TEST(DrawClass, TakesTheCurveArrayWithoutShowingIt) {
   TGraphOnImage Graph(500);
   const APen Pens = PensOf({OrdinaryPen()});
   Graph.Graph.ShowPen(-1);
   const QImage Before = Graph.Image.Picture().copy();
   Graph.Graph.SetPenArray(Pens);
-  EXPECT_TRUE(Graph.Graph.GetPenArray().SharesWith(Pens));
-  EXPECT_EQ(Graph.Graph.GetSelected(), -1);
+  EXPECT_EQ(Graph.Graph.GetPenArray()[0], OrdinaryPen());
+  EXPECT_EQ(Graph.Graph.GetShownPen(), nullptr);
   EXPECT_EQ(Graph.Image.Picture(), Before);
+}
 
-  Graph.Graph.GetPenArray()[0].P2X = 7;
-  EXPECT_EQ(Pens[0].P2X, 7);
+// The graph edits its own copy of the shown curve and hands every step to the
+// store; the records it was given stay as they were.
+TEST(DrawClass, EditsGoToTheStoreAndNeverIntoTheRecords) {
+  TGraphOnImage Graph(500, PensOf({OrdinaryPen(), ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0)}));
+  TDrawClass& G = Graph.Graph;
+  std::vector<Pen> Stored;
+  G.SetCurveStore([&](const Pen& Values) { Stored.push_back(Values); });
+  G.ShowPen(1);
+  const QPoint Middle = G.GetPointPx()[1];
+  G.MouseDown(Middle.x(), Middle.y());
+  G.MouseMove(Middle.x() + 20, Middle.y());
+  G.MouseMove(Middle.x() + 40, Middle.y() - 10);
+  G.MouseUp();
+  ASSERT_EQ(Stored.size(), 2u) << "one store per drag step";
+  ASSERT_NE(G.GetShownPen(), nullptr);
+  EXPECT_EQ(Stored.back(), *G.GetShownPen());
+  EXPECT_NE(Stored.front(), Stored.back());
+  EXPECT_EQ(Stored.back().ButtonName, "Tip") << "the whole record, not only its curve values";
+  EXPECT_EQ(Graph.Graph.GetPenArray()[1], ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0));
+
+  // Escape puts the curve back, through the store too.
+  G.MouseDown(G.GetPointPx()[1].x(), G.GetPointPx()[1].y());
+  G.MouseMove(G.GetPointPx()[1].x() + 30, G.GetPointPx()[1].y());
+  const Pen BeforeEscape = Stored[Stored.size() - 2];
+  ASSERT_TRUE(G.KeyDown(Qt::Key_Escape, Qt::NoModifier));
+  EXPECT_EQ(Stored.back(), BeforeEscape);
+  EXPECT_EQ(*G.GetShownPen(), BeforeEscape);
+
+  // Without a store the graph still drags its own copy.
+  G.SetCurveStore({});
+  const std::size_t Count = Stored.size();
+  G.MouseDown(G.GetPointPx()[1].x(), G.GetPointPx()[1].y());
+  G.MouseMove(G.GetPointPx()[1].x() - 30, G.GetPointPx()[1].y());
+  EXPECT_EQ(Stored.size(), Count);
+  EXPECT_NE(*G.GetShownPen(), BeforeEscape);
 }
 
 TEST(DrawClass, ShowPenPlacesThePointsAndThresholds) {
   TGraphOnImage Graph(500, PensOf({OrdinaryPen(), ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0)}));
   Graph.Graph.ShowPen(1);
-  EXPECT_EQ(Graph.Graph.GetSelected(), 1);
+  ASSERT_NE(Graph.Graph.GetShownPen(), nullptr);
+  EXPECT_EQ(*Graph.Graph.GetShownPen(), ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0));
   EXPECT_EQ(Graph.Graph.GetPointPx(), (std::array<QPoint, 3>{QPoint(16, 484), QPoint(153, 347), QPoint(484, 16)}));
   EXPECT_EQ(Graph.Graph.GetUpperThresholdY(), 16);
   EXPECT_EQ(Graph.Graph.GetLowerThresholdY(), 484);
@@ -152,7 +187,7 @@ TEST(DrawClass, CornerLabelsAndDotsOnlyWithACurve) {
     SCOPED_TRACE("no curve chosen");
     TGraphOnImage Graph(500, PensOf({OrdinaryPen()}));
     Graph.Graph.ShowPen(-1);
-    EXPECT_EQ(Graph.Graph.GetSelected(), -1);
+    EXPECT_EQ(Graph.Graph.GetShownPen(), nullptr);
     CheckEmpty(Graph.Image.Picture());
   }
   {
@@ -200,7 +235,7 @@ TEST(DrawClass, AnIndexPastTheEndShowsTheEmptyGraphAndTheMouseLeavesItAlone) {
   Graph.Graph.ShowPen(-1);
   const QImage Empty = Graph.Image.Picture().copy();
   Graph.Graph.ShowPen(3);
-  EXPECT_EQ(Graph.Graph.GetSelected(), 3);
+  EXPECT_EQ(Graph.Graph.GetShownPen(), nullptr);
   EXPECT_EQ(Graph.Image.Picture(), Empty);
   Graph.Graph.MouseDown(16, 484);
   Graph.Graph.MouseMove(200, 200);

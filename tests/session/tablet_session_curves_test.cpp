@@ -68,16 +68,6 @@ TEST_F(TSessionCurves, SetCurveChangesOnlyTheEightValuesAndTellsTheListenerOfRea
   EXPECT_EQ(Edits.size(), 1U);
 }
 
-TEST_F(TSessionCurves, AnEditInPlaceIsToldOnceNoted) {
-  Load();
-  const Pen Before = Session->Pens()[2];
-  Session->Pens()[2].P3X = 999;
-  Session->NoteCurveEdited(2, Before);
-  Session->NoteCurveEdited(2, Session->Pens()[2]);
-  ASSERT_EQ(Edits.size(), 1U);
-  EXPECT_EQ(Edits[0].After[4], 999);
-}
-
 TEST_F(TSessionCurves, PastePutsTheCopiedCurveOnTheSelectedOne) {
   Load();
   const TValues DefaultTip = Values(0);
