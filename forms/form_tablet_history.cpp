@@ -26,7 +26,12 @@ QString ItemText(const QString& Verb, const QString& StepName) {
 } // namespace
 
 void TTabletForm::CreateHistoryItems() {
-  History = std::make_unique<TCurveHistory>([this](std::size_t Index) { ShowCurveOf(Index); });
+  // Undo and redo put curves back through the session, like every other edit.
+  History = std::make_unique<TCurveHistory>(
+      [this](std::size_t Index, const Pen& Values) {
+        return Index < Session.Pens().size() && Session.SetCurve(static_cast<std::int32_t>(Index), Values);
+      },
+      [this](std::size_t Index) { ShowCurveOf(Index); });
   Session.SetCurveEditListener([this](std::int32_t Index, const Pen& Before, const Pen& After) {
     History->Note(static_cast<std::size_t>(Index), Before, After);
   });
@@ -121,7 +126,6 @@ void TTabletForm::NoteDragEnd() {
 // file's values are what the graph draws behind the edit.
 void TTabletForm::ResetHistory() {
   DragStep.reset();
-  History->SetPens(Session.Pens());
   History->Clear();
   Graph->SetSavedCurves(Session.SavedCurves());
 }

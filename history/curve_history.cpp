@@ -1,5 +1,6 @@
 #include "curve_history.h"
 
+#include <QScopedValueRollback>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -18,102 +19,60 @@ const char* HandleName(int Handle) {
   return Handle >= 0 && std::size_t(Handle) < HandleNames.size() ? HandleNames[std::size_t(Handle)] : "the curve";
 }
 
-// Puts one record back or forward. Only a whole step tells the window which
-// curve to show; a record of a step with several is one of its parts.
-class TSetCurve : public QUndoCommand {
-public:
-  TSetCurve(APen Pens, TCurveChange Change, QUndoCommand* Parent = nullptr)
-      : QUndoCommand(Parent), Pens(std::move(Pens)), Change(std::move(Change)) {}
+using TReplay = std::function<bool(std::size_t Index, const Pen& Values)>;
 
-  void undo() override { Put(Change.Before); }
-  void redo() override { Put(Change.After); }
-
-protected:
-  void Put(const Pen& Values) {
-    if (Change.Index < Pens.size())
-      Pens[Change.Index] = Values;
-  }
-
-  APen Pens;
-  TCurveChange Change;
-};
-
-// A whole step: its own change and any parts, and then the curve to show.
-// Pushed after the edit was made, its first redo only keeps the records as
-// they are and shows nothing.
+// A whole step: the records it changed, put back or forward through the owner,
+// and then the curve to show. Pushed after the edit was made, its first redo
+// finds the records as they are and shows nothing: a step shows its curve
+// only when it changed something.
 class TCurveStep : public QUndoCommand {
 public:
-  TCurveStep(const QString& Name, const APen& Pens, std::size_t Shown, std::vector<TCurveChange> Changes,
+  TCurveStep(const QString& Name, std::size_t Shown, std::vector<TCurveChange> Changes, TReplay Replay,
              TCurveHistory::TShowCurve Show)
-      : QUndoCommand(Name), Shown(Shown), Show(std::move(Show)) {
-    for (TCurveChange& Change : Changes)
-      new TSetCurve(Pens, std::move(Change), this);
-  }
+      : QUndoCommand(Name), Shown(Shown), Changes(std::move(Changes)), Replay(std::move(Replay)),
+        Show(std::move(Show)) {}
 
-  void undo() override {
-    QUndoCommand::undo();
-    Tell();
-  }
-
-  void redo() override {
-    QUndoCommand::redo();
-    if (!FirstRedo)
-      Tell();
-    FirstRedo = false;
-  }
+  void undo() override { PutAll(&TCurveChange::Before); }
+  void redo() override { PutAll(&TCurveChange::After); }
 
 protected:
-  void Tell() {
-    if (Show)
+  void PutAll(Pen TCurveChange::*Side) {
+    bool Changed = false;
+    for (const TCurveChange& Change : Changes)
+      Changed = Replay(Change.Index, Change.*Side) || Changed;
+    if (Changed && Show)
       Show(Shown);
   }
 
   std::size_t Shown;
+  std::vector<TCurveChange> Changes;
+  TReplay Replay;
   TCurveHistory::TShowCurve Show;
-  bool FirstRedo = true;
 };
 
 // A keyboard step, which takes in the next one on the same handle.
-class TKeyStep : public QUndoCommand {
+class TKeyStep : public TCurveStep {
 public:
-  TKeyStep(int Handle, APen Pens, TCurveChange Change, TCurveHistory::TShowCurve Show)
-      : QUndoCommand(QString::fromStdString(KeyMoveName(Handle))), Handle(Handle), Pens(std::move(Pens)),
-        Change(std::move(Change)), Show(std::move(Show)) {}
+  TKeyStep(int Handle, TCurveChange Change, TReplay Replay, TCurveHistory::TShowCurve Show)
+      : TCurveStep(QString::fromStdString(KeyMoveName(Handle)), Change.Index, {Change}, std::move(Replay),
+                   std::move(Show)),
+        Handle(Handle) {}
 
   int id() const override { return KeyStepId; }
 
   bool mergeWith(const QUndoCommand* Other) override {
     const auto* Next = static_cast<const TKeyStep*>(Other);
-    if (Next->Handle != Handle || Next->Change.Index != Change.Index || Next->Change.Before != Change.After)
+    TCurveChange& Change = Changes.front();
+    const TCurveChange& NextChange = Next->Changes.front();
+    if (Next->Handle != Handle || NextChange.Index != Change.Index || NextChange.Before != Change.After)
       return false;
-    Change.After = Next->Change.After;
+    Change.After = NextChange.After;
     setObsolete(Change.After == Change.Before);
     return true;
   }
 
-  void undo() override { Put(Change.Before); }
-
-  void redo() override {
-    if (FirstRedo) {
-      FirstRedo = false;
-      return;
-    }
-    Put(Change.After);
-  }
-
 private:
-  void Put(const Pen& Values) {
-    if (Change.Index < Pens.size())
-      Pens[Change.Index] = Values;
-    if (Show)
-      Show(Change.Index);
-  }
-
   int Handle;
-  APen Pens;
-  TCurveChange Change;
-  TCurveHistory::TShowCurve Show;
-  bool FirstRedo = true;
 };
 
 } // namespace
@@ -139,14 +98,14 @@ std::string KeyMoveName(int Handle) {
   return std::string("keyboard move of ") + HandleName(Handle);
 }
 
-TCurveHistory::TCurveHistory(TShowCurve Show) : Show(std::move(Show)), Steps(std::make_unique<QUndoStack>()) {}
+TCurveHistory::TCurveHistory(TPutCurve Put, TShowCurve Show)
+    : Put(std::move(Put)), Show(std::move(Show)), Steps(std::make_unique<QUndoStack>()) {}
 
 TCurveHistory::~TCurveHistory() = default;
 
-void TCurveHistory::SetPens(const APen& NewPens) {
-  if (!NewPens.SharesWith(Pens))
-    Clear();
-  Pens = NewPens;
+bool TCurveHistory::Replay(std::size_t Index, const Pen& Values) {
+  const QScopedValueRollback<bool> During(Replaying, true);
+  return Put && Put(Index, Values);
 }
 
 void TCurveHistory::Clear() {
@@ -157,13 +116,17 @@ void TCurveHistory::Record(const std::string& Name, std::size_t Shown, std::vect
   std::erase_if(Changes, [](const TCurveChange& Change) { return Change.Before == Change.After; });
   if (Changes.empty())
     return;
-  Steps->push(new TCurveStep(QString::fromStdString(Name), Pens, Shown, std::move(Changes), Show));
+  Steps->push(new TCurveStep(
+      QString::fromStdString(Name), Shown, std::move(Changes),
+      [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }, Show));
 }
 
 void TCurveHistory::RecordKeyStep(int Handle, TCurveChange Change) {
   if (Change.Before == Change.After)
     return;
-  Steps->push(new TKeyStep(Handle, Pens, std::move(Change), Show));
+  Steps->push(new TKeyStep(
+      Handle, std::move(Change), [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); },
+      Show));
 }
 
 TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {
@@ -179,6 +142,8 @@ TCurveHistory::TStep TCurveHistory::KeyStep(int Handle, std::size_t Shown) {
 }
 
 void TCurveHistory::Note(std::size_t Index, const Pen& Before, const Pen& After) {
+  if (Replaying)
+    return;
   if (!Open) {
     Record("edit of a curve", Index, {{Index, Before, After}});
     return;

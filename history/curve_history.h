@@ -1,5 +1,5 @@
 // The undo history of curve edits: each step knows the records it changed, as
-// they were before and after it, and puts them back either way.
+// they were before and after it, and has their owner put them back either way.
 #pragma once
 
 #include "tt_typedef.h"
@@ -37,21 +37,24 @@ std::string KeyMoveName(int Handle);
 
 class TCurveHistory {
 public:
+  // How a step puts a record's curve back or forward: through the records'
+  // owner, which answers whether the record changed. What the owner tells the
+  // history of its own change meanwhile (Note) is not a new step.
+  using TPutCurve = std::function<bool(std::size_t Index, const Pen& Values)>;
   // Told, after an undo or a redo has changed records, which curve the step
   // was made on, so that the window shows it: the user sees what came back.
   using TShowCurve = std::function<void(std::size_t Index)>;
 
-  explicit TCurveHistory(TShowCurve Show = {});
+  explicit TCurveHistory(TPutCurve Put, TShowCurve Show = {});
   ~TCurveHistory();
   TCurveHistory(const TCurveHistory&) = delete;
   TCurveHistory& operator=(const TCurveHistory&) = delete;
 
-  // The array the steps act on. Another array (a file loaded or read again)
-  // clears the history: its steps belong to curves that are gone.
-  void SetPens(const APen& Pens);
+  // Forgets every step: after a file is loaded or read again they belong to
+  // curves that are gone.
   void Clear();
 
-  // An edit already made on the array, made on curve Shown, as one step.
+  // An edit already made on the records, made on curve Shown, as one step.
   // Changes whose records did not change are left out; nothing is recorded
   // when none is left.
   void Record(const std::string& Name, std::size_t Shown, std::vector<TCurveChange> Changes);
@@ -99,6 +102,8 @@ public:
 
 private:
   void EndStep();
+  // Put, with the owner's Notes meanwhile ignored.
+  bool Replay(std::size_t Index, const Pen& Values);
 
   struct TOpenStep {
     std::string Name;
@@ -109,7 +114,8 @@ private:
   // The step being told, while a TStep lives; an inner TStep joins it.
   std::optional<TOpenStep> Open;
   int OpenDepth = 0;
-  APen Pens;
+  bool Replaying = false;
+  TPutCurve Put;
   TShowCurve Show;
   std::unique_ptr<QUndoStack> Steps;
 };

@@ -24,13 +24,16 @@ QString FileNameFrom(QString Text) {
 
 } // namespace
 
-void TTabletSession::SetCurve(std::int32_t PenIndex, const Pen& Values) {
+bool TTabletSession::SetCurve(std::int32_t PenIndex, const Pen& Values) {
   Pen& Record = CurvePens.at(static_cast<std::size_t>(PenIndex));
   const Pen Before = Record;
   for (std::int32_t Pen::*Field : CurveFields)
     Record.*Field = Values.*Field;
-  if (EditListener && !(Record == Before))
+  if (Record == Before)
+    return false;
+  if (EditListener)
     EditListener(PenIndex, Before, Record);
+  return true;
 }
 
 void TTabletSession::CopyCurve() {

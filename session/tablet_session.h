@@ -120,7 +120,8 @@ public:
   std::vector<TCurveListEntry> EntriesOf(std::int32_t TabletEntry) const;
 
   // Curve edits. Every change of a record's eight values goes through SetCurve.
-  void SetCurve(std::int32_t PenIndex, const Pen& Values);
+  // True when the record changed.
+  bool SetCurve(std::int32_t PenIndex, const Pen& Values);
   void SetCurveEditListener(TCurveEditListener Listener) { EditListener = std::move(Listener); }
   void CopyCurve();
   bool HasCopiedCurve() const { return Copied; }

@@ -37,12 +37,25 @@ void SetMiddle(const APen& Pens, std::size_t Index, std::int32_t X, std::int32_t
   Pens[Index].P2Y = Y;
 }
 
-// A history on four curves that writes down every curve it is asked to show.
+// A history on four curves whose owner puts a curve as the session does: it
+// changes the record and tells the history of the change. The history writes
+// down every curve it asks to show.
 struct THistoryOnCurves {
-  THistoryOnCurves() { History.SetPens(Pens); }
   APen Pens = FourCurves();
   std::vector<std::size_t> Shown;
-  TCurveHistory History{[this](std::size_t Index) { Shown.push_back(Index); }};
+  int Puts = 0;
+  TCurveHistory History{[this](std::size_t Index, const Pen& Values) { return Put(Index, Values); },
+                        [this](std::size_t Index) { Shown.push_back(Index); }};
+
+  bool Put(std::size_t Index, const Pen& Values) {
+    ++Puts;
+    const Pen Before = Pens[Index];
+    Pens[Index] = Values;
+    if (Before == Values)
+      return false;
+    History.Note(Index, Before, Values);
+    return true;
+  }
 
   // The edit made and recorded as the window records it: the whole array
   // before it, the records that changed after it.
@@ -201,15 +214,12 @@ TEST(CurveHistory, KeyStepsOnOneHandleMergeIntoOneStep) {
   }
 }
 
-TEST(CurveHistory, AnotherArrayClearsTheHistoryAndSavingKeepsIt) {
+TEST(CurveHistory, SavingKeepsTheHistoryAndClearForgetsIt) {
   THistoryOnCurves H;
   const std::vector<Pen> Start = ValuesOf(H.Pens);
   H.Edit(DragName(1), 1, [&] { SetMiddle(H.Pens, 1, 10, 10); });
   H.History.Undo();
   H.Edit(DragName(2), 1, [&] { H.Pens[1].P3Y = 900; });
-
-  H.History.SetPens(H.Pens);
-  EXPECT_TRUE(H.History.CanUndo()) << "the same array again: the handle of a paste";
 
   H.History.MarkSaved();
   ASSERT_TRUE(H.History.CanUndo()) << "Apply and Save keep the history";
@@ -217,12 +227,37 @@ TEST(CurveHistory, AnotherArrayClearsTheHistoryAndSavingKeepsIt) {
   EXPECT_EQ(ValuesOf(H.Pens), Start);
   H.History.Redo();
 
-  const APen Loaded = FourCurves();
-  H.History.SetPens(Loaded);
+  H.History.Clear();
   EXPECT_FALSE(H.History.CanUndo()) << "a file loaded or read again";
   EXPECT_FALSE(H.History.CanRedo());
+  const int Puts = H.Puts;
   H.History.Undo();
-  EXPECT_EQ(ValuesOf(Loaded), ValuesOf(FourCurves()));
+  EXPECT_EQ(H.Puts, Puts);
+}
+
+// Undo and redo make their change through the owner, which tells the history
+// of it as of any change: that is the step replayed, not a new one.
+TEST(CurveHistory, ReplayingAStepThroughTheOwnerMakesNoNewStep) {
+  THistoryOnCurves H;
+  const std::vector<Pen> Start = ValuesOf(H.Pens);
+  {
+    const auto Step = H.History.Step("copy to all applications", 0);
+    H.Put(1, H.Pens[0]);
+    H.Put(2, H.Pens[0]);
+  }
+  const std::vector<Pen> End = ValuesOf(H.Pens);
+  ASSERT_EQ(H.History.Stack().count(), 1);
+  const int PutsBefore = H.Puts;
+  H.History.Undo();
+  EXPECT_EQ(H.Puts - PutsBefore, 2) << "each record put back by the owner";
+  EXPECT_EQ(ValuesOf(H.Pens), Start);
+  EXPECT_EQ(H.History.Stack().count(), 1);
+  EXPECT_TRUE(H.History.CanRedo());
+  H.History.Redo();
+  EXPECT_EQ(ValuesOf(H.Pens), End);
+  EXPECT_EQ(H.History.Stack().count(), 1);
+  EXPECT_FALSE(H.History.CanRedo());
+  EXPECT_EQ(H.Shown, (std::vector<std::size_t>{0, 0}));
 }
 
 // Changes told one by one, as the session tells them: the record set, then the history told.
