@@ -14,11 +14,12 @@ TDrawClass::TDrawClass(TGraphImage* Image)
 TDrawClass::~TDrawClass() = default;
 
 void TDrawClass::SetPenArray(const APen& Pens) {
-  PenArray = Pens;
+  PenArray = &Pens;
 }
 
-APen TDrawClass::GetPenArray() const {
-  return PenArray;
+const APen& TDrawClass::GetPenArray() const {
+  static const APen None;
+  return PenArray ? *PenArray : None;
 }
 
 int TDrawClass::W() const {
@@ -66,8 +67,9 @@ void TDrawClass::DrawGrid() {
 void TDrawClass::ShowPen(std::int32_t Index) {
   // An index past the end shows the empty graph like −1 does, and the mouse
   // then leaves the graph alone.
-  const bool Valid = Index >= 0 && std::size_t(Index) < PenArray.size();
-  Shown = Valid ? std::optional<Pen>(PenArray[std::size_t(Index)]) : std::nullopt;
+  const APen& Pens = GetPenArray();
+  const bool Valid = Index >= 0 && std::size_t(Index) < Pens.size();
+  Shown = Valid ? std::optional<Pen>(Pens[std::size_t(Index)]) : std::nullopt;
   ShownSaved = Valid && std::size_t(Index) < SavedCurves.size() ? std::optional<Pen>(SavedCurves[std::size_t(Index)])
                                                                  : std::nullopt;
   if (Shown) {

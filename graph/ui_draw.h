@@ -1,4 +1,4 @@
-// The pressure graph: one curve of the shared curve array shown on the main
+// The pressure graph: one curve of its owner's curve array shown on the main
 // window's graph control, painted there and reshaped by dragging its points.
 #pragma once
 
@@ -26,10 +26,12 @@ public:
   TDrawClass(const TDrawClass&) = delete;
   TDrawClass& operator=(const TDrawClass&) = delete;
 
-  // Keeps a handle on the owner's records, to read from; shows nothing by
-  // itself. The graph never changes a record: what it edits goes to the store.
+  // Keeps a reference to the owner's records, to read from; they must outlive
+  // the graph or be replaced. Shows nothing by itself. The graph never
+  // changes a record: what it edits goes to the store.
   void SetPenArray(const APen& Pens);
-  APen GetPenArray() const;
+  void SetPenArray(APen&&) = delete;
+  const APen& GetPenArray() const;
   // Where the graph's edits of the shown curve go, each as it is made: a drag
   // step, a key move, a drag put back by Escape. Without a store the graph
   // edits only its own copy of the curve.
@@ -132,7 +134,7 @@ private:
   bool CancelDrag();
 
   TGraphImage* GraphImage;
-  APen PenArray;
+  const APen* PenArray = nullptr;
   TCurveStore CurveStore;
   // The curve on show, edited in place by a drag, and its saved curve.
   std::optional<Pen> Shown;

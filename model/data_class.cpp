@@ -42,18 +42,6 @@ bool TFileHandler::CreateBackup() {
   }
 }
 
-APen TFileHandler::GetPens() const {
-  return Pens;
-}
-
-ATabletInfo TFileHandler::GetTablets() const {
-  return Tablets;
-}
-
-AAppInfo TFileHandler::GetApps() const {
-  return Apps;
-}
-
 void TFileHandler::ShowMessage(const std::string& Text) const {
   if (Messages)
     Messages(Text);

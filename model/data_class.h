@@ -52,10 +52,11 @@ public:
   // the file: what edits are told apart from. Empty where nothing is tracked.
   virtual std::vector<Pen> GetSavedCurves() const { return {}; }
 
-  // The handler's own arrays, shared with the caller.
-  virtual APen GetPens() const;
-  virtual ATabletInfo GetTablets() const;
-  virtual AAppInfo GetApps() const;
+  // The records of the last read (or those last given to WriteCurves), in
+  // reading order.
+  const APen& GetPens() const { return Pens; }
+  const ATabletInfo& GetTablets() const { return Tablets; }
+  const AAppInfo& GetApps() const { return Apps; }
 
   const std::string& GetFileName() const { return FileName; }
   // Why the last read did or did not give usable curves.

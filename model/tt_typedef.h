@@ -5,40 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
-
-// A dynamic array whose records are shared by every holder of it. Copying a
-// TSharedArray copies the handle, not the records: a record changed through one
-// copy is seen through all of them. A default-constructed array is a fresh,
-// empty one, so a new read that starts with new arrays leaves the arrays handed
-// out before untouched.
-template <typename T>
-class TSharedArray {
-public:
-  TSharedArray() : Items(std::make_shared<std::vector<T>>()) {}
-
-  std::size_t size() const { return Items->size(); }
-  bool empty() const { return Items->empty(); }
-
-  // The handle may be const while the records stay editable, like a reference
-  // to an array: constness would guard the handle, not the shared records.
-  T& operator[](std::size_t Index) const { return (*Items)[Index]; }
-  T& at(std::size_t Index) const { return Items->at(Index); }
-
-  void push_back(T Item) const { Items->push_back(std::move(Item)); }
-  void clear() const { Items->clear(); }
-
-  typename std::vector<T>::iterator begin() const { return Items->begin(); }
-  typename std::vector<T>::iterator end() const { return Items->end(); }
-
-  // True when both handles refer to the same records.
-  bool SharesWith(const TSharedArray& Other) const { return Items == Other.Items; }
-
-private:
-  std::shared_ptr<std::vector<T>> Items;
-};
 
 // One pressure curve: a tip or an eraser settings element of one transducer
 // entry of one tablet. Every value is in the driver's pressure units.
@@ -58,7 +26,7 @@ struct Pen {
 
   bool operator==(const Pen&) const = default;
 };
-using APen = TSharedArray<Pen>;
+using APen = std::vector<Pen>;
 
 // The eight values that make a curve, in the order the curve tools store them:
 // the control points, then the upper and the lower threshold. The record's
@@ -72,7 +40,7 @@ struct TabletInfo {
 
   bool operator==(const TabletInfo&) const = default;
 };
-using ATabletInfo = TSharedArray<TabletInfo>;
+using ATabletInfo = std::vector<TabletInfo>;
 
 struct TAppInfo {
   std::int32_t ApplicationId = 0;
@@ -80,7 +48,7 @@ struct TAppInfo {
 
   bool operator==(const TAppInfo&) const = default;
 };
-using AAppInfo = TSharedArray<TAppInfo>;
+using AAppInfo = std::vector<TAppInfo>;
 
 // The five texts of the graph's information line.
 struct TCaptions {

@@ -124,7 +124,7 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
 
 void TTabletSession::Close() {
   Path.clear();
-  CurvePens = APen();
+  CurvePens.clear();
   SelectTablet(-1);
   if (ClosedListener)
     ClosedListener();
@@ -144,12 +144,14 @@ void TTabletSession::KeepFirstBackupPoint() {
   }
 }
 
-ATabletInfo TTabletSession::Tablets() const {
-  return FileLoaded() ? FileHandler->GetTablets() : ATabletInfo();
+const ATabletInfo& TTabletSession::Tablets() const {
+  static const ATabletInfo None;
+  return FileLoaded() ? FileHandler->GetTablets() : None;
 }
 
-AAppInfo TTabletSession::Apps() const {
-  return FileLoaded() ? FileHandler->GetApps() : AAppInfo();
+const AAppInfo& TTabletSession::Apps() const {
+  static const AAppInfo None;
+  return FileLoaded() ? FileHandler->GetApps() : None;
 }
 
 std::string TTabletSession::ApplicationName(const Pen& Record) const {

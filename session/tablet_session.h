@@ -104,9 +104,10 @@ public:
 
   // The records, to read. Only the session changes them (SetCurve and the
   // named edits below), and tells the edit listener of each change.
-  APen Pens() const { return CurvePens; }
-  ATabletInfo Tablets() const;
-  AAppInfo Apps() const;
+  const APen& Pens() const { return CurvePens; }
+  // The open file's tablets and applications; empty when none is open.
+  const ATabletInfo& Tablets() const;
+  const AAppInfo& Apps() const;
   // The name of a record's application, empty when the file names none.
   std::string ApplicationName(const Pen& Record) const;
 

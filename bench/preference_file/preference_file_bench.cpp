@@ -78,7 +78,7 @@ void HandlerWriteCurvesSave(benchmark::State& State) {
   TXMLHandler Handler(Path);
   // Every curve changed, so every one is written; the output is another file,
   // so they stay changed from one iteration to the next.
-  const APen Pens = Handler.GetPens();
+  APen Pens = Handler.GetPens();
   for (Pen& Record : Pens)
     --Record.UpperThreshold;
   for (auto _ : State) {

@@ -51,9 +51,10 @@ int main(int ArgumentCount, char** Arguments) {
     if (!Handler.IsLoaded())
       return 1;
     if (Mode == "write") {
-      for (Pen& Record : Handler.GetPens())
+      APen Pens = Handler.GetPens();
+      for (Pen& Record : Pens)
         --Record.UpperThreshold; // changed, so that every curve is written
-      Handler.WriteCurves(Handler.GetPens());
+      Handler.WriteCurves(Pens);
       Handler.SaveToFile(Path + ".written");
       std::filesystem::remove(Path + ".written");
     }

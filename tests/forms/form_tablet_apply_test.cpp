@@ -466,7 +466,7 @@ TEST_F(TFormTabletApply, RestoreGivesBackTheValuesOfTheMomentOfCreate) {
   EXPECT_EQ(PensIn(Path), AtCreate);
   EXPECT_EQ(PensIn(BackupPoint()), AtCreate) << "the backup point is left as it was";
   EXPECT_EQ(Form->GetHandler()->GetPens().size(), AtCreate.size());
-  EXPECT_TRUE(Form->GetHandler()->GetPens().SharesWith(Form->GetGraph()->GetPenArray()));
+  EXPECT_EQ(Form->GetHandler()->GetPens(), Form->GetGraph()->GetPenArray());
   EXPECT_EQ(GraphPens(), AtCreate);
   EXPECT_EQ(Entries(Part<QComboBox>(*Form, "CBoxTablet")), QStringList{"Intuos"});
   EXPECT_EQ(Entries(Part<QComboBox>(*Form, "ComboBox")),

@@ -359,7 +359,9 @@ TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
   // An unapplied edit, and another entry chosen.
   PickEntry(2);
   ASSERT_EQ(ShownMarker(), 202);
-  Form->GetGraph()->GetPenArray()[2].P1Y = 999;
+  Pen Edit = ShownPen();
+  Edit.P1Y = 999;
+  Form->GetSession().SetCurve(2, Edit);
   ASSERT_EQ(ShownMarker(), 999);
 
   Prompts->Choices.push_back(std::nullopt);

@@ -320,6 +320,8 @@ TEST(GraphMouse, EveryDragStepLeavesTheFreshPictureOfTheRecord) {
         G.MouseDown(From.x(), From.y());
         for (const QPoint& Step : Steps) {
           G.MouseMove(Step.x(), Step.y());
+          // The record as the store keeps it after the step.
+          Fresh.Pens[0] = Graph.Pens[0];
           Fresh.Graph.ShowPen(0);
           ASSERT_EQ(Graph.Image.Picture(), Fresh.Image.Picture())
               << "after a step to (" << Step.x() << ", " << Step.y() << ")";

@@ -32,7 +32,7 @@ APen FourCurves() {
   return Pens;
 }
 
-void SetMiddle(const APen& Pens, std::size_t Index, std::int32_t X, std::int32_t Y) {
+void SetMiddle(APen& Pens, std::size_t Index, std::int32_t X, std::int32_t Y) {
   Pens[Index].P2X = X;
   Pens[Index].P2Y = Y;
 }
@@ -76,27 +76,27 @@ TEST(CurveHistory, EveryKindOfEditUndoesAndRedoesAsOneStep) {
   const struct {
     const char* Name;
     std::size_t ShownIndex;
-    std::function<void(const APen&)> Change;
+    std::function<void(APen&)> Change;
   } Cases[] = {
-      {"drag of the middle point", 1, [](const APen& P) { SetMiddle(P, 1, 300, 650); }},
-      {"drag of the upper threshold", 0, [](const APen& P) { P[0].UpperThreshold = 800; }},
-      {"edit in the curve editor", 2, [](const APen& P) {
+      {"drag of the middle point", 1, [](APen& P) { SetMiddle(P, 1, 300, 650); }},
+      {"drag of the upper threshold", 0, [](APen& P) { P[0].UpperThreshold = 800; }},
+      {"edit in the curve editor", 2, [](APen& P) {
          P[2].P1Y = 40;
          P[2].P3X = 900;
          P[2].LowerThreshold = 30;
        }},
-      {"paste of a curve", 3, [](const APen& P) {
+      {"paste of a curve", 3, [](APen& P) {
          for (std::int32_t Pen::*Field : CurveFields)
            P[3].*Field = P[0].*Field;
        }},
-      {"copy to all applications", 0, [](const APen& P) {
+      {"copy to all applications", 0, [](APen& P) {
          P[1].P2X = P[0].P2X;
          P[1].P2Y = P[0].P2Y;
          P[1].UpperThreshold = 100;
        }},
-      {"preset Softest", 1, [](const APen& P) { SetMiddle(P, 1, 892, 130); }},
-      {"import of a curve file", 3, [](const APen& P) { SetMiddle(P, 3, 10, 1000); }},
-      {"an edit of every curve", 2, [](const APen& P) {
+      {"preset Softest", 1, [](APen& P) { SetMiddle(P, 1, 892, 130); }},
+      {"import of a curve file", 3, [](APen& P) { SetMiddle(P, 3, 10, 1000); }},
+      {"an edit of every curve", 2, [](APen& P) {
          for (std::size_t I = 0; I < P.size(); ++I)
            SetMiddle(P, I, 100 + std::int32_t(I), 200);
        }},
@@ -320,7 +320,7 @@ TEST(CurveHistory, ChangesToldWithinAStepAreThatStep) {
 }
 
 TEST(CurveHistory, ChangesSinceNamesTheChangedRecords) {
-  const APen Now = FourCurves();
+  APen Now = FourCurves();
   const std::vector<Pen> Before = ValuesOf(Now);
   SetMiddle(Now, 1, 1, 1);
   Now[3].ButtonName = "Eraser";

@@ -43,7 +43,7 @@ void SetCurve(Pen& Record, const TCurveEntry& Curve) {
 std::vector<Pen> PensOf(const std::string& Path) {
   const TXMLHandler Reader(Path);
   EXPECT_TRUE(Reader.IsLoaded()) << Path;
-  const APen Pens = Reader.GetPens();
+  APen Pens = Reader.GetPens();
   return {Pens.begin(), Pens.end()};
 }
 
@@ -119,7 +119,7 @@ TEST_P(CurveIdentityWrite, EachEditedCurveLandsInItsOwnElementAndNothingElseChan
   std::vector<std::string> Messages;
   TXMLHandler Handler(Path, [&](const std::string& Text) { Messages.push_back(Text); }, FixedTime);
   ASSERT_TRUE(Handler.IsLoaded());
-  const APen Edited = Handler.GetPens();
+  APen Edited = Handler.GetPens();
   for (const auto& [Index, Curve] : Case.Edits)
     SetCurve(Edited[Index], Curve);
   Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, Case.OnDisk));
@@ -150,7 +150,7 @@ TEST(CurveIdentityWriteSequence, OnlyCurvesChangedSinceTheLastWriteAreWritten) {
   const std::vector<TTabletEntry> AtRead = {{"Intuos", {{0, Tip, Eraser}}}};
   const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, AtRead));
   TXMLHandler Handler(Path);
-  const APen Edited = Handler.GetPens();
+  APen Edited = Handler.GetPens();
   SetCurve(Edited[0], Edit);
   Handler.WriteCurves(Edited);
   Handler.SaveToFile(Path);
@@ -173,7 +173,7 @@ TEST(CurveIdentityWriteSequence, AWriteElsewhereLeavesTheEditPending) {
   SetProgramFolder(Folder.Path() + "program");
   const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, {{"Intuos", {{0, Tip, Eraser}}}}));
   TXMLHandler Handler(Path);
-  const APen Edited = Handler.GetPens();
+  APen Edited = Handler.GetPens();
   SetCurve(Edited[0], Edit);
   Handler.WriteCurves(Edited);
   Handler.SaveToFile(Folder.File("elsewhere.dat"));
@@ -196,7 +196,7 @@ TEST(CurveIdentityWriteSequence, TheSavedCurvesFollowTheWritesOfTheOpenFile) {
   const std::vector<Pen> AsRead = PensOf(Path);
   EXPECT_EQ(Handler.GetSavedCurves(), AsRead);
 
-  const APen Edited = Handler.GetPens();
+  APen Edited = Handler.GetPens();
   SetCurve(Edited[0], Edit);
   SetCurve(Edited[1], EraserEdit);
   Handler.WriteCurves(Edited);
@@ -223,8 +223,8 @@ TEST(CurveIdentityWriteSequence, TwoHandlersApplyingOneAfterTheOtherKeepBothEdit
   const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, {{"Intuos", {{0, Tip, Eraser}}}}));
   TXMLHandler First(Path);
   TXMLHandler Second(Path);
-  const APen FirstPens = First.GetPens();
-  const APen SecondPens = Second.GetPens();
+  APen FirstPens = First.GetPens();
+  APen SecondPens = Second.GetPens();
   SetCurve(FirstPens[0], Edit);
   SetCurve(SecondPens[1], EraserEdit);
 

@@ -127,14 +127,15 @@ TEST_F(TFileHandlerTest, BackupFolderThatCannotBeCreatedStopsWithoutAMessage) {
   EXPECT_THAT(Messages, IsEmpty());
 }
 
-TEST_F(TFileHandlerTest, GettersHandOutTheHandlersOwnArrays) {
+TEST_F(TFileHandlerTest, GettersReadTheHandlersArrays) {
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
-  Handler.AddPen(Pen{});
-  const APen Shared = Handler.GetPens();
-  Shared[0].P2X = 400;
+  Pen Record;
+  Record.P2X = 400;
+  Handler.AddPen(Record);
+  ASSERT_EQ(Handler.GetPens().size(), 1u);
   EXPECT_EQ(Handler.GetPens()[0].P2X, 400);
-  EXPECT_TRUE(Handler.GetTablets().SharesWith(Handler.GetTablets()));
-  EXPECT_TRUE(Handler.GetApps().SharesWith(Handler.GetApps()));
+  EXPECT_TRUE(Handler.GetTablets().empty());
+  EXPECT_TRUE(Handler.GetApps().empty());
   EXPECT_FALSE(Handler.IsLoaded());
   EXPECT_EQ(Handler.GetFileName(), "Wacom_Tablet.dat");
 }

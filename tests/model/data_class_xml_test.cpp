@@ -72,8 +72,8 @@ Pen MakePen(std::string ButtonName, std::int32_t Resolution, std::array<std::int
 }
 
 template <typename T>
-std::vector<T> Items(const TSharedArray<T>& Array) {
-  return std::vector<T>(Array.begin(), Array.end());
+std::vector<T> Items(const std::vector<T>& Array) {
+  return Array;
 }
 
 // The settings elements of a document in the handler's order, found the plain way.
@@ -406,7 +406,6 @@ TEST_F(TXMLHandlerTest, ArraysHandedOutBeforeANewReadKeepTheirRecords) {
   EXPECT_EQ(OldPens[0].P1X, 20);
   EXPECT_EQ(OldTablets.size(), 1u);
   EXPECT_EQ(OldApps.size(), 2u);
-  EXPECT_FALSE(OldPens.SharesWith(Handler->GetPens()));
 }
 
 // ---------------------------------------------------------------- writing
@@ -430,7 +429,7 @@ TEST_F(TXMLHandlerTest, RoundTripChangesOnlyTheCurvesAndKeepsEverythingElse) {
     const std::string Source = Folder.Write("source.dat", TTempFolder::Read(Case.Path));
     const auto Handler = Open(Source);
     ASSERT_TRUE(Handler->IsLoaded());
-    const APen Edited = Handler->GetPens();
+    APen Edited = Handler->GetPens();
     std::vector<Pen> Expected;
     std::int32_t Step = 1;
     for (Pen& Record : Edited) {
@@ -468,11 +467,11 @@ TEST_F(TXMLHandlerTest, RoundTripChangesOnlyTheCurvesAndKeepsEverythingElse) {
 TEST_F(TXMLHandlerTest, WrittenValuesArePlainDecimalsReplacingTheWholeContent) {
   const auto Handler = Open(CopyOf("mixed_content.dat"));
   ASSERT_TRUE(Handler->IsLoaded());
-  const APen Edited = Handler->GetPens();
+  APen Edited = Handler->GetPens();
   Edited[0] = MakePen("Tip & \u00f6", 1023, {0, 0, 512, 384, 1023, 1023}, 1023, -3, 7, 0);
   Handler->WriteCurves(Edited);
   EXPECT_THAT(Messages, IsEmpty());
-  EXPECT_TRUE(Handler->GetPens().SharesWith(Edited));
+  EXPECT_EQ(Handler->GetPens(), Edited);
 
   const std::vector<pugi::xml_node> Settings = SettingsElements(*Handler->GetDocument());
   ASSERT_EQ(Settings.size(), 1u);
@@ -497,8 +496,8 @@ TEST_F(TXMLHandlerTest, WriteCurvesLeavesTabletsAppsAndLoadedAlone) {
   const AAppInfo Apps = Handler->GetApps();
   Handler->WriteCurves(Handler->GetPens());
   EXPECT_TRUE(Handler->IsLoaded());
-  EXPECT_TRUE(Handler->GetTablets().SharesWith(Tablets));
-  EXPECT_TRUE(Handler->GetApps().SharesWith(Apps));
+  EXPECT_EQ(Handler->GetTablets(), Tablets);
+  EXPECT_EQ(Handler->GetApps(), Apps);
 }
 
 TEST_F(TXMLHandlerTest, FileWithoutTabletArrayAtWriteTimeIsLeftUnchangedSilently) {
@@ -534,7 +533,7 @@ TEST_F(TXMLHandlerTest, FileWhoseSettingsChangedOnDiskGetsEachCurveInItsOwnEleme
     const auto Handler = Open(Path);
     ASSERT_TRUE(Handler->IsLoaded());
     const bool Added = TTempFolder::Read(CopyOf("one_tablet.dat", Replacements)).find("TransducerNew") != std::string::npos;
-    const APen Edited = Handler->GetPens();
+    APen Edited = Handler->GetPens();
     for (Pen& Record : Edited)
       Record.UpperThreshold = 100 + static_cast<std::int32_t>(&Record - &Edited[0]);
 
@@ -609,7 +608,7 @@ TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeNamesTheCurvesItCannotTake) {
     const auto Handler = Open(CopyOf(Case.FixtureName));
     ASSERT_TRUE(Handler->IsLoaded());
     CopyOf(Case.FixtureName, Case.Replacements);
-    const APen Edited = Handler->GetPens();
+    APen Edited = Handler->GetPens();
     for (std::size_t Index = 0; Index < Edited.size(); ++Index) {
       Edited[Index].UpperThreshold = static_cast<std::int32_t>(Index) + 1;
       Edited[Index].LowerThreshold = 0;
@@ -690,7 +689,7 @@ TEST_F(TXMLHandlerTest, BackupHoldsTheDocumentAndTheSameSecondOverwrites) {
   ASSERT_TRUE(FileExists(Backup));
   EXPECT_EQ(Open(Backup)->GetPens()[0].UpperThreshold, 1000);
 
-  const APen Edited = Handler->GetPens();
+  APen Edited = Handler->GetPens();
   Edited[0].UpperThreshold = 777;
   Handler->WriteCurves(Edited);
   Handler->CreateBackup();
@@ -743,12 +742,12 @@ TEST_F(TXMLHandlerTest, LoadFromWithAMissingFileChangesNothingButLoaded) {
     if (OwnMissing)
       std::filesystem::remove(Own);
     const pugi::xml_document* Document = Handler->GetDocument();
-    const APen Pens = Handler->GetPens();
+    APen Pens = Handler->GetPens();
 
     Handler->LoadFrom(Other);
     EXPECT_FALSE(Handler->IsLoaded());
     EXPECT_EQ(Handler->GetDocument(), Document);
-    EXPECT_TRUE(Handler->GetPens().SharesWith(Pens));
+    EXPECT_EQ(Handler->GetPens(), Pens);
     EXPECT_EQ(Handler->GetFileName(), Own);
   }
 }

@@ -100,7 +100,7 @@ TEST_P(TSessionCommand, YesRunsTheStepsInOrder) {
     EXPECT_EQ(Result.Reloaded->Status, TLoadStatus::Loaded);
     EXPECT_EQ(Result.Reloaded->Path, Path);
     EXPECT_EQ(SessionPens(), Original);
-    EXPECT_TRUE(Session->Handler()->GetPens().SharesWith(Session->Pens()));
+    EXPECT_EQ(Session->Handler()->GetPens(), Session->Pens());
     EXPECT_EQ(Session->SelectedPen(), 0);
     break;
   case TEffect::SavesPoint:

@@ -236,9 +236,15 @@ TEST_F(TSessionCurves, APresetSetsThePointsAndKeepsTheThresholds) {
   EXPECT_EQ(After[7], Before[7]);
   EXPECT_EQ(Edits.size(), 1U);
 
-  Session->Pens()[0].PressureResolution = -1;
+  // A curve read without a valid resolution takes no preset.
+  WriteDriverFile("Wacom_Tablet.dat",
+                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", -1, "1 2 500 510 1000 1010"), {}}}}}));
+  ASSERT_EQ(Session->Load(TLoadMode::ReloadCurrent).Status, TLoadStatus::Loaded);
+  ASSERT_EQ(Session->Pens().at(0).PressureResolution, -1);
+  const TValues Unusable = Values(0);
+  Journal.clear();
   EXPECT_FALSE(Session->ApplyPreset(TCurvePreset::Firm));
-  EXPECT_EQ(Values(0), After);
+  EXPECT_EQ(Values(0), Unusable);
   EXPECT_EQ(Journal, std::vector<std::string>{"Error Curve presets: This curve has no valid pressure resolution."});
 }
 
