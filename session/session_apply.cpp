@@ -9,9 +9,9 @@
 #include "service_wait.h"
 
 #include <QDir>
+#include <QStringList>
 #include <exception>
 #include <functional>
-#include <QStringList>
 
 namespace {
 
@@ -169,7 +169,7 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
         Failure = NotStoppedText(Result.NotStopped);
       } else {
         Progress->SetStep(QStringLiteral("Creating a backup..."));
-        Result.BackedUp = FileHandler->CreateBackup();
+        BackUp(Result);
         Seams.Pause->Sleep(300);
         Progress->SetStep(Command.WriteStep);
         Failure = Command.Write(Result);
@@ -197,9 +197,13 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
     Fail(Result, Command.Caption, Failure, Details);
   if (!Result.NotRestarted.empty())
     Fail(Result, Command.Caption, NotRunningText(Result.NotRestarted));
-  if (!Result.BackedUp)
-    Result.Status = TCommandStatus::Failed; // told by the handler
   return Result;
+}
+
+void TTabletSession::BackUp(TCommandResult& Result) {
+  Result.BackedUp = FileHandler->CreateBackup();
+  if (!Result.BackedUp)
+    Result.Status = TCommandStatus::Failed; // the handler told why; the write goes on
 }
 
 TCommandResult TTabletSession::Apply() {
@@ -246,7 +250,7 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
         ShowStep(Progress, Caption, QStringLiteral("Saving changes..."));
       else
         Progress.reset(); // only the wait was shown
-      Result.BackedUp = FileHandler->CreateBackup();
+      BackUp(Result);
       SaveCurvesToFile(Result);
       Lock.Unlock();
       if (ShowSteps) {
@@ -260,8 +264,6 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   }
   if (!Details.isEmpty())
     Fail(Result, Question, QStringLiteral("Save file error..."), Details);
-  if (!Result.BackedUp)
-    Result.Status = TCommandStatus::Failed; // told by the handler
   return Result;
 }
 

@@ -165,6 +165,8 @@ private:
   void KeepFirstBackupPoint();
   // Writes the changed curves into the open file; those it could not are told and noted in Result.
   void SaveCurvesToFile(TCommandResult& Result);
+  // The timestamped backup before a write; a failure is noted in Result.
+  void BackUp(TCommandResult& Result);
   // Save with its steps shown, or Save file at once.
   TCommandResult SaveAsked(bool ShowSteps);
   struct TStoppedWrite;
