@@ -4,7 +4,7 @@
 
 #include "pause.h"
 #include "prompts.h"
-#include "session_desktop.h"
+#include "desktop_seams.h"
 
 #include <ostream>
 

@@ -2,6 +2,6 @@
 // pause, real programs and the browser.
 #pragma once
 
-#include "session_desktop.h"
+#include "desktop_seams.h"
 
 TDesktop RealDesktop();

@@ -1,8 +1,6 @@
-// The seam to the operating system's service manager, and the requests that
-// stop and start the Wacom tablet services around a write of the driver's file.
+// The seam to the operating system's service manager.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -34,16 +32,6 @@ public:
 
 using TServiceControllerFactory = std::function<std::unique_ptr<ServiceController>()>;
 
-// The Wacom tablet services, in the order they are stopped and started.
-inline constexpr std::array<const char*, 3> TabletServiceNames = {
-    "WTabletServicePro", "WTabletServiceCon", "WTabletServiceISD"};
-
 // The controller of this platform: the service control manager on Windows; elsewhere
 // one whose connection succeeds and to which every service is "not installed".
 std::unique_ptr<ServiceController> CreateSystemServiceController();
-
-// Each sends its request to every tablet service in order. A failed connection
-// leaves as an error; a failure that concerns one service is absorbed. Stopping
-// returns the services that were active when asked, the ones to bring back.
-std::vector<std::string> StopTabletServices(const TServiceControllerFactory& Factory = CreateSystemServiceController);
-void StartTabletServices(const TServiceControllerFactory& Factory = CreateSystemServiceController);

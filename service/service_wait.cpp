@@ -1,4 +1,5 @@
 #include "service_wait.h"
+#include "tablet_services.h"
 
 #include <algorithm>
 #include <exception>

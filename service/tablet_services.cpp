@@ -1,4 +1,4 @@
-#include "service_controller.h"
+#include "tablet_services.h"
 
 #include <exception>
 

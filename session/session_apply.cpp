@@ -7,6 +7,7 @@
 #include "file_system.h"
 #include "preference_lock.h"
 #include "service_wait.h"
+#include "tablet_services.h"
 
 #include <QDir>
 #include <QStringList>

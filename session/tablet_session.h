@@ -7,7 +7,7 @@
 #include "curve_file.h"
 #include "curve_presets.h"
 #include "data_class.h"
-#include "session_desktop.h"
+#include "desktop_seams.h"
 #include "tt_typedef.h"
 
 #include <QString>

@@ -1,4 +1,5 @@
 #include "null_service_controller.h"
+#include "tablet_services.h"
 
 #include <gmock/gmock.h>
 

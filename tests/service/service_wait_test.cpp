@@ -2,6 +2,7 @@
 
 #include "recording_service_controller.h"
 #include "recording_wait_clock.h"
+#include "tablet_services.h"
 
 #include <gmock/gmock.h>
 

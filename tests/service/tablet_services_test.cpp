@@ -1,4 +1,4 @@
-#include "service_controller.h"
+#include "tablet_services.h"
 
 #include "recording_service_controller.h"
 

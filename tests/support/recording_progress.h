@@ -1,7 +1,7 @@
 // Progress for tests: every caption and step shown is recorded, nothing is drawn.
 #pragma once
 
-#include "session_desktop.h"
+#include "desktop_seams.h"
 
 #include <functional>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "program_folder.h"
 #include "service_wait.h"
 #include "windows_service_controller.h"
+#include "tablet_services.h"
 
 #include <chrono>
 #include <cstdio>

@@ -8,6 +8,7 @@
 #include "service_controller.h"
 #include "temp_folder.h"
 #include "windows_service_controller.h"
+#include "tablet_services.h"
 
 #include <gmock/gmock.h>
 

@@ -4,6 +4,7 @@
 #include "program_folder.h"
 #include "service_controller.h"
 #include "temp_folder.h"
+#include "tablet_services.h"
 
 #include <gmock/gmock.h>
 
