@@ -3,6 +3,7 @@
 #include "driver_paths.h"
 #include "file_system.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -12,14 +13,12 @@ constexpr std::array<const char*, 3> ConfigNames = {"intuos", "pen", "tabletpc"}
 
 // Where the window would ask which driver file to open, the command line wants --config.
 void RefuseSeveralDriverFiles(const std::array<std::string, 3>& Paths) {
+  const std::array<bool, 3> Exists = TTabletSession::DriverFilesPresent();
   std::string Names;
-  int Found = 0;
   for (std::size_t I = 0; I < Paths.size(); ++I)
-    if (FileExists(Paths[I])) {
+    if (Exists[I])
       Names += (Names.empty() ? "" : ", ") + ExtractFileName(Paths[I]) + " (--config " + ConfigNames[I] + ")";
-      ++Found;
-    }
-  if (Found > 1)
+  if (std::count(Exists.begin(), Exists.end(), true) > 1)
     throw TUsageError("several driver files exist: " + Names + "; choose one with --config");
 }
 

@@ -53,19 +53,22 @@ TLoadResult TTabletSession::LoadFile(const std::string& Candidate) {
 }
 
 // The last of the driver's files that exists, unless the user picks another.
-std::string TTabletSession::FindDriverFile() {
+std::array<bool, 3> TTabletSession::DriverFilesPresent() {
   const std::array<std::string, 3> DriverPaths = DriverPreferencePaths();
   std::array<bool, 3> Exists{};
-  std::string Found;
-  int Count = 0;
-  for (std::size_t I = 0; I < DriverPaths.size(); ++I) {
+  for (std::size_t I = 0; I < DriverPaths.size(); ++I)
     Exists[I] = FileExists(DriverPaths[I]);
-    if (Exists[I]) {
+  return Exists;
+}
+
+std::string TTabletSession::FindDriverFile() {
+  const std::array<std::string, 3> DriverPaths = DriverPreferencePaths();
+  const std::array<bool, 3> Exists = DriverFilesPresent();
+  std::string Found;
+  for (std::size_t I = 0; I < DriverPaths.size(); ++I)
+    if (Exists[I])
       Found = DriverPaths[I];
-      ++Count;
-    }
-  }
-  if (Count > 1 && Seams.ChooseDriverFile) {
+  if (std::count(Exists.begin(), Exists.end(), true) > 1 && Seams.ChooseDriverFile) {
     const std::optional<int> Choice = Seams.ChooseDriverFile(Exists);
     if (Choice && *Choice >= 1 && *Choice <= 3)
       Found = DriverPaths[static_cast<std::size_t>(*Choice - 1)];

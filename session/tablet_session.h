@@ -11,6 +11,7 @@
 #include "tt_typedef.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,10 @@ public:
   TLoadResult Load(TLoadMode Mode);
   // Told when a read leaves no file open, before anything about it is shown.
   void SetFileClosedListener(std::function<void()> Listener) { ClosedListener = std::move(Listener); }
+  // Which of the driver's three files exist, in the order of
+  // DriverPreferencePaths(). With more than one, FindDriverFile asks the
+  // desktop's chooser; a caller without one decides for itself.
+  static std::array<bool, 3> DriverFilesPresent();
   // The file at Path (UTF-8), as if picked in the open-file dialog.
   TLoadResult LoadFile(const std::string& Path);
   const TLoadResult& LastLoad() const { return Last; }
