@@ -84,9 +84,9 @@ void TTabletForm::PMRedoClick() {
 // The curve a step changed may belong to another tablet or application: it is
 // selected, so the user sees what came back.
 void TTabletForm::ShowCurveOf(std::size_t Index) {
-  const APen Pens = Session.Pens();
+  const APen& Pens = Session.Pens();
   if (Index < Pens.size() && static_cast<std::int32_t>(Index) != Session.SelectedPen()) {
-    const ATabletInfo Tablets = Session.Tablets();
+    const ATabletInfo& Tablets = Session.Tablets();
     for (std::size_t Tablet = 0; Tablet < Tablets.size(); ++Tablet) {
       if (Tablets[Tablet].TabletIndex == Pens[Index].TabletIndex &&
           Session.SelectedTablet() != static_cast<std::int32_t>(Tablet)) {

@@ -45,7 +45,7 @@ void TTabletForm::ShowLoad(const TLoadResult& Result) {
     Graph->SetPenArray(Session.Pens());
     ResetHistory();
     CBoxTablet->clear();
-    const ATabletInfo Tablets = Session.Tablets();
+    const ATabletInfo& Tablets = Session.Tablets();
     for (const TabletInfo& Tablet : Tablets)
       CBoxTablet->addItem(QString::fromStdString(Tablet.TabletName));
     if (!Tablets.empty())

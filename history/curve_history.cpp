@@ -53,7 +53,7 @@ protected:
 // A keyboard step, which takes in the next one on the same handle.
 class TKeyStep : public TCurveStep {
 public:
-  TKeyStep(int Handle, TCurveChange Change, TReplay Replay, TCurveHistory::TShowCurve Show)
+  TKeyStep(int Handle, const TCurveChange& Change, TReplay Replay, TCurveHistory::TShowCurve Show)
       : TCurveStep(QString::fromStdString(KeyMoveName(Handle)), Change.Index, {Change}, std::move(Replay),
                    std::move(Show)),
         Handle(Handle) {}

@@ -181,11 +181,11 @@ void TTabletSession::SelectEntry(std::int32_t Entry) {
 
 std::vector<TCurveListEntry> TTabletSession::EntriesOf(std::int32_t TabletEntry) const {
   std::vector<TCurveListEntry> Result;
-  const ATabletInfo TabletList = Tablets();
+  const ATabletInfo& TabletList = Tablets();
   if (TabletEntry < 0 || static_cast<std::size_t>(TabletEntry) >= TabletList.size())
     return Result;
   const std::int32_t TabletIndex = TabletList[static_cast<std::size_t>(TabletEntry)].TabletIndex;
-  const AAppInfo AppList = Apps();
+  const AAppInfo& AppList = Apps();
   // Each entry remembers the record it was built from, so that an application
   // listed twice, or a curve without an application, never shifts the pairing.
   for (std::size_t PenIndex = 0; PenIndex < CurvePens.size(); ++PenIndex) {

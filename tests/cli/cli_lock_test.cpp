@@ -37,8 +37,7 @@ QStringList SaveArguments(const TCurveSet& Set) {
 std::vector<Pen> PensOf(const std::string& Path) {
   TXMLHandler Reader(Path);
   EXPECT_TRUE(Reader.IsLoaded()) << Path;
-  const APen Pens = Reader.GetPens();
-  return {Pens.begin(), Pens.end()};
+  return Reader.GetPens();
 }
 
 // The pens of Path with the values of Changes put in.

@@ -75,11 +75,12 @@ protected:
   }
 
   // A Windows console program's text ends its lines with "\r\n"; the tests compare lines.
-  static std::string UnixLines(QByteArray Text) {
+  static std::string UnixLines(const QByteArray& Text) {
 #ifdef _WIN32
-    Text.replace("\r\n", "\n");
-#endif
+    return QByteArray(Text).replace("\r\n", "\n").toStdString();
+#else
     return Text.toStdString();
+#endif
   }
 
   // The timestamped backups a write made beside the program (Tablet_mm-dd-yyyy_hh-nn-ss.bak).

@@ -55,8 +55,9 @@ using TDifferences = std::map<std::string, std::pair<std::string, std::string>>;
 
 // The three elements of a curve's settings in TwoTabletPreferences, by the
 // tablet, the entry within it and the pen end, with their texts before and after.
-TDifferences CurveElements(int Tablet, int Entry, bool Eraser, std::pair<std::string, std::string> Upper,
-                           std::pair<std::string, std::string> Lower, std::pair<std::string, std::string> Points) {
+TDifferences CurveElements(int Tablet, int Entry, bool Eraser, const std::pair<std::string, std::string>& Upper,
+                           const std::pair<std::string, std::string>& Lower,
+                           const std::pair<std::string, std::string>& Points) {
   const std::string Settings = "/TabletArray#1/Tablet" + std::to_string(Tablet) + "#" + std::to_string(Tablet) +
                                "/TabletTransducerArray#1/Entry#" + std::to_string(Entry) +
                                (Eraser ? "/TransducerEraserSettings#2" : "/TransducerTipButtonSettings#1");

@@ -97,7 +97,7 @@ protected:
 
   // The window's curves as they are now, copied.
   std::vector<Pen> Curves() const {
-    const APen Array = Form->GetGraph()->GetPenArray();
+    const APen& Array = Form->GetGraph()->GetPenArray();
     return {Array.begin(), Array.end()};
   }
 

@@ -124,8 +124,7 @@ public:
 std::vector<Pen> PensIn(const std::string& Path) {
   TXMLHandler Reader(Path);
   EXPECT_TRUE(Reader.IsLoaded()) << Path;
-  const APen Pens = Reader.GetPens();
-  return {Pens.begin(), Pens.end()};
+  return Reader.GetPens();
 }
 
 std::set<std::string> NamesIn(const std::string& Folder) {
@@ -202,8 +201,7 @@ protected:
   }
 
   std::vector<Pen> GraphPens() const {
-    const APen Pens = Form->GetGraph()->GetPenArray();
-    return {Pens.begin(), Pens.end()};
+    return Form->GetGraph()->GetPenArray();
   }
 
   std::string TimestampedBackup() const { return Temp.File("program/Backup/Tablet_01-05-2017_09-03-07.bak"); }

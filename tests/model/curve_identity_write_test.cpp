@@ -43,8 +43,7 @@ void SetCurve(Pen& Record, const TCurveEntry& Curve) {
 std::vector<Pen> PensOf(const std::string& Path) {
   const TXMLHandler Reader(Path);
   EXPECT_TRUE(Reader.IsLoaded()) << Path;
-  APen Pens = Reader.GetPens();
-  return {Pens.begin(), Pens.end()};
+  return Reader.GetPens();
 }
 
 struct TIdentityCase {

@@ -80,13 +80,11 @@ protected:
   static std::vector<Pen> PensIn(const std::string& Path) {
     TXMLHandler Reader(Path);
     EXPECT_TRUE(Reader.IsLoaded()) << Path;
-    const APen Pens = Reader.GetPens();
-    return {Pens.begin(), Pens.end()};
+    return Reader.GetPens();
   }
 
   std::vector<Pen> SessionPens() const {
-    const APen Pens = Session->Pens();
-    return {Pens.begin(), Pens.end()};
+    return Session->Pens();
   }
 
   TTempFolder Temp;
