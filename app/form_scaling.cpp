@@ -39,7 +39,8 @@ void ScaleControlFromDpi(QWidget* Control, int FromDpi, TScreenDpi Screen) {
   }
   if (auto* Button = qobject_cast<QAbstractButton*>(Control); Button && !Button->icon().isNull()) {
     const QSize Icon = Button->iconSize();
-    Button->setIconSize({ScaleFromDpi(Icon.width(), Screen.X, FromDpi), ScaleFromDpi(Icon.height(), Screen.Y, FromDpi)});
+    Button->setIconSize(
+        {ScaleFromDpi(Icon.width(), Screen.X, FromDpi), ScaleFromDpi(Icon.height(), Screen.Y, FromDpi)});
   }
   const bool FixedSize = Control->minimumSize() == Control->maximumSize();
   if (FixedSize)

@@ -2,9 +2,9 @@
 // questions, and notices and progress go to the error stream as plain lines.
 #pragma once
 
+#include "desktop_seams.h"
 #include "pause.h"
 #include "prompts.h"
-#include "desktop_seams.h"
 
 #include <ostream>
 

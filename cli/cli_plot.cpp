@@ -25,11 +25,14 @@ QByteArray SvgHolding(const QByteArray& Png, QSize Size) {
   const QByteArray Height = QByteArray::number(Size.height());
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\""
-         " version=\"1.2\" baseProfile=\"tiny\" width=\"" + Width + "\" height=\"" + Height +
-         "\" viewBox=\"0 0 " + Width + " " + Height + "\">\n"
+         " version=\"1.2\" baseProfile=\"tiny\" width=\"" +
+         Width + "\" height=\"" + Height + "\" viewBox=\"0 0 " + Width + " " + Height +
+         "\">\n"
          "<title>Pressure curve</title>\n"
-         "<image x=\"0\" y=\"0\" width=\"" + Width + "\" height=\"" + Height +
-         "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," + Png.toBase64() + "\"/>\n"
+         "<image x=\"0\" y=\"0\" width=\"" +
+         Width + "\" height=\"" + Height + "\" preserveAspectRatio=\"none\" xlink:href=\"data:image/png;base64," +
+         Png.toBase64() +
+         "\"/>\n"
          "</svg>\n";
 }
 

@@ -1,8 +1,8 @@
 #include "desktop.h"
 
-#include "qt_prompts.h"
 #include "desktop_url_opener.h"
 #include "process_runner.h"
+#include "qt_prompts.h"
 #include "thread_pause.h"
 
 TDesktop RealDesktop() {

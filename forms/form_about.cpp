@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QLabel>
-#include <QPalette>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QUrl>
 
 namespace {

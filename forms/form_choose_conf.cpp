@@ -4,8 +4,7 @@
 
 #include <QPushButton>
 
-TFormChoose::TFormChoose(QWidget* Parent)
-    : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TFormChoose::TFormChoose(QWidget* Parent) : QDialog(Parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("FormChoose"));
   setWindowTitle(QStringLiteral("Choose Default Config - (multiple files present)"));
   setFont(FormFont());

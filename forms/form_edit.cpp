@@ -1,8 +1,8 @@
 #include "form_edit.h"
 
+#include "curve_values.h"
 #include "error_report.h"
 #include "form_layout.h"
-#include "curve_values.h"
 #include "prompts.h"
 
 #include <QLineEdit>
@@ -27,9 +27,9 @@ TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
   setFont(FormFont());
   setFixedSize(393, 159);
 
-  for (const auto& [Name, Caption, Left] : {std::tuple{"LabelPoint", "Point", 16}, std::tuple{"LabelForce", "Force", 80},
-                                             std::tuple{"LabelOpacity", "Opacity", 152},
-                                             std::tuple{"LabelThreshold", "Pressure threshold", 264}}) {
+  for (const auto& [Name, Caption, Left] :
+       {std::tuple{"LabelPoint", "Point", 16}, std::tuple{"LabelForce", "Force", 80},
+        std::tuple{"LabelOpacity", "Opacity", 152}, std::tuple{"LabelThreshold", "Pressure threshold", 264}}) {
     QLabel* Heading = PlaceLabel(this, QString::fromLatin1(Name), QString::fromLatin1(Caption), Left, 16);
     Heading->setFont(Bold(FormFont()));
     Heading->adjustSize();

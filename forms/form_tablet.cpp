@@ -52,8 +52,8 @@ std::string SettingsFilePath() {
   return ProgramFolder() + "Quillmere.ini";
 }
 
-QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QString& Glyph, const QString& Hint,
-                              int Left, int Top) {
+QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QString& Glyph, const QString& Hint, int Left,
+                              int Top) {
   auto* Button = new QToolButton(Parent);
   Button->setObjectName(Name);
   Button->setGeometry(Left, Top, 32, 32);
@@ -113,8 +113,8 @@ QAction* AddCheckItem(QMenu* Menu, const QString& Name, const QString& Caption) 
 
 // The session shows its progress and asks for a driver file through this window.
 static TDesktop WithWindow(TDesktop Desktop, TTabletForm* Form,
-                    std::unique_ptr<TProgress> (TTabletForm::*Progress)(const QString&, const QString&),
-                    std::optional<int> (TTabletForm::*Choose)(const std::array<bool, 3>&)) {
+                           std::unique_ptr<TProgress> (TTabletForm::*Progress)(const QString&, const QString&),
+                           std::optional<int> (TTabletForm::*Choose)(const std::array<bool, 3>&)) {
   Desktop.Progress = [Form, Progress](const QString& Caption, const QString& Step) {
     return (Form->*Progress)(Caption, Step);
   };
@@ -142,13 +142,14 @@ TTabletForm::~TTabletForm() {
 }
 
 void TTabletForm::CreateComponents() {
-  BtOpen = PlaceSpeedButton(this, QStringLiteral("BtOpen"), QStringLiteral("folder"), QStringLiteral("Open file"), 8, 16);
+  BtOpen =
+      PlaceSpeedButton(this, QStringLiteral("BtOpen"), QStringLiteral("folder"), QStringLiteral("Open file"), 8, 16);
   BtOpenFIle = PlaceSpeedButton(this, QStringLiteral("BtOpenFIle"), QStringLiteral("folder_system"),
                                 QStringLiteral("Open system file"), 48, 16);
   BtSaveFileM = PlaceSpeedButton(this, QStringLiteral("BtSaveFileM"), QStringLiteral("diskette"),
                                  QStringLiteral("Save file"), 88, 16);
-  BtSettings = PlaceSpeedButton(this, QStringLiteral("BtSettings"), QStringLiteral("gear"), QStringLiteral("Settings"),
-                                128, 16);
+  BtSettings =
+      PlaceSpeedButton(this, QStringLiteral("BtSettings"), QStringLiteral("gear"), QStringLiteral("Settings"), 128, 16);
   BtAdvSettings = PlaceSpeedButton(this, QStringLiteral("BtAdvSettings"), QStringLiteral("curve"),
                                    QStringLiteral("Graph settings"), 168, 16);
 
@@ -185,8 +186,8 @@ void TTabletForm::CreateComponents() {
   Image->setGeometry(8, 0, 500, 500);
   Image_Right = PlacePicture(Client, QStringLiteral("Image_Right"), QStringLiteral("axis_force"), {508, 0, 25, 500},
                              QStringLiteral("Force"), true);
-  Image_Bottom = PlacePicture(Client, QStringLiteral("Image_Bottom"), QStringLiteral("axis_opacity"),
-                              {8, 500, 500, 25}, QStringLiteral("Opacity"), true);
+  Image_Bottom = PlacePicture(Client, QStringLiteral("Image_Bottom"), QStringLiteral("axis_opacity"), {8, 500, 500, 25},
+                              QStringLiteral("Opacity"), true);
   Image3 = PlacePicture(Client, QStringLiteral("Image3"), QString(), {508, 500, 25, 25}, QString(), false);
 
   LabelPt = PlaceLabel(Client, QStringLiteral("LabelPt"), QStringLiteral("Point"), 24, 0);
@@ -235,7 +236,8 @@ void TTabletForm::CreateMenus() {
   PNSettings = PopupPenSettings->addMenu(QStringLiteral("Graph Settings"));
   PNSettings->setObjectName(QStringLiteral("PNSettings"));
   PNMMaintain = AddCheckItem(PNSettings, QStringLiteral("PNMMaintain"), QStringLiteral("Maintain linear curve"));
-  PNMRestrict = AddCheckItem(PNSettings, QStringLiteral("PNMRestrict"), QStringLiteral("Restict control point movement"));
+  PNMRestrict =
+      AddCheckItem(PNSettings, QStringLiteral("PNMRestrict"), QStringLiteral("Restict control point movement"));
   PNMDisable =
       AddCheckItem(PNSettings, QStringLiteral("PNMDisable"), QStringLiteral("Disable editing of threshold points"));
   PopupPenSettings->addSeparator();

@@ -12,10 +12,10 @@
 #include <QAction>
 #include <QComboBox>
 
-#include <algorithm>
 #include <QKeySequence>
 #include <QMenu>
 #include <QUndoStack>
+#include <algorithm>
 
 namespace {
 

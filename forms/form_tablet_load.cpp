@@ -9,9 +9,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QMenu>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>

@@ -55,8 +55,8 @@ void TGraphImage::paintEvent(QPaintEvent* Event) {
 }
 
 void TGraphImage::keyPressEvent(QKeyEvent* Event) {
-  const bool MenuKey = Event->key() == Qt::Key_Menu ||
-                       (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier);
+  const bool MenuKey =
+      Event->key() == Qt::Key_Menu || (Event->key() == Qt::Key_F10 && Event->modifiers() == Qt::ShiftModifier);
   if (MenuKey) {
     // A desktop that turns the key into a context-menu event has opened the
     // menu already, and the key then goes to the menu rather than here.

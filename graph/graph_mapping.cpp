@@ -81,8 +81,8 @@ TCurvePolyline CurvePolyline(QPoint Lower, QPoint Middle, QPoint Upper) {
   // t is kept in double precision; its 26th value lies just above 1 and ends
   // the loop, so 25 samples fill the places between the two end points.
   for (double T = 0.0; T < 1.0 && Count < CurveVertexCount - 1; T = double(0.04L + T))
-    Vertices[Count++] = QPoint(Sample(T, Lower.x(), Middle.x(), Upper.x()),
-                               Sample(T, Lower.y(), Middle.y(), Upper.y()));
+    Vertices[Count++] =
+        QPoint(Sample(T, Lower.x(), Middle.x(), Upper.x()), Sample(T, Lower.y(), Middle.y(), Upper.y()));
   Vertices[Count] = Upper;
   return Vertices;
 }

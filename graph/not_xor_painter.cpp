@@ -111,8 +111,7 @@ private:
 // Such a stretch covers one interval of each row it reaches: every point of
 // it within reach of a row lies above or below a covered stretch of that row,
 // and these stretches join up.
-void AddMonotoneStretch(const QPoint* Vertices, std::size_t Count, const QRect& Clip,
-                        std::vector<TPixelSpan>& Spans) {
+void AddMonotoneStretch(const QPoint* Vertices, std::size_t Count, const QRect& Clip, std::vector<TPixelSpan>& Spans) {
   int Top = Vertices[0].y(), Bottom = Vertices[0].y();
   for (std::size_t i = 1; i < Count; ++i) {
     Top = std::min(Top, Vertices[i].y());

@@ -71,7 +71,7 @@ void TDrawClass::ShowPen(std::int32_t Index) {
   const bool Valid = Index >= 0 && std::size_t(Index) < Pens.size();
   Shown = Valid ? std::optional<Pen>(Pens[std::size_t(Index)]) : std::nullopt;
   ShownSaved = Valid && std::size_t(Index) < SavedCurves.size() ? std::optional<Pen>(SavedCurves[std::size_t(Index)])
-                                                                 : std::nullopt;
+                                                                : std::nullopt;
   if (Shown) {
     PointPx[0] = QPoint(ValueToX(Shown->P1X), ValueToY(Shown->P1Y));
     PointPx[1] = QPoint(ValueToX(Shown->P2X), ValueToY(Shown->P2Y));

@@ -89,11 +89,20 @@ bool TDrawClass::KeyDown(int Key, Qt::KeyboardModifiers Shift) {
   const int Step = Shift & Qt::ShiftModifier ? LargeStep : 1;
   QPoint Move;
   switch (Key) {
-  case Qt::Key_Left: Move = {-Step, 0}; break;
-  case Qt::Key_Right: Move = {Step, 0}; break;
-  case Qt::Key_Up: Move = {0, -Step}; break;
-  case Qt::Key_Down: Move = {0, Step}; break;
-  default: return false;
+  case Qt::Key_Left:
+    Move = {-Step, 0};
+    break;
+  case Qt::Key_Right:
+    Move = {Step, 0};
+    break;
+  case Qt::Key_Up:
+    Move = {0, -Step};
+    break;
+  case Qt::Key_Down:
+    Move = {0, Step};
+    break;
+  default:
+    return false;
   }
   const QPoint To = HandlePx(FocusHandle) + Move;
   DragStep(FocusHandle, To.x(), To.y());

@@ -125,8 +125,7 @@ void TCurveHistory::RecordKeyStep(int Handle, TCurveChange Change) {
   if (Change.Before == Change.After)
     return;
   Steps->push(new TKeyStep(
-      Handle, std::move(Change), [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); },
-      Show));
+      Handle, std::move(Change), [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }, Show));
 }
 
 TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {

@@ -154,9 +154,12 @@ std::string WriteCurveFileText(const TCurveFile& Curve) {
   for (std::size_t I = 0; I < Curve.Values.size(); ++I)
     Values[std::string(CurveValueNames[I])] = Curve.Values[I];
   const TJson Document = {
-      {"format", CurveFileFormat},          {"version", CurveFileVersion},
-      {"name", Curve.Name},                 {"application", Curve.ApplicationName},
-      {"button", Curve.ButtonName},         {"resolution", Curve.PressureResolution},
+      {"format", CurveFileFormat},
+      {"version", CurveFileVersion},
+      {"name", Curve.Name},
+      {"application", Curve.ApplicationName},
+      {"button", Curve.ButtonName},
+      {"resolution", Curve.PressureResolution},
       {"curve", Values},
   };
   // Texts that are not UTF-8 are written with replacement characters rather than refused.

@@ -18,11 +18,11 @@ inline constexpr std::array<std::string_view, 8> CurveValueNames = {"P1X", "P1Y"
                                                                     "P3X", "P3Y", "UPPER", "LOWER"};
 
 struct TCurveFile {
-  std::string Name;                        // free text, UTF-8
-  std::string ButtonName;                  // where the curve came from, UTF-8
-  std::string ApplicationName;             // UTF-8
-  std::int32_t PressureResolution = 0;     // the scale of Values
-  std::array<std::int32_t, 8> Values{};    // in the order of CurveFields
+  std::string Name;                     // free text, UTF-8
+  std::string ButtonName;               // where the curve came from, UTF-8
+  std::string ApplicationName;          // UTF-8
+  std::int32_t PressureResolution = 0;  // the scale of Values
+  std::array<std::int32_t, 8> Values{}; // in the order of CurveFields
 
   bool operator==(const TCurveFile&) const = default;
 };
@@ -30,15 +30,15 @@ struct TCurveFile {
 // What a read found: the curve, or the first problem in words.
 struct TCurveFileResult {
   bool Ok = false;
-  std::string Message;   // empty when Ok
-  TCurveFile Curve;      // meaningful only when Ok
+  std::string Message; // empty when Ok
+  TCurveFile Curve;    // meaningful only when Ok
 };
 
 // What an import did to the target record.
 struct TCurveImport {
   bool Ok = false;
-  bool Scaled = false;   // the file's resolution differed from the target's
-  std::string Message;   // why nothing changed, or how the values were scaled; empty otherwise
+  bool Scaled = false; // the file's resolution differed from the target's
+  std::string Message; // why nothing changed, or how the values were scaled; empty otherwise
 };
 
 // The curve of Record, named Name, from the application ApplicationName.

@@ -13,13 +13,20 @@ std::int32_t Softness(TCurvePreset Preset) {
 
 std::string_view CurvePresetName(TCurvePreset Preset) {
   switch (Preset) {
-  case TCurvePreset::Softest: return "Softest";
-  case TCurvePreset::Softer: return "Softer";
-  case TCurvePreset::Soft: return "Soft";
-  case TCurvePreset::Linear: return "Linear";
-  case TCurvePreset::Firm: return "Firm";
-  case TCurvePreset::Firmer: return "Firmer";
-  case TCurvePreset::Firmest: return "Firmest";
+  case TCurvePreset::Softest:
+    return "Softest";
+  case TCurvePreset::Softer:
+    return "Softer";
+  case TCurvePreset::Soft:
+    return "Soft";
+  case TCurvePreset::Linear:
+    return "Linear";
+  case TCurvePreset::Firm:
+    return "Firm";
+  case TCurvePreset::Firmer:
+    return "Firmer";
+  case TCurvePreset::Firmest:
+    return "Firmest";
   }
   return {};
 }

@@ -8,12 +8,12 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <random>
 #include <share.h>
 #include <sys/stat.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -128,7 +128,8 @@ std::wstring Utf8ToWide(const std::string& Text) {
 std::string WideToUtf8(const std::wstring& Text) {
   if (Text.empty())
     return {};
-  const int Length = WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
+  const int Length =
+      WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), nullptr, 0, nullptr, nullptr);
   std::string Result(static_cast<std::size_t>(Length), '\0');
   WideCharToMultiByte(CP_UTF8, 0, Text.data(), static_cast<int>(Text.size()), Result.data(), Length, nullptr, nullptr);
   return Result;
@@ -222,7 +223,8 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   const auto FlushToDisk = [](std::FILE* Open) {
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(Open)))) != 0;
   };
-  FillTemporaryFile(File, Write, FlushToDisk, [&] { DeleteFileW(TempPath.c_str()); }, Path);
+  FillTemporaryFile(
+      File, Write, FlushToDisk, [&] { DeleteFileW(TempPath.c_str()); }, Path);
   const std::wstring Target = Utf8ToWide(Path);
   const DWORD Attributes = GetFileAttributesW(Target.c_str());
   // A folder is never replaced by a file; ReplaceFileW is not trusted to refuse that

@@ -51,7 +51,8 @@ bool TSettingsFile::ReadBool(const std::string& Section, const std::string& Key,
   return Value[0] == '1';
 }
 
-std::string TSettingsFile::ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const {
+std::string TSettingsFile::ReadString(const std::string& Section, const std::string& Key,
+                                      const std::string& Default) const {
   const char* Value = Ini->Data.GetValue(Section.c_str(), Key.c_str(), nullptr);
   return Value ? std::string(Value) : Default;
 }

@@ -11,13 +11,13 @@
 // One pressure curve: a tip or an eraser settings element of one transducer
 // entry of one tablet. Every value is in the driver's pressure units.
 struct Pen {
-  std::string ButtonName;          // UTF-8
+  std::string ButtonName; // UTF-8
   std::int32_t PressureResolution = 0;
-  std::int32_t P1X = 0;            // opacity of the lower control point
-  std::int32_t P1Y = 0;            // force of the lower control point
-  std::int32_t P2X = 0;            // middle control point
+  std::int32_t P1X = 0; // opacity of the lower control point
+  std::int32_t P1Y = 0; // force of the lower control point
+  std::int32_t P2X = 0; // middle control point
   std::int32_t P2Y = 0;
-  std::int32_t P3X = 0;            // upper control point
+  std::int32_t P3X = 0; // upper control point
   std::int32_t P3Y = 0;
   std::int32_t UpperThreshold = 0;
   std::int32_t LowerThreshold = 0;
@@ -35,7 +35,7 @@ inline constexpr std::array<std::int32_t Pen::*, 8> CurveFields = {
     &Pen::P1X, &Pen::P1Y, &Pen::P2X, &Pen::P2Y, &Pen::P3X, &Pen::P3Y, &Pen::UpperThreshold, &Pen::LowerThreshold};
 
 struct TabletInfo {
-  std::string TabletName;          // UTF-8
+  std::string TabletName; // UTF-8
   std::int32_t TabletIndex = 0;
 
   bool operator==(const TabletInfo&) const = default;
@@ -44,7 +44,7 @@ using ATabletInfo = std::vector<TabletInfo>;
 
 struct TAppInfo {
   std::int32_t ApplicationId = 0;
-  std::string ApplicationName;     // UTF-8
+  std::string ApplicationName; // UTF-8
 
   bool operator==(const TAppInfo&) const = default;
 };

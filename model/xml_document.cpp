@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -119,8 +119,8 @@ std::string WhereInFile(const std::string& Path, std::ptrdiff_t Offset) {
   const TFilePtr File = OpenForReading(Path);
   std::string Head(static_cast<std::size_t>(std::max<std::ptrdiff_t>(Offset, 0)), '\0');
   const bool Read = File && std::fread(Head.data(), 1, Head.size(), File.get()) == Head.size();
-  const bool Wide = Head.find('\0') != std::string::npos ||
-                    (Head.size() >= 2 && static_cast<unsigned char>(Head[0]) >= 0xFE);
+  const bool Wide =
+      Head.find('\0') != std::string::npos || (Head.size() >= 2 && static_cast<unsigned char>(Head[0]) >= 0xFE);
   if (!Read || Wide)
     return "at offset " + std::to_string(Offset);
   const std::size_t LastBreak = Head.rfind('\n');
@@ -194,7 +194,6 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
   return Deepest;
 }
 
-
 int ElementDepth(const pugi::xml_document& Document) {
   class TDepthWalker : public pugi::xml_tree_walker {
   public:
@@ -244,13 +243,13 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path,
   const pugi::xml_parse_result Parsed = Document->load_buffer_inplace_own(Buffer, Size, Options, pugi::encoding_auto);
   if (!Parsed)
     return Fail(TReadStatus::NotWellFormed, "The file is not well-formed XML: " + std::string(Parsed.description()) +
-                                                 " " + WhereInFile(Path, Parsed.offset) + ".");
+                                                " " + WhereInFile(Path, Parsed.offset) + ".");
   if (LookForBlanks || CheckDepth) {
     TTidyWalker Tidy(LookForBlanks);
     Document->traverse(Tidy);
     if (Tidy.TooDeep)
-      return Fail(TReadStatus::TooDeep,
-                  "The file nests deeper than " + std::to_string(MaxNestingDepth) + " levels, more than a preference file does.");
+      return Fail(TReadStatus::TooDeep, "The file nests deeper than " + std::to_string(MaxNestingDepth) +
+                                            " levels, more than a preference file does.");
     for (pugi::xml_node& Blank : Tidy.Blanks)
       Blank.parent().remove_child(Blank);
   }

@@ -9,8 +9,8 @@
 #include <vector>
 
 // The Wacom tablet services, in the order they are stopped and started.
-inline constexpr std::array<const char*, 3> TabletServiceNames = {
-    "WTabletServicePro", "WTabletServiceCon", "WTabletServiceISD"};
+inline constexpr std::array<const char*, 3> TabletServiceNames = {"WTabletServicePro", "WTabletServiceCon",
+                                                                  "WTabletServiceISD"};
 
 // Each sends its request to every tablet service in order. A failed connection
 // leaves as an error; a failure that concerns one service is absorbed. Stopping

@@ -16,7 +16,8 @@ namespace {
 std::wstring ToWide(const std::string& Utf8) {
   if (Utf8.empty())
     return {};
-  const int Length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
+  const int Length =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, Utf8.data(), static_cast<int>(Utf8.size()), nullptr, 0);
   if (Length <= 0)
     ThrowLastError("MultiByteToWideChar", Utf8);
   std::wstring Wide(static_cast<std::size_t>(Length), L'\0');

@@ -17,7 +17,7 @@ QString PreferenceLockPath(const std::string& Path) {
 #endif
   const QByteArray Hash = QCryptographicHash::hash(Absolute.toUtf8(), QCryptographicHash::Sha256).toHex();
   return QDir(Folder).filePath(QStringLiteral("quillmere-write-") + QString::fromLatin1(Hash.left(32)) +
-                                         QStringLiteral(".lock"));
+                               QStringLiteral(".lock"));
 }
 
 TPreferenceLock::TPreferenceLock(const std::string& Path) : Path(Path), Lock(PreferenceLockPath(Path)) {

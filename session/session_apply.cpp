@@ -118,8 +118,8 @@ bool TTabletSession::TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>&
   return Lock.TryLock(Seams.WriteLockWait);
 }
 
-bool TTabletSession::LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
-                                    const QString& Caption, TCommandResult& Result) const {
+bool TTabletSession::LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption,
+                                    TCommandResult& Result) const {
   if (TakeLock(Lock, Progress, Caption))
     return true;
   Progress.reset();
@@ -211,10 +211,12 @@ TCommandResult TTabletSession::Apply() {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
   const QString Caption = QStringLiteral("Apply changes");
-  if (!Seams.Prompts->Confirm(Caption,
-                              QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
+  if (!Seams.Prompts->Confirm(
+          Caption, QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
     return Ended(TCommandStatus::Declined);
-  return WriteWithServicesStopped({Caption, QStringLiteral("Saving new settings..."), QStringLiteral("Changes applied..."),
+  return WriteWithServicesStopped({Caption,
+                                   QStringLiteral("Saving new settings..."),
+                                   QStringLiteral("Changes applied..."),
                                    QStringLiteral("Unable to write new preference file..."),
                                    [this](TCommandResult& Result) {
                                      SaveCurvesToFile(Result);
@@ -297,25 +299,25 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
     return Ended(TCommandStatus::Declined);
 
   bool Restored = false;
-  TCommandResult Result = WriteWithServicesStopped(
-      {Caption, QStringLiteral("Restoring settings..."), QStringLiteral("Backup restored..."),
-       QStringLiteral("Unable to restore backup..."),
-       [&](TCommandResult&) {
-         FileHandler->LoadFrom(BackupPointPath());
-         if (!FileHandler->IsLoaded()) {
-           // An unreadable backup point: the handler goes back to the open file.
-           FileHandler->Reload();
-           return QStringLiteral("Unable to restore backup...");
-         }
-         FileHandler->Save();
-         Restored = true;
-         return QString();
-       },
-       [&] {
-         // The open file's own content, so the caller goes on with what is on disk.
-         Restored = false;
-         FileHandler->Reload();
-       }});
+  TCommandResult Result =
+      WriteWithServicesStopped({Caption, QStringLiteral("Restoring settings..."), QStringLiteral("Backup restored..."),
+                                QStringLiteral("Unable to restore backup..."),
+                                [&](TCommandResult&) {
+                                  FileHandler->LoadFrom(BackupPointPath());
+                                  if (!FileHandler->IsLoaded()) {
+                                    // An unreadable backup point: the handler goes back to the open file.
+                                    FileHandler->Reload();
+                                    return QStringLiteral("Unable to restore backup...");
+                                  }
+                                  FileHandler->Save();
+                                  Restored = true;
+                                  return QString();
+                                },
+                                [&] {
+                                  // The open file's own content, so the caller goes on with what is on disk.
+                                  Restored = false;
+                                  FileHandler->Reload();
+                                }});
   if (Restored)
     Result.Reloaded = Load(TLoadMode::ReloadCurrent);
   return Result;

@@ -133,8 +133,8 @@ private:
       const std::string Arg = std::string("/").append(std::to_string(Size));
       const double Parse = Get(Times, "BareParse" + Arg), Read = Get(Times, "HandlerRead" + Arg);
       const double ParseSave = Get(Times, "BareParseSave" + Arg), Write = Get(Times, "HandlerWriteCurvesSave" + Arg);
-      std::printf("%3d MB %10.2f %10.2f %7.2f %15.2f %15.2f %7.2f\n", Size, Parse, Read, Read / Parse, ParseSave,
-                  Write, Write / ParseSave);
+      std::printf("%3d MB %10.2f %10.2f %7.2f %15.2f %15.2f %7.2f\n", Size, Parse, Read, Read / Parse, ParseSave, Write,
+                  Write / ParseSave);
     }
   }
 

@@ -51,8 +51,7 @@ void Settings(TBuilder& B, int Depth, const char* Tag, const char* Button, int R
 
 void Transducer(TBuilder& B, int Index, int Application, int Resolution, std::mt19937& Random) {
   const int Depth = 4;
-  B.Line(Depth, "<Transducer" + Num(Index) + " Kind=\"Pro Pen\" SerialNumber=\"0x" + Num(Random() % 100000000) +
-                    "\">");
+  B.Line(Depth, "<Transducer" + Num(Index) + " Kind=\"Pro Pen\" SerialNumber=\"0x" + Num(Random() % 100000000) + "\">");
   B.Value(Depth + 1, "TransducerName", "string", "Pro Pen");
   B.Value(Depth + 1, "TransducerType", "integer", "2050");
   B.Value(Depth + 1, "ApplicationAssociated", "integer", Num(Application));
@@ -79,9 +78,10 @@ void Tablet(TBuilder& B, int Index, std::mt19937& Random) {
   B.Line(3, "</MappingArray>");
   B.Line(3, "<ExpressKeyArray>");
   for (int Key = 0; Key < 8; ++Key)
-    B.Line(4, "<ExpressKey" + Num(Key) + " Side=\"left\"><KeyFunction type=\"integer\">5</KeyFunction>"
-                                        "<Keystroke type=\"string\">Ctrl+" + std::string(1, static_cast<char>('A' + Key)) +
-                  "</Keystroke></ExpressKey" + Num(Key) + ">");
+    B.Line(4, "<ExpressKey" + Num(Key) +
+                  " Side=\"left\"><KeyFunction type=\"integer\">5</KeyFunction>"
+                  "<Keystroke type=\"string\">Ctrl+" +
+                  std::string(1, static_cast<char>('A' + Key)) + "</Keystroke></ExpressKey" + Num(Key) + ">");
   B.Line(3, "</ExpressKeyArray>");
   B.Line(3, "<TabletTransducerArray>");
   for (int Application = 0; Application < ApplicationCount; ++Application)

@@ -1,6 +1,6 @@
-#include "form_part.h"
-#include "form_choose_conf.h"
 #include "form_scaling.h"
+#include "form_choose_conf.h"
+#include "form_part.h"
 #include "form_tablet.h"
 #include "graph_image.h"
 #include "program_folder.h"
@@ -19,10 +19,10 @@ TEST(FormScaling, RoundsHalvesAwayFromZero) {
            {757, 144, 1136}, // 1135.5
            {591, 144, 887},  // 886.5
            {500, 144, 750},
-           {338, 120, 423},  // 422.5
-           {105, 120, 131},  // 131.25
-           {33, 120, 41},    // 41.25
-           {-3, 144, -5},    // -4.5
+           {338, 120, 423}, // 422.5
+           {105, 120, 131}, // 131.25
+           {33, 120, 41},   // 41.25
+           {-3, 144, -5},   // -4.5
            {0, 120, 0},
        }) {
     SCOPED_TRACE(testing::Message() << C.Value << " at " << C.Dpi);

@@ -1,25 +1,25 @@
 // The windows at the resolution CTest gives the screen (--screen-dpi 96, 120, 144
 // and 192): where the dialogs appear, and what the scaled controls show.
-#include "form_part.h"
 #include "form_about.h"
 #include "form_choose_conf.h"
 #include "form_edit.h"
+#include "form_part.h"
 #include "form_scaling.h"
 #include "form_tablet.h"
 #include "graph_image.h"
 #include "program_folder.h"
 #include "temp_folder.h"
-#include "under_wine.h"
 #include "ui_draw.h"
+#include "under_wine.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QPushButton>
-#include <QToolButton>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -76,8 +76,8 @@ TEST_F(ScaledWindows, EveryDialogOpensCentredOnTheScreen) {
     QDialog* Dialog;
     QSize Designed;
   };
-  for (const Case& C : {Case{FormChoose.get(), {338, 49}}, Case{FormEdit.get(), {393, 159}},
-                        Case{AboutBox.get(), {366, 135}}}) {
+  for (const Case& C :
+       {Case{FormChoose.get(), {338, 49}}, Case{FormEdit.get(), {393, 159}}, Case{AboutBox.get(), {366, 135}}}) {
     QDialog* Dialog = C.Dialog;
     SCOPED_TRACE(Dialog->objectName().toStdString());
     Dialog->show();
@@ -97,7 +97,8 @@ TEST_F(ScaledWindows, AxisPicturesFillTheirControls) {
     QLabel* Picture;
     bool Across;
   };
-  for (const Case& C : {Case{Part<QLabel>(*TabletForm, "Image_Bottom"), true}, Case{Part<QLabel>(*TabletForm, "Image_Right"), false}}) {
+  for (const Case& C :
+       {Case{Part<QLabel>(*TabletForm, "Image_Bottom"), true}, Case{Part<QLabel>(*TabletForm, "Image_Right"), false}}) {
     SCOPED_TRACE(C.Picture->objectName().toStdString());
     const QSize Size = C.Picture->size();
     const QImage Shown = C.Picture->grab().toImage();
@@ -107,8 +108,8 @@ TEST_F(ScaledWindows, AxisPicturesFillTheirControls) {
     const int Length = C.Across ? Size.width() : Size.height();
     int Far = -1;
     for (int I = 0; I < Length; ++I) {
-      const QRgb Colour = (C.Across ? Shown.pixel(I, Size.height() / 2) : Shown.pixel(Size.width() / 2, Length - 1 - I)) &
-                          0xFFFFFFu;
+      const QRgb Colour =
+          (C.Across ? Shown.pixel(I, Size.height() / 2) : Shown.pixel(Size.width() / 2, Length - 1 - I)) & 0xFFFFFFu;
       if (Colour != Background)
         Far = I;
     }
@@ -125,10 +126,12 @@ TEST_F(ScaledWindows, TextsAndGlyphsGrowWithTheirControls) {
     bool Bold;
     int Glyph;
   };
-  for (const Case& C : {Case{TabletForm.get(), 11, false, 0}, Case{Part<QLabel>(*TabletForm, "LabelPY"), 11, false, 0},
-                        Case{Part<QPushButton>(*TabletForm, "BtApply"), 11, true, 24}, Case{Part<QToolButton>(*TabletForm, "BtOpen"), 11, false, 24},
-                        Case{Part<QPushButton>(*TabletForm, "BtReset"), 11, false, 24}, Case{FormEdit->OKButton, 11, true, 0},
-                        Case{AboutBox->Version, 11, true, 0}, Case{FormChoose->WB, 11, false, 0}}) {
+  for (const Case& C :
+       {Case{TabletForm.get(), 11, false, 0}, Case{Part<QLabel>(*TabletForm, "LabelPY"), 11, false, 0},
+        Case{Part<QPushButton>(*TabletForm, "BtApply"), 11, true, 24},
+        Case{Part<QToolButton>(*TabletForm, "BtOpen"), 11, false, 24},
+        Case{Part<QPushButton>(*TabletForm, "BtReset"), 11, false, 24}, Case{FormEdit->OKButton, 11, true, 0},
+        Case{AboutBox->Version, 11, true, 0}, Case{FormChoose->WB, 11, false, 0}}) {
     SCOPED_TRACE(C.Control->objectName().toStdString());
     EXPECT_EQ(C.Control->font().pixelSize(), Scaled(C.FontPixels));
     EXPECT_EQ(C.Control->font().bold(), C.Bold);
@@ -141,8 +144,8 @@ TEST_F(ScaledWindows, TextsAndGlyphsGrowWithTheirControls) {
 // Every label of the four windows shows its text in full, in a font scaled
 // with the window.
 TEST_F(ScaledWindows, EveryLabelShowsItsTextInFull) {
-  for (QWidget* Window : std::initializer_list<QWidget*>{TabletForm.get(), FormChoose.get(), AboutBox.get(),
-                                                         FormEdit.get()}) {
+  for (QWidget* Window :
+       std::initializer_list<QWidget*>{TabletForm.get(), FormChoose.get(), AboutBox.get(), FormEdit.get()}) {
     for (QLabel* Label : Window->findChildren<QLabel*>()) {
       if (Label->text().isEmpty())
         continue;

@@ -19,9 +19,8 @@ struct TFieldOf {
   const char* Edit;
   std::int32_t Pen::*Field;
 };
-const std::vector<TFieldOf> ApplyOrder = {{"P1X", &Pen::P1X}, {"P1Y", &Pen::P1Y},
-                                          {"P2X", &Pen::P2X}, {"P2Y", &Pen::P2Y},
-                                          {"P3X", &Pen::P3X}, {"P3Y", &Pen::P3Y},
+const std::vector<TFieldOf> ApplyOrder = {{"P1X", &Pen::P1X},           {"P1Y", &Pen::P1Y},          {"P2X", &Pen::P2X},
+                                          {"P2Y", &Pen::P2Y},           {"P3X", &Pen::P3X},          {"P3Y", &Pen::P3Y},
                                           {"UT", &Pen::UpperThreshold}, {"LT", &Pen::LowerThreshold}};
 
 class TFormEditTest : public testing::Test {
@@ -51,10 +50,9 @@ TEST_F(TFormEditTest, StandsAsDesigned) {
   EXPECT_EQ(Edit.windowTitle(), "Advanced curve editor");
   EXPECT_EQ(Edit.size(), QSize(393, 159));
   EXPECT_EQ(Edit.minimumSize(), Edit.maximumSize());
-  const std::vector<std::pair<const char*, QPoint>> Edits = {{"P1Y", {80, 40}},  {"P1X", {152, 40}},
-                                                             {"P2Y", {80, 64}},  {"P2X", {152, 64}},
-                                                             {"P3Y", {80, 88}},  {"P3X", {152, 88}},
-                                                             {"LT", {320, 40}}, {"UT", {320, 64}}};
+  const std::vector<std::pair<const char*, QPoint>> Edits = {{"P1Y", {80, 40}},  {"P1X", {152, 40}}, {"P2Y", {80, 64}},
+                                                             {"P2X", {152, 64}}, {"P3Y", {80, 88}},  {"P3X", {152, 88}},
+                                                             {"LT", {320, 40}},  {"UT", {320, 64}}};
   for (const auto& [Name, Place] : Edits) {
     SCOPED_TRACE(Name);
     ASSERT_NE(EditNamed(Name), nullptr);
@@ -100,9 +98,15 @@ TEST_F(TFormEditTest, FillsEachEditFromItsFieldOfTheChosenRecord) {
 }
 
 TEST_F(TFormEditTest, ClampsToTheChosenRecordsResolution) {
-  for (const auto& [Value, Expected] : std::vector<std::pair<std::int32_t, std::int32_t>>{
-           {-5, 0}, {-1, 0}, {0, 0}, {512, 512}, {1023, 1023}, {1024, 1023}, {5000, 1023},
-           {INT32_MIN, 0}, {INT32_MAX, 1023}}) {
+  for (const auto& [Value, Expected] : std::vector<std::pair<std::int32_t, std::int32_t>>{{-5, 0},
+                                                                                          {-1, 0},
+                                                                                          {0, 0},
+                                                                                          {512, 512},
+                                                                                          {1023, 1023},
+                                                                                          {1024, 1023},
+                                                                                          {5000, 1023},
+                                                                                          {INT32_MIN, 0},
+                                                                                          {INT32_MAX, 1023}}) {
     SCOPED_TRACE(Value);
     EXPECT_EQ(Edit.ClampValue(Value), Expected);
   }

@@ -2,13 +2,13 @@
 // APPDATA, ProgramFiles and program folder, for the window tests.
 #pragma once
 
-#include "form_part.h"
 #include "data_class.h"
 #include "environment.h"
 #include "fixed_time.h"
 #include "form_about.h"
 #include "form_choose_conf.h"
 #include "form_edit.h"
+#include "form_part.h"
 #include "form_tablet.h"
 #include "preference_xml.h"
 #include "program_folder.h"

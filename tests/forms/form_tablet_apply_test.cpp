@@ -3,14 +3,14 @@
 // question box, the window after a restore, errors on the application-wide
 // report, and a real program started. The sequences themselves are the
 // session's tests.
-#include "form_part.h"
 #include "application.h"
 #include "data_class_xml.h"
+#include "environment.h"
 #include "form_fixture.h"
+#include "form_part.h"
 #include "modal_driver.h"
 #include "process_runner.h"
 #include "qt_prompts.h"
-#include "environment.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -29,17 +29,37 @@ using TJournal = std::vector<std::string>;
 // The services of the recording manager answer one query "stop pending"
 // before they are stopped, so the wait polls them once.
 const std::string StopAll[] = {"Connect",
-                               "Query WTabletServicePro", "Stop WTabletServicePro",
-                               "Query WTabletServiceCon", "Stop WTabletServiceCon",
-                               "Query WTabletServiceISD", "Stop WTabletServiceISD",
-                               "Disconnect", "Release",
-                               "Connect", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
-                               "Shows Applying changes: Stopping service...", "Wait 50", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
-                               "Disconnect", "Release"};
-const std::string StartAll[] = {"Connect", "Start WTabletServicePro", "Start WTabletServiceCon",
-                                "Start WTabletServiceISD", "Disconnect", "Release",
-                                "Connect", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
-                                "Disconnect", "Release"};
+                               "Query WTabletServicePro",
+                               "Stop WTabletServicePro",
+                               "Query WTabletServiceCon",
+                               "Stop WTabletServiceCon",
+                               "Query WTabletServiceISD",
+                               "Stop WTabletServiceISD",
+                               "Disconnect",
+                               "Release",
+                               "Connect",
+                               "Query WTabletServicePro",
+                               "Query WTabletServiceCon",
+                               "Query WTabletServiceISD",
+                               "Shows Applying changes: Stopping service...",
+                               "Wait 50",
+                               "Query WTabletServicePro",
+                               "Query WTabletServiceCon",
+                               "Query WTabletServiceISD",
+                               "Disconnect",
+                               "Release"};
+const std::string StartAll[] = {"Connect",
+                                "Start WTabletServicePro",
+                                "Start WTabletServiceCon",
+                                "Start WTabletServiceISD",
+                                "Disconnect",
+                                "Release",
+                                "Connect",
+                                "Query WTabletServicePro",
+                                "Query WTabletServiceCon",
+                                "Query WTabletServiceISD",
+                                "Disconnect",
+                                "Release"};
 
 const std::string AskApply =
     "Confirm Apply changes: Apply new settings?\r\n\r\n(Please close all tablet-related applications)";
@@ -200,9 +220,7 @@ protected:
     Form->ComboBoxChange();
   }
 
-  std::vector<Pen> GraphPens() const {
-    return Form->GetGraph()->GetPenArray();
-  }
+  std::vector<Pen> GraphPens() const { return Form->GetGraph()->GetPenArray(); }
 
   std::string TimestampedBackup() const { return Temp.File("program/Backup/Tablet_01-05-2017_09-03-07.bak"); }
 
@@ -232,12 +250,15 @@ const TCommandCase CommandCases[] = {
     {"Apply", false, &TTabletForm::BtApplyClick, TEffect::WritesEdit,
      Steps({{AskApply},
             Stops,
-            {"Shows Applying changes: Creating a backup...",
-             "Pause 300", "Shows Applying changes: Saving new settings...", "Pause 300"},
+            {"Shows Applying changes: Creating a backup...", "Pause 300",
+             "Shows Applying changes: Saving new settings...", "Pause 300"},
             Starts,
             {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Changes applied...",
              "Pause 1200"}})},
-    {"Save", true, &TTabletForm::BtFileSaveClick, TEffect::WritesEdit,
+    {"Save",
+     true,
+     &TTabletForm::BtFileSaveClick,
+     TEffect::WritesEdit,
      {AskSave, "Shows Saving changes...: Saving changes...", "Pause 300", "Shows Saving changes...: Changes saved...",
       "Pause 1200"}},
     {"SaveFileOnADriverFile", false, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}},
@@ -245,12 +266,15 @@ const TCommandCase CommandCases[] = {
     {"Restore", false, &TTabletForm::MenuMBRestoreClick, TEffect::RestoresPoint,
      Steps({{AskRestore},
             Stops,
-            {"Shows Applying changes: Creating a backup...",
-             "Pause 300", "Shows Applying changes: Restoring settings...", "Pause 300"},
+            {"Shows Applying changes: Creating a backup...", "Pause 300",
+             "Shows Applying changes: Restoring settings...", "Pause 300"},
             Starts,
             {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Backup restored...",
              "Pause 1200"}})},
-    {"CreateBackupPoint", false, &TTabletForm::MenuMBCreateClick, TEffect::SavesPoint,
+    {"CreateBackupPoint",
+     false,
+     &TTabletForm::MenuMBCreateClick,
+     TEffect::SavesPoint,
      {AskCreate, "Message Backup point created..."}},
 };
 
@@ -333,8 +357,8 @@ TEST_F(TFormTabletApply, TheProgressWindowIsASmallCentredWindowWithoutBorderIcon
     EXPECT_EQ(Progress->minimumSize(), Progress->maximumSize());
     const Qt::WindowFlags Flags = Progress->windowFlags();
     EXPECT_TRUE(Flags.testFlag(Qt::CustomizeWindowHint));
-    for (Qt::WindowType Icon : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
-                                Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
+    for (Qt::WindowType Icon : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowContextHelpButtonHint})
       EXPECT_FALSE(Flags.testFlag(Icon)) << Icon;
     const QPoint Offset = Progress->geometry().center() - Form->geometry().center();
     EXPECT_LE(Offset.manhattanLength(), 1) << Offset.x() << ", " << Offset.y();
@@ -365,7 +389,8 @@ TEST_F(TFormTabletApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesN
 
   Form->BtApplyClick();
 
-  EXPECT_EQ(Journal, (TJournal{AskApply, "Connect", "Release", "Error Apply changes: Unable to write new preference file..."}));
+  EXPECT_EQ(Journal,
+            (TJournal{AskApply, "Connect", "Release", "Error Apply changes: Unable to write new preference file..."}));
   EXPECT_EQ(TTempFolder::Read(Path), Before);
   EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
   EXPECT_EQ(NamesIn(Temp.File("appdata/WTablet")), std::set<std::string>{"Wacom_Tablet.dat"});
@@ -490,10 +515,12 @@ TEST_F(TFormTabletApply, BackupPointErrorsAreShownByTheCommand) {
     TJournal Expected;
   };
   const TCase Cases[] = {
-      {"Restore refused by the service manager", Part<QAction>(*Form, "MenuMBRestore"),
+      {"Restore refused by the service manager",
+       Part<QAction>(*Form, "MenuMBRestore"),
        [&] { Services.RefuseConnection = true; },
        {AskRestore, "Connect", "Release", "Error Restore preference file: Unable to restore backup..."}},
-      {"Create over a folder", Part<QAction>(*Form, "MenuMBCreate"),
+      {"Create over a folder",
+       Part<QAction>(*Form, "MenuMBCreate"),
        [&] {
          fs::remove(BackupPoint());
          Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");

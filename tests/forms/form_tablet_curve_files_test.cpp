@@ -1,9 +1,9 @@
 // The graph menu's curve files and presets through the real window: export and
 // import with the file dialogs answered by script, bad files, and the presets.
-#include "form_part.h"
 #include "curve_file.h"
 #include "curve_presets.h"
 #include "form_fixture.h"
+#include "form_part.h"
 #include "graph_image.h"
 #include "two_tablet_curves.h"
 
@@ -17,8 +17,8 @@ namespace {
 using TCurveValues = std::array<std::int32_t, 8>;
 
 TCurveValues CurveOf(const Pen& Record) {
-  return {Record.P1X, Record.P1Y, Record.P2X,           Record.P2Y,
-          Record.P3X, Record.P3Y, Record.UpperThreshold, Record.LowerThreshold};
+  return {Record.P1X,           Record.P1Y, Record.P2X, Record.P2Y, Record.P3X, Record.P3Y, Record.UpperThreshold,
+          Record.LowerThreshold};
 }
 
 class TCurveFiles : public TFormFixture {
@@ -32,7 +32,6 @@ protected:
   }
 
   Pen PenAt(std::size_t Index) const { return Form->GetGraph()->GetPenArray().at(Index); }
-
 
   // Every record but Changed is as loaded.
   void ExpectOthersAsLoaded(std::size_t Changed) {
@@ -128,8 +127,8 @@ TEST_F(TCurveFiles, ImportFromAnotherResolutionScalesAndSaysSo) {
   EXPECT_EQ(PenAt(1).P3Y, 1023); // the top of the finer scale lands on the top of this one
   EXPECT_EQ(PenAt(1).PressureResolution, 1023);
   ASSERT_EQ(Prompts->Shown.size(), 2u);
-  EXPECT_EQ(Prompts->Shown[1],
-            (TShownPrompt{TShownPrompt::TKind::Message, QString(), "Scaled from a pressure resolution of 2047 to 1023."}));
+  EXPECT_EQ(Prompts->Shown[1], (TShownPrompt{TShownPrompt::TKind::Message, QString(),
+                                             "Scaled from a pressure resolution of 2047 to 1023."}));
   ExpectOthersAsLoaded(1);
   ExpectGraphShowsSelected();
 }

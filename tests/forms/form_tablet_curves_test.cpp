@@ -1,18 +1,18 @@
 // The main window's curve tools: copy and paste, copy to all applications, the
 // advanced curve editor opened from the graph's menu, the about box and the homepage.
-#include "form_part.h"
-#include "modal_driver.h"
 #include "form_edit.h"
 #include "form_fixture.h"
+#include "form_part.h"
 #include "graph_image.h"
 #include "line_ends.h"
+#include "modal_driver.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QUrl>
 #include <QToolButton>
+#include <QUrl>
 #include <array>
 #include <functional>
 
@@ -22,8 +22,8 @@ using TCurveValues = std::array<std::int32_t, 8>;
 
 // The eight values a paste carries, in the order it writes them.
 TCurveValues CurveOf(const Pen& Record) {
-  return {Record.P1X, Record.P1Y, Record.P2X,           Record.P2Y,
-          Record.P3X, Record.P3Y, Record.UpperThreshold, Record.LowerThreshold};
+  return {Record.P1X,           Record.P1Y, Record.P2X, Record.P2Y, Record.P3X, Record.P3Y, Record.UpperThreshold,
+          Record.LowerThreshold};
 }
 
 TCurveEntry Curve(const std::string& Button, int Resolution, int Upper, int Lower, const std::string& Points) {
@@ -62,7 +62,6 @@ protected:
 
   APen Pens() const { return Form->GetGraph()->GetPenArray(); }
   Pen PenAt(std::size_t Index) const { return Pens().at(Index); }
-
 
   // The graph shows the selected record as it is now: its points where the
   // record's values map to, and a picture no different from a fresh redraw.
@@ -247,9 +246,15 @@ struct TCopyToAllCase {
 TEST_F(TCurveTools, CopyToAllGivesTheSameTransducerOfEveryApplicationTheShownCurve) {
   const std::vector<TCopyToAllCase> Cases = {
       {"a tip", 0, 0, {2, 4}, "Copy this curve to all applications?\r\n\r\n(2 other curves of \"Tip\" will change)"},
-      {"an eraser", 0, 3, {1, 5},
+      {"an eraser",
+       0,
+       3,
+       {1, 5},
        "Copy this curve to all applications?\r\n\r\n(2 other curves of \"Eraser\" will change)"},
-      {"the second tablet's tip", 1, 2, {6},
+      {"the second tablet's tip",
+       1,
+       2,
+       {6},
        "Copy this curve to all applications?\r\n\r\n(1 other curve of \"Tip\" will change)"},
   };
   for (const TCopyToAllCase& Case : Cases) {
@@ -265,8 +270,8 @@ TEST_F(TCurveTools, CopyToAllGivesTheSameTransducerOfEveryApplicationTheShownCur
 
     Part<QAction>(Window, "PMAll")->trigger();
 
-    EXPECT_EQ(Prompts->Shown, (std::vector<TShownPrompt>{{TShownPrompt::TKind::Confirm,
-                                                           "Copy curve to all applications", Case.Question}}));
+    EXPECT_EQ(Prompts->Shown, (std::vector<TShownPrompt>{
+                                  {TShownPrompt::TKind::Confirm, "Copy curve to all applications", Case.Question}}));
     for (std::size_t I = 0; I < Loaded.size(); ++I) {
       SCOPED_TRACE("record " + std::to_string(I));
       const Pen Now = PenAt(I);
@@ -295,7 +300,7 @@ TEST_F(TCurveTools, CopyToAllWithNoOtherApplicationOnlySaysSo) {
   ChooseTablet(2);
   Part<QAction>(Window, "PMAll")->trigger();
   EXPECT_EQ(Prompts->Shown, (std::vector<TShownPrompt>{{TShownPrompt::TKind::Message, QString(),
-                                                         "No other application has a curve for this pen."}}));
+                                                        "No other application has a curve for this pen."}}));
   EXPECT_EQ(Curves(), Loaded);
 }
 
@@ -325,8 +330,9 @@ TEST_F(TCurveTools, TheRealEditorTakesTypedValuesAfterACorrection) {
     StayedOpen = Dialog->isVisible();
     EXPECT_EQ(Prompts->Texts(), std::vector<QString>{"Incorrect input data..."});
     // The fields before the refused one are stored in the editor's curve.
-    EXPECT_EQ(CurveOf(static_cast<TFormEdit*>(Dialog)->GetData()), (TCurveValues{0, 40, 300, Before.P2Y, Before.P3X, Before.P3Y,
-                                                 Before.UpperThreshold, Before.LowerThreshold}));
+    EXPECT_EQ(
+        CurveOf(static_cast<TFormEdit*>(Dialog)->GetData()),
+        (TCurveValues{0, 40, 300, Before.P2Y, Before.P3X, Before.P3Y, Before.UpperThreshold, Before.LowerThreshold}));
     TypeInto(Dialog, "P2Y", "500");
     QTest::mouseClick(Dialog->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
   });
@@ -335,8 +341,8 @@ TEST_F(TCurveTools, TheRealEditorTakesTypedValuesAfterACorrection) {
   EXPECT_TRUE(StayedOpen);
 
   const Pen After = ShownPen();
-  EXPECT_EQ(CurveOf(After), (TCurveValues{0, 40, 300, 500, 1023, Before.P3Y, Before.UpperThreshold,
-                                          Before.LowerThreshold}));
+  EXPECT_EQ(CurveOf(After),
+            (TCurveValues{0, 40, 300, 500, 1023, Before.P3Y, Before.UpperThreshold, Before.LowerThreshold}));
   EXPECT_EQ(Prompts->Shown.size(), 1u);
   ExpectGraphShowsSelected();
 }
@@ -356,8 +362,8 @@ TEST_F(TCurveTools, CancelledEditorRedrawsWhatAFailedApplyStored) {
   Part<QAction>(Window, "PMEditor")->trigger();
   ASSERT_TRUE(Driver.Acted());
 
-  EXPECT_EQ(CurveOf(ShownPen()), (TCurveValues{100, 200, 250, Before.P2Y, Before.P3X, Before.P3Y,
-                                               Before.UpperThreshold, Before.LowerThreshold}));
+  EXPECT_EQ(CurveOf(ShownPen()), (TCurveValues{100, 200, 250, Before.P2Y, Before.P3X, Before.P3Y, Before.UpperThreshold,
+                                               Before.LowerThreshold}));
   EXPECT_EQ(Prompts->Texts(), std::vector<QString>{"Incorrect input data..."});
   ExpectGraphShowsSelected();
 }

@@ -31,7 +31,6 @@ protected:
 
   QImage Picture() const { return Part<TGraphImage>(*Form, "Image")->Picture().copy(); }
 
-
   void DragMiddlePoint(int Dx, int Dy) {
     const QPoint From = Form->GetGraph()->GetPointPx()[1];
     Form->ImageMouseDown(Qt::LeftButton, {}, From.x(), From.y());
@@ -56,7 +55,8 @@ TEST_F(TFormHistory, TheUndoItemsWaitForAnEditAndCarryTheirKeys) {
   EXPECT_FALSE(Part<QAction>(*Form, "PMUndo")->isEnabled());
   EXPECT_FALSE(Part<QAction>(*Form, "PMRedo")->isEnabled());
   EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
-  EXPECT_EQ(Part<QAction>(*Form, "PMRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+  EXPECT_EQ(Part<QAction>(*Form, "PMRedo")->shortcuts(),
+            (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
 }
 
 TEST_F(TFormHistory, EveryKindOfEditIsOneStepThatUndoesAndRedoes) {
@@ -66,13 +66,16 @@ TEST_F(TFormHistory, EveryKindOfEditIsOneStepThatUndoesAndRedoes) {
     QString Step;
   } Cases[] = {
       {"a drag of two moves", [&] { DragMiddlePoint(60, -40); }, "drag of the middle point"},
-      {"a run of arrow keys", [&] {
+      {"a run of arrow keys",
+       [&] {
          Form->ImageKeyDown(Qt::Key_Tab, Qt::NoModifier);
          for (int I = 0; I < 3; ++I)
            Form->ImageKeyDown(Qt::Key_Up, Qt::ShiftModifier);
          Form->ImageKeyDown(Qt::Key_Right, Qt::NoModifier);
-       }, "keyboard move of the middle point"},
-      {"the curve editor", [&] {
+       },
+       "keyboard move of the middle point"},
+      {"the curve editor",
+       [&] {
          TModalDriver Driver([](QWidget* Dialog) {
            auto* Edit = Dialog->findChild<QLineEdit*>("LT");
            Edit->selectAll();
@@ -81,25 +84,32 @@ TEST_F(TFormHistory, EveryKindOfEditIsOneStepThatUndoesAndRedoes) {
          });
          Part<QAction>(*Form, "PMEditor")->trigger();
          EXPECT_TRUE(Driver.Acted());
-       }, "edit in the curve editor"},
-      {"paste", [&] {
+       },
+       "edit in the curve editor"},
+      {"paste",
+       [&] {
          Part<QAction>(*Form, "PMCopy")->trigger();
          ChooseEntry(2);
          Part<QAction>(*Form, "PMPaste")->trigger();
-       }, "paste of a curve"},
-      {"copy to all applications", [&] {
+       },
+       "paste of a curve"},
+      {"copy to all applications",
+       [&] {
          Prompts->Answers = {true};
          Part<QAction>(*Form, "PMAll")->trigger();
-       }, "copy to all applications"},
+       },
+       "copy to all applications"},
       {"a preset", [&] { PresetItem(TCurvePreset::Softest)->trigger(); }, "Softest preset"},
-      {"an import", [&] {
+      {"an import",
+       [&] {
          const std::string Path = Temp.File("shared.qmcurve");
          Prompts->Choices.push_back(QString::fromStdString(Path));
          Part<QAction>(*Form, "PMExport")->trigger();
          ChooseEntry(3);
          Prompts->Choices.push_back(QString::fromStdString(Path));
          Part<QAction>(*Form, "PMImport")->trigger();
-       }, "import of a curve file"},
+       },
+       "import of a curve file"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -1,7 +1,7 @@
 // The main window from the keyboard: Enter and Space on the focused button,
 // and Enter on the default button from a control that has no use for it.
-#include "form_part.h"
 #include "form_fixture.h"
+#include "form_part.h"
 #include "graph_image.h"
 
 #include <QAbstractButton>
@@ -39,8 +39,10 @@ protected:
   }
 
   std::vector<QAbstractButton*> Buttons() const {
-    return {Part<QToolButton>(*Form, "BtOpen"),     Part<QToolButton>(*Form, "BtOpenFIle"), Part<QToolButton>(*Form, "BtSaveFileM"), Part<QToolButton>(*Form, "BtSettings"),
-            Part<QToolButton>(*Form, "BtAdvSettings"), Part<QPushButton>(*Form, "BtApply"),  Part<QPushButton>(*Form, "BtFileSave"),  Part<QPushButton>(*Form, "BtReset")};
+    return {Part<QToolButton>(*Form, "BtOpen"),        Part<QToolButton>(*Form, "BtOpenFIle"),
+            Part<QToolButton>(*Form, "BtSaveFileM"),   Part<QToolButton>(*Form, "BtSettings"),
+            Part<QToolButton>(*Form, "BtAdvSettings"), Part<QPushButton>(*Form, "BtApply"),
+            Part<QPushButton>(*Form, "BtFileSave"),    Part<QPushButton>(*Form, "BtReset")};
   }
 
   // Gives Target the focus, presses Key there and tells which buttons it
@@ -98,7 +100,9 @@ TEST_F(TabletKeys, SaveButtonOfAFileOfTheUsersOwnAnswersEnterAndSpace) {
 // BtApply for the driver's own file and BtFileSave for a file of the user's own.
 TEST_F(TabletKeys, EnterElsewhereGoesToTheDefaultButton) {
   LoadDriverFile();
-  for (QWidget* Control : std::initializer_list<QWidget*>{Part<QComboBox>(*Form, "CBoxTablet"), Part<QComboBox>(*Form, "ComboBox"), Part<TGraphImage>(*Form, "Image")}) {
+  for (QWidget* Control :
+       std::initializer_list<QWidget*>{Part<QComboBox>(*Form, "CBoxTablet"), Part<QComboBox>(*Form, "ComboBox"),
+                                       Part<TGraphImage>(*Form, "Image")}) {
     SCOPED_TRACE(Control->objectName().toStdString());
     EXPECT_EQ(Pressed(Control, Qt::Key_Return), std::vector<std::string>{"BtApply x1"});
     EXPECT_EQ(Pressed(Control, Qt::Key_Space), std::vector<std::string>{});
@@ -126,8 +130,8 @@ TEST_F(TabletKeys, ACurveIsReshapedAndAppliedFromTheKeyboard) {
   EXPECT_LT(After.P3Y, Before.P3Y);
   EXPECT_EQ(Part<QLabel>(*Form, "LabelOP")->text(), "Opacity:");
   EXPECT_EQ(Part<QLabel>(*Form, "LabelPY")->text().toStdString(), "~" + std::to_string(After.P3Y));
-  EXPECT_EQ(Form->GetGraph()->GetPointPx()[2], QPoint(Form->GetGraph()->ValueToX(Before.P3X),
-                                                      Form->GetGraph()->ValueToY(Before.P3Y) + 10));
+  EXPECT_EQ(Form->GetGraph()->GetPointPx()[2],
+            QPoint(Form->GetGraph()->ValueToX(Before.P3X), Form->GetGraph()->ValueToY(Before.P3Y) + 10));
 
   Prompts->Answers.push_back(false);
   QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Qt::Key_Return);
@@ -147,7 +151,8 @@ TEST_F(TabletKeys, MenuKeyAndShiftF10OpenTheGraphMenuAtTheSelectedHandle) {
     Part<TGraphImage>(*Form, "Image")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Part<TGraphImage>(*Form, "Image"), Key, Shift);
     EXPECT_TRUE(Part<QMenu>(*Form, "PopupPenSettings")->isVisible());
-    const QPoint Handle = Part<TGraphImage>(*Form, "Image")->mapToGlobal(Part<TGraphImage>(*Form, "Image")->FocusMark().center());
+    const QPoint Handle =
+        Part<TGraphImage>(*Form, "Image")->mapToGlobal(Part<TGraphImage>(*Form, "Image")->FocusMark().center());
     // A corner of the menu lies on the handle (which corner depends on the room left).
     EXPECT_TRUE(Part<QMenu>(*Form, "PopupPenSettings")->geometry().adjusted(-2, -2, 2, 2).contains(Handle));
     Part<QMenu>(*Form, "PopupPenSettings")->hide();

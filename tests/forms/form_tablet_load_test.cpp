@@ -1,14 +1,14 @@
 // Loading and selection in the main window: finding or picking the preference
 // file, the chooser, the first-run backup point, the three display states, the
 // failure texts, and the tablet and application lists.
-#include "form_part.h"
 #include "data_class_xml.h"
+#include "environment.h"
 #include "file_system.h"
 #include "form_fixture.h"
-#include "load_files.h"
+#include "form_part.h"
 #include "graph_image.h"
+#include "load_files.h"
 #include "qt_prompts.h"
-#include "environment.h"
 
 #include "modal_driver.h"
 
@@ -70,22 +70,33 @@ protected:
                     std::to_string(Part<QComboBox>(*Form, "CBoxTablet")->currentIndex()) +
                     (Part<QComboBox>(*Form, "CBoxTablet")->isEnabled() ? " on" : " off"));
     Lines.push_back("ComboBox " + std::to_string(Part<QComboBox>(*Form, "ComboBox")->count()) + " entries @" +
-                    std::to_string(Part<QComboBox>(*Form, "ComboBox")->currentIndex()) + (Part<QComboBox>(*Form, "ComboBox")->isEnabled() ? " on" : " off"));
-    for (const QWidget* W : {static_cast<QWidget*>(Part<QPushButton>(*Form, "BtApply")), static_cast<QWidget*>(Part<QPushButton>(*Form, "BtFileSave")),
-                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtSaveFileM")), static_cast<QWidget*>(Part<QPushButton>(*Form, "BtReset")),
+                    std::to_string(Part<QComboBox>(*Form, "ComboBox")->currentIndex()) +
+                    (Part<QComboBox>(*Form, "ComboBox")->isEnabled() ? " on" : " off"));
+    for (const QWidget* W : {static_cast<QWidget*>(Part<QPushButton>(*Form, "BtApply")),
+                             static_cast<QWidget*>(Part<QPushButton>(*Form, "BtFileSave")),
+                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtSaveFileM")),
+                             static_cast<QWidget*>(Part<QPushButton>(*Form, "BtReset")),
                              static_cast<QWidget*>(Part<TGraphImage>(*Form, "Image"))})
       Widget(W);
-    for (const QAction* A : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMPaste"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor"), Part<QAction>(*Form, "PNMRestrict"),
-                             Part<QAction>(*Form, "PNMMaintain"), Part<QAction>(*Form, "PNMDisable"), Part<QAction>(*Form, "MenuMBCreate"), Part<QAction>(*Form, "MenuMBRestore")})
+    for (const QAction* A :
+         {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMPaste"), Part<QAction>(*Form, "PMAll"),
+          Part<QAction>(*Form, "PMEditor"), Part<QAction>(*Form, "PNMRestrict"), Part<QAction>(*Form, "PNMMaintain"),
+          Part<QAction>(*Form, "PNMDisable"), Part<QAction>(*Form, "MenuMBCreate"),
+          Part<QAction>(*Form, "MenuMBRestore")})
       Item(A);
-    Lines.push_back("Labels " + Part<QLabel>(*Form, "LabelPt")->text().toStdString() + " " + Part<QLabel>(*Form, "LabelPX")->text().toStdString() + " " +
-                    Part<QLabel>(*Form, "LabelPY")->text().toStdString() + " " + Part<QLabel>(*Form, "LabelOP")->text().toStdString() + " " +
+    Lines.push_back("Labels " + Part<QLabel>(*Form, "LabelPt")->text().toStdString() + " " +
+                    Part<QLabel>(*Form, "LabelPX")->text().toStdString() + " " +
+                    Part<QLabel>(*Form, "LabelPY")->text().toStdString() + " " +
+                    Part<QLabel>(*Form, "LabelOP")->text().toStdString() + " " +
                     Part<QLabel>(*Form, "LabelIP")->text().toStdString());
     // The open buttons and the pop-up buttons stay usable in every state.
-    for (const QWidget* W : {static_cast<QWidget*>(Part<QToolButton>(*Form, "BtOpen")), static_cast<QWidget*>(Part<QToolButton>(*Form, "BtOpenFIle")),
-                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtSettings")), static_cast<QWidget*>(Part<QToolButton>(*Form, "BtAdvSettings"))})
+    for (const QWidget* W : {static_cast<QWidget*>(Part<QToolButton>(*Form, "BtOpen")),
+                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtOpenFIle")),
+                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtSettings")),
+                             static_cast<QWidget*>(Part<QToolButton>(*Form, "BtAdvSettings"))})
       Widget(W);
-    for (const QAction* A : {Part<QAction>(*Form, "MenuMTool"), Part<QAction>(*Form, "MenuMHome"), Part<QAction>(*Form, "MenuMAbout")})
+    for (const QAction* A :
+         {Part<QAction>(*Form, "MenuMTool"), Part<QAction>(*Form, "MenuMHome"), Part<QAction>(*Form, "MenuMAbout")})
       Item(A);
     return Lines;
   }
@@ -222,19 +233,40 @@ TEST_F(TabletLoad, TheFirstShowFindsTheDriverFilesAndAsksOnlyWhenSeveralExist) {
       {"only Bamboo", {"Pen_Tablet.dat"}, TChooserAction::None, "", "Pen_Tablet.dat"},
       {"only Intuos", {"Wacom_Tablet.dat"}, TChooserAction::None, "", "Wacom_Tablet.dat"},
       {"only Tablet PC", {"ISD_Tablet.dat"}, TChooserAction::None, "", "ISD_Tablet.dat"},
-      {"all three, Tablet Pc pressed", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
-       TChooserAction::TabletPc, "WB PB IB", "ISD_Tablet.dat"},
-      {"all three, Bamboo pressed", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Bamboo,
-       "WB PB IB", "Pen_Tablet.dat"},
-      {"Intuos and Tablet PC, Intuos pressed", {"Wacom_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Intuos,
-       "WB IB", "Wacom_Tablet.dat"},
-      {"Intuos and Bamboo, Bamboo pressed", {"Wacom_Tablet.dat", "Pen_Tablet.dat"}, TChooserAction::Bamboo, "WB PB",
-       "Pen_Tablet.dat"},
-      {"all three, Escape", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Escape,
-       "WB PB IB", "ISD_Tablet.dat"},
-      {"Intuos and Tablet PC, Escape", {"Wacom_Tablet.dat", "ISD_Tablet.dat"}, TChooserAction::Escape, "WB IB",
+      {"all three, Tablet Pc pressed",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       TChooserAction::TabletPc,
+       "WB PB IB",
        "ISD_Tablet.dat"},
-      {"Intuos and Bamboo, result 7", {"Wacom_Tablet.dat", "Pen_Tablet.dat"}, TChooserAction::OtherResult, "WB PB",
+      {"all three, Bamboo pressed",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       TChooserAction::Bamboo,
+       "WB PB IB",
+       "Pen_Tablet.dat"},
+      {"Intuos and Tablet PC, Intuos pressed",
+       {"Wacom_Tablet.dat", "ISD_Tablet.dat"},
+       TChooserAction::Intuos,
+       "WB IB",
+       "Wacom_Tablet.dat"},
+      {"Intuos and Bamboo, Bamboo pressed",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat"},
+       TChooserAction::Bamboo,
+       "WB PB",
+       "Pen_Tablet.dat"},
+      {"all three, Escape",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       TChooserAction::Escape,
+       "WB PB IB",
+       "ISD_Tablet.dat"},
+      {"Intuos and Tablet PC, Escape",
+       {"Wacom_Tablet.dat", "ISD_Tablet.dat"},
+       TChooserAction::Escape,
+       "WB IB",
+       "ISD_Tablet.dat"},
+      {"Intuos and Bamboo, result 7",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat"},
+       TChooserAction::OtherResult,
+       "WB PB",
        "Pen_Tablet.dat"},
   };
   for (const TCase& Case : Cases) {
@@ -409,7 +441,8 @@ TEST_F(TabletLoad, ReloadReadsTheFileAgainAndSelectsTheFirstTabletAndEntry) {
 
   WriteDriverFile("Wacom_Tablet.dat", ThreeTablets("First, renamed"));
   Part<QPushButton>(*Form, "BtReset")->click();
-  EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), (std::vector<std::string>{"First, renamed", "Second", "Third"}));
+  EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")),
+            (std::vector<std::string>{"First, renamed", "Second", "Third"}));
   EXPECT_EQ(Part<QComboBox>(*Form, "CBoxTablet")->currentIndex(), 0);
   EXPECT_EQ(Form->GetSelectedTablet(), 0);
   EXPECT_EQ(Items(Part<QComboBox>(*Form, "ComboBox")), (std::vector<std::string>{"Default (Tip)", "Default (Eraser)"}));
@@ -620,8 +653,8 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
     std::optional<std::string> Picked;
   };
   const TCase Cases[] = {
-      {"driver folder and program folder with non-ASCII names", Temp.File("Ärger über 文件"),
-       Temp.File("Prögramm ✓"), std::nullopt},
+      {"driver folder and program folder with non-ASCII names", Temp.File("Ärger über 文件"), Temp.File("Prögramm ✓"),
+       std::nullopt},
       {"a long, non-ASCII path picked with the dialog", Temp.File("appdata"), Temp.File("program 2"), LongFile},
   };
   for (const TCase& Case : Cases) {
@@ -641,9 +674,9 @@ TEST_F(TabletLoad, NonAsciiFoldersAndNamesAndLongPathsLoad) {
     ExpectStatus(Q(Expected));
     EXPECT_TRUE(Form->FileLoaded());
     EXPECT_EQ(Items(Part<QComboBox>(*Form, "CBoxTablet")), std::vector<std::string>{"Intuos Pro M"});
-    EXPECT_EQ(Items(Part<QComboBox>(*Form, "ComboBox")), (std::vector<std::string>{"All Other Applications (Tip)",
-                                                                "All Other Applications (Eraser)",
-                                                                "Krita — Ölfarbe (Tip)"}));
+    EXPECT_EQ(Items(Part<QComboBox>(*Form, "ComboBox")),
+              (std::vector<std::string>{"All Other Applications (Tip)", "All Other Applications (Eraser)",
+                                        "Krita — Ölfarbe (Tip)"}));
     EXPECT_EQ(Part<QPushButton>(*Form, "BtApply")->isHidden(), Case.Picked.has_value());
     EXPECT_TRUE(FileExists(Case.Program + "/Backup/FirstRunBackup.bak"));
   }
@@ -662,9 +695,9 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
   };
   const TCase Cases[] = {
       {"two applications with a tip and an eraser each",
-       PreferenceXml({{1, "Default"}, {2, "Painter"}},
-                     {{"Intuos", {{1, Curve("Pen Tip", 10), Curve("Pen Eraser", 11)},
-                                  {2, Curve("Pen Tip", 12), Curve("Pen Eraser", 13)}}}}),
+       PreferenceXml({{1, "Default"}, {2, "Painter"}}, {{"Intuos",
+                                                         {{1, Curve("Pen Tip", 10), Curve("Pen Eraser", 11)},
+                                                          {2, Curve("Pen Tip", 12), Curve("Pen Eraser", 13)}}}}),
        0,
        {"Default (Pen Tip)", "Default (Pen Eraser)", "Painter (Pen Tip)", "Painter (Pen Eraser)"},
        {10, 11, 12, 13}},
@@ -682,9 +715,9 @@ TEST_F(TabletLoad, EveryEntrySelectsTheRecordItWasBuiltFrom) {
        {"Default (Tip)", "Twin (Tip)", "Default (Eraser)", "Twin (Eraser)", "Painter (Tip)"},
        {10, 10, 11, 11, 12}},
       {"an application id matching none",
-       PreferenceXml({{1, "Default"}},
-                     {{"Intuos",
-                       {{7, Curve("Tip", 10), Curve("Eraser", 11)}, {1, Curve("Tip", 12), Curve("Eraser", 13)}}}}),
+       PreferenceXml(
+           {{1, "Default"}},
+           {{"Intuos", {{7, Curve("Tip", 10), Curve("Eraser", 11)}, {1, Curve("Tip", 12), Curve("Eraser", 13)}}}}),
        0,
        {"Default (Tip)", "Default (Eraser)"},
        {12, 13}},
@@ -730,7 +763,8 @@ TEST_F(TabletLoad, ATabletWithoutCurvesShowsNothingAndOffersNoCurveCommands) {
   EXPECT_EQ(Form->GetGraph()->GetShownPen(), nullptr);
   EXPECT_TRUE(ShowsEmptyGrid());
   EXPECT_FALSE(Part<TGraphImage>(*Form, "Image")->isEnabled());
-  for (const QAction* Item : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMPaste"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor")}) {
+  for (const QAction* Item : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMPaste"),
+                              Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor")}) {
     SCOPED_TRACE(Item->objectName().toStdString());
     EXPECT_FALSE(Item->isEnabled());
   }
@@ -741,7 +775,8 @@ TEST_F(TabletLoad, ATabletWithoutCurvesShowsNothingAndOffersNoCurveCommands) {
   PickTablet(2);
   EXPECT_EQ(ShownMarker(), 30);
   EXPECT_TRUE(Part<TGraphImage>(*Form, "Image")->isEnabled());
-  for (const QAction* Item : {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor")}) {
+  for (const QAction* Item :
+       {Part<QAction>(*Form, "PMCopy"), Part<QAction>(*Form, "PMAll"), Part<QAction>(*Form, "PMEditor")}) {
     SCOPED_TRACE(Item->objectName().toStdString());
     EXPECT_TRUE(Item->isEnabled());
   }

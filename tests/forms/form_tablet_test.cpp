@@ -1,7 +1,7 @@
 // The main window's shell: its components and menus as designed, the graph
 // settings kept in the settings file, and a drag with real mouse events.
-#include "form_part.h"
 #include "form_fixture.h"
+#include "form_part.h"
 #include "graph_image.h"
 #include "line_ends.h"
 
@@ -18,8 +18,8 @@ using TFormTablet = TFormFixture;
 
 struct TPlacedComponent {
   const char* Name;
-  QRect Place;    // in the parent's client area; an empty rect skips the check
-  QString Hint;   // shown as a tool tip
+  QRect Place;  // in the parent's client area; an empty rect skips the check
+  QString Hint; // shown as a tool tip
 };
 
 TEST_F(TFormTablet, ComponentsStandAtTheirPlacesWithTheirHints) {
@@ -66,10 +66,10 @@ TEST_F(TFormTablet, ComponentsStandAtTheirPlacesWithTheirHints) {
   EXPECT_EQ(Part<TGraphImage>(Window, "Image")->cursor().shape(), Qt::CrossCursor);
 
   const std::vector<std::pair<QLabel*, QPoint>> Labels = {{Part<QLabel>(Window, "LabelPt"), {24, 0}},
-                                                           {Part<QLabel>(Window, "LabelOP"), {328, 0}},
-                                                           {Part<QLabel>(Window, "LabelPX"), {368, 0}},
-                                                           {Part<QLabel>(Window, "LabelIP"), {424, 0}},
-                                                           {Part<QLabel>(Window, "LabelPY"), {456, 0}}};
+                                                          {Part<QLabel>(Window, "LabelOP"), {328, 0}},
+                                                          {Part<QLabel>(Window, "LabelPX"), {368, 0}},
+                                                          {Part<QLabel>(Window, "LabelIP"), {424, 0}},
+                                                          {Part<QLabel>(Window, "LabelPY"), {456, 0}}};
   for (const auto& [Label, Place] : Labels) {
     SCOPED_TRACE(Label->objectName().toStdString());
     EXPECT_EQ(Label->pos(), Place);
@@ -94,14 +94,14 @@ TEST_F(TFormTablet, MenusHoldTheirItemsInOrder) {
             QStringList({"MenuMBCreate=C&reate backup point", "MenuMBRestore=R&estore backup point"}));
   EXPECT_EQ(Captions(Part<QMenu>(Window, "PopupPenSettings")),
             QStringList({"PMUndo=Undo", "PMRedo=Redo", "-", "PMCopy=Copy curve", "PMPaste=Paste curve",
-                         "PMExport=Export curve...",
-                         "PMImport=Import curve...", "-", "=Curve presets", "-",
+                         "PMExport=Export curve...", "PMImport=Import curve...", "-", "=Curve presets", "-",
                          "PMAll=Copy curve to all applications", "-", "=Graph Settings", "-",
                          "PMEditor=Advanced curve editor..."}));
   EXPECT_EQ(Captions(Part<QMenu>(Window, "PNSettings")),
             QStringList({"PNMMaintain=Maintain linear curve", "PNMRestrict=Restict control point movement",
                          "PNMDisable=Disable editing of threshold points"}));
-  for (QAction* Item : {Part<QAction>(Window, "PNMMaintain"), Part<QAction>(Window, "PNMRestrict"), Part<QAction>(Window, "PNMDisable")})
+  for (QAction* Item : {Part<QAction>(Window, "PNMMaintain"), Part<QAction>(Window, "PNMRestrict"),
+                        Part<QAction>(Window, "PNMDisable")})
     EXPECT_TRUE(Item->isCheckable());
   EXPECT_EQ(Part<QMenu>(Window, "MenuMBackup")->menuAction()->text(), "Backup");
   EXPECT_EQ(Part<QMenu>(Window, "PNSettings")->menuAction()->text(), "Graph Settings");

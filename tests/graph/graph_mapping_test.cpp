@@ -27,10 +27,14 @@ struct TMappingCase {
 
 std::int32_t Map(const TMappingCase& Case) {
   switch (Case.Mapping) {
-  case TMapping::ValueToX: return ValueToX(Case.In, Case.Resolution, Case.Size, 16);
-  case TMapping::ValueToY: return ValueToY(Case.In, Case.Resolution, Case.Size, 16);
-  case TMapping::XToValue: return XToValue(Case.In, Case.Resolution, Case.Size, 16);
-  case TMapping::YToValue: return YToValue(Case.In, Case.Resolution, Case.Size, 16);
+  case TMapping::ValueToX:
+    return ValueToX(Case.In, Case.Resolution, Case.Size, 16);
+  case TMapping::ValueToY:
+    return ValueToY(Case.In, Case.Resolution, Case.Size, 16);
+  case TMapping::XToValue:
+    return XToValue(Case.In, Case.Resolution, Case.Size, 16);
+  case TMapping::YToValue:
+    return YToValue(Case.In, Case.Resolution, Case.Size, 16);
   }
   return 0;
 }
@@ -86,8 +90,15 @@ TEST(GraphMapping, RoundsHalvesToEvenAndHoldsTheRange) {
     long double In;
     std::int32_t Expected;
   } Cases[] = {
-      {0.5L, 0}, {1.5L, 2}, {2.5L, 2}, {-0.5L, 0}, {-1.5L, -2}, {2.4999L, 2}, {2.5001L, 3},
-      {1e12L, Int32Max}, {-1e12L, std::numeric_limits<std::int32_t>::min()},
+      {0.5L, 0},
+      {1.5L, 2},
+      {2.5L, 2},
+      {-0.5L, 0},
+      {-1.5L, -2},
+      {2.4999L, 2},
+      {2.5001L, 3},
+      {1e12L, Int32Max},
+      {-1e12L, std::numeric_limits<std::int32_t>::min()},
       {std::numeric_limits<long double>::quiet_NaN(), 0},
   };
   for (const auto& Case : Cases) {
@@ -101,11 +112,11 @@ TEST(GraphMapping, ThresholdGapFollowsTheHeight) {
     std::int32_t Height;
     std::int32_t Gap;
   } Cases[] = {
-      {500, 4},  // 3.65625
-      {625, 5},  // 4.6328125
-      {750, 6},  // 5.609375
-      {608, 4},  // exactly 4.5, to even
-      {736, 6},  // exactly 5.5, to even
+      {500, 4}, // 3.65625
+      {625, 5}, // 4.6328125
+      {750, 6}, // 5.609375
+      {608, 4}, // exactly 4.5, to even
+      {736, 6}, // exactly 5.5, to even
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Height);

@@ -85,7 +85,7 @@ inline void PrintTo(const TCaptions& Captions, std::ostream* Out) {
 }
 
 inline void PrintTo(const Pen& Shown, std::ostream* Out) {
-  *Out << "{R " << Shown.PressureResolution << ", P1 " << Shown.P1X << '/' << Shown.P1Y << ", P2 " << Shown.P2X
-       << '/' << Shown.P2Y << ", P3 " << Shown.P3X << '/' << Shown.P3Y << ", thresholds " << Shown.UpperThreshold
-       << '/' << Shown.LowerThreshold << '}';
+  *Out << "{R " << Shown.PressureResolution << ", P1 " << Shown.P1X << '/' << Shown.P1Y << ", P2 " << Shown.P2X << '/'
+       << Shown.P2Y << ", P3 " << Shown.P3X << '/' << Shown.P3Y << ", thresholds " << Shown.UpperThreshold << '/'
+       << Shown.LowerThreshold << '}';
 }

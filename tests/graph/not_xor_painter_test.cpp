@@ -1,6 +1,6 @@
+#include "not_xor_painter.h"
 #include "graph_mapping.h"
 #include "graph_test_support.h"
-#include "not_xor_painter.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -55,10 +55,22 @@ TEST(NotXorPainter, StrokeShapes) {
       {"a segment drawn backwards", {{30, 20}, {10, 20}}, Block(9, 19, 31, 21)},
       // A diagonal run: 1.5 across reaches the neighbours on the row and
       // column, and the corners of the end discs are cut.
-      {"a diagonal segment", {{10, 10}, {13, 13}},
-       Without(Block(9, 9, 14, 14), {{12, 9}, {13, 9}, {14, 9}, {13, 10}, {14, 10}, {14, 11},
-                                     {9, 12}, {9, 13}, {10, 13}, {9, 14}, {10, 14}, {11, 14}})},
-      {"an L: the joint is round and covered once", {{10, 20}, {20, 20}, {20, 30}},
+      {"a diagonal segment",
+       {{10, 10}, {13, 13}},
+       Without(Block(9, 9, 14, 14), {{12, 9},
+                                     {13, 9},
+                                     {14, 9},
+                                     {13, 10},
+                                     {14, 10},
+                                     {14, 11},
+                                     {9, 12},
+                                     {9, 13},
+                                     {10, 13},
+                                     {9, 14},
+                                     {10, 14},
+                                     {11, 14}})},
+      {"an L: the joint is round and covered once",
+       {{10, 20}, {20, 20}, {20, 30}},
        [] {
          TPixels Pixels = Block(9, 19, 21, 21);
          const TPixels Leg = Block(19, 19, 21, 31);
@@ -74,9 +86,9 @@ TEST(NotXorPainter, StrokeShapes) {
 
 TEST(NotXorPainter, StrokeSpansAreSortedAndDisjoint) {
   const std::vector<std::vector<QPoint>> Polylines = {
-      {{10, 20}, {60, 20}, {10, 20}},  // back over itself
-      {{10, 80}, {50, 10}, {90, 80}},  // rows crossed twice
-      {{50, 50}, {52, 50}, {52, 52}, {50, 52}, {50, 50}},  // a tight loop
+      {{10, 20}, {60, 20}, {10, 20}},                     // back over itself
+      {{10, 80}, {50, 10}, {90, 80}},                     // rows crossed twice
+      {{50, 50}, {52, 50}, {52, 52}, {50, 52}, {50, 50}}, // a tight loop
   };
   for (const auto& Vertices : Polylines) {
     SCOPED_TRACE(Vertices.size());

@@ -16,11 +16,21 @@ struct TAction {
   int Y = 0;
 };
 
-TAction Down(int X, int Y) { return {TAction::Down, X, Y}; }
-TAction Move(int X, int Y) { return {TAction::Move, X, Y}; }
-TAction Up() { return {TAction::Up}; }
-TAction SetRestrict(bool On) { return {TAction::Restrict, On}; }
-TAction ShowAgain() { return {TAction::Show}; }
+TAction Down(int X, int Y) {
+  return {TAction::Down, X, Y};
+}
+TAction Move(int X, int Y) {
+  return {TAction::Move, X, Y};
+}
+TAction Up() {
+  return {TAction::Up};
+}
+TAction SetRestrict(bool On) {
+  return {TAction::Restrict, On};
+}
+TAction ShowAgain() {
+  return {TAction::Show};
+}
 
 struct TFlags {
   bool Lock = true;
@@ -53,7 +63,7 @@ struct TMouseCase {
   std::optional<int> HitIndex = {};
   std::optional<TPoints> Points = {};
   std::optional<std::pair<int, int>> ThresholdRows = {};
-  TFieldValues Stored = {};  // fields written; every other one must keep its value
+  TFieldValues Stored = {}; // fields written; every other one must keep its value
   std::optional<TCaptions> Captions = {};
   std::optional<Qt::CursorShape> Cursor = {};
 };
@@ -68,13 +78,27 @@ void RunCase(const TMouseCase& Case) {
     G.ShowPen(0);
   for (const TAction& Action : Case.Actions) {
     switch (Action.Kind) {
-    case TAction::Down: G.MouseDown(Action.X, Action.Y); break;
-    case TAction::Move: G.MouseMove(Action.X, Action.Y); break;
-    case TAction::Up: G.MouseUp(); break;
-    case TAction::Restrict: G.SetRestrictPoints(Action.X != 0); break;
-    case TAction::Linear: G.SetLinearCurve(Action.X != 0); break;
-    case TAction::Lock: G.SetLockThresholds(Action.X != 0); break;
-    case TAction::Show: G.ShowPen(0); break;
+    case TAction::Down:
+      G.MouseDown(Action.X, Action.Y);
+      break;
+    case TAction::Move:
+      G.MouseMove(Action.X, Action.Y);
+      break;
+    case TAction::Up:
+      G.MouseUp();
+      break;
+    case TAction::Restrict:
+      G.SetRestrictPoints(Action.X != 0);
+      break;
+    case TAction::Linear:
+      G.SetLinearCurve(Action.X != 0);
+      break;
+    case TAction::Lock:
+      G.SetLockThresholds(Action.X != 0);
+      break;
+    case TAction::Show:
+      G.ShowPen(0);
+      break;
     }
   }
   if (Case.Dragging) {
@@ -111,20 +135,37 @@ TEST(GraphMouse, PressZones) {
       {.Name = "5 px below misses", .Actions = {Down(200, 305)}, .Dragging = false, .HitIndex = 0},
       {.Name = "the lower point", .Actions = {Down(16, 400)}, .Dragging = true, .HitIndex = 0},
       {.Name = "the upper point", .Actions = {Down(480, 100)}, .Dragging = true, .HitIndex = 2},
-      {.Name = "three points on one pixel: the upper wins", .Start = Stacked, .Actions = {Down(200, 300)},
-       .Dragging = true, .HitIndex = 2},
-      {.Name = "lower on middle: the middle wins", .Start = LowerOnMiddle, .Actions = {Down(201, 301)},
-       .Dragging = true, .HitIndex = 1},
-      {.Name = "upper grip, 2 px across and 4 down", .Flags = Unconstrained, .Actions = {Down(11, 384)},
-       .Dragging = true, .HitIndex = 3},
-      {.Name = "upper grip, 3 px across misses", .Flags = Unconstrained, .Actions = {Down(12, 380)},
-       .Dragging = false, .HitIndex = 0},
-      {.Name = "upper grip, 5 px up misses", .Flags = Unconstrained, .Actions = {Down(9, 375)}, .Dragging = false,
+      {.Name = "three points on one pixel: the upper wins",
+       .Start = Stacked,
+       .Actions = {Down(200, 300)},
+       .Dragging = true,
+       .HitIndex = 2},
+      {.Name = "lower on middle: the middle wins",
+       .Start = LowerOnMiddle,
+       .Actions = {Down(201, 301)},
+       .Dragging = true,
+       .HitIndex = 1},
+      {.Name = "upper grip, 2 px across and 4 down",
+       .Flags = Unconstrained,
+       .Actions = {Down(11, 384)},
+       .Dragging = true,
+       .HitIndex = 3},
+      {.Name = "upper grip, 3 px across misses",
+       .Flags = Unconstrained,
+       .Actions = {Down(12, 380)},
+       .Dragging = false,
+       .HitIndex = 0},
+      {.Name = "upper grip, 5 px up misses",
+       .Flags = Unconstrained,
+       .Actions = {Down(9, 375)},
+       .Dragging = false,
        .HitIndex = 0},
       {.Name = "lower grip", .Flags = Unconstrained, .Actions = {Down(489, 416)}, .Dragging = true, .HitIndex = 4},
       {.Name = "a locked grip is hit but not dragged", .Actions = {Down(9, 380)}, .Dragging = false, .HitIndex = 3},
       {.Name = "a locked lower grip too", .Actions = {Down(491, 420)}, .Dragging = false, .HitIndex = 4},
-      {.Name = "a miss keeps the last hit", .Actions = {Down(491, 420), Down(300, 200)}, .Dragging = false,
+      {.Name = "a miss keeps the last hit",
+       .Actions = {Down(491, 420), Down(300, 200)},
+       .Dragging = false,
        .HitIndex = 4},
       {.Name = "a press neither repaints nor changes the texts",
        .Actions = {Move(200, 300), Down(200, 300)},
@@ -132,9 +173,15 @@ TEST(GraphMouse, PressZones) {
        .Captions = TCaptions{"Opacity:", "Force:", "~184", "~184", "Middle Point"}},
       {.Name = "the release ends the drag", .Actions = {Down(200, 300), Up()}, .Dragging = false, .HitIndex = 1},
       {.Name = "showing the curve ends the drag", .Actions = {Down(200, 300), ShowAgain()}, .Dragging = false},
-      {.Name = "no curve shown: the mouse is ignored", .Flags = Unconstrained, .Actions = {Down(16, 400),
-       Move(300, 200), Down(9, 380), Move(9, 200), Up()}, .Shown = false, .Dragging = false, .HitIndex = 0,
-       .Points = TPoints{}, .Captions = TCaptions{}, .Cursor = Qt::CrossCursor},
+      {.Name = "no curve shown: the mouse is ignored",
+       .Flags = Unconstrained,
+       .Actions = {Down(16, 400), Move(300, 200), Down(9, 380), Move(9, 200), Up()},
+       .Shown = false,
+       .Dragging = false,
+       .HitIndex = 0,
+       .Points = TPoints{},
+       .Captions = TCaptions{},
+       .Cursor = Qt::CrossCursor},
   };
   for (const TMouseCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -147,37 +194,68 @@ TEST(GraphMouse, HoverTextsAndCursors) {
   const Pen PointOnGrip = PixelPen({11, 380}, {200, 300}, {484, 100}, 380, 420);
   const TMouseCase Cases[] = {
       {.Name = "over nothing", .Actions = {Move(300, 200)}, .Captions = RestCaptions, .Cursor = Qt::CrossCursor},
-      {.Name = "over the lower point", .Actions = {Move(19, 403)},
-       .Captions = TCaptions{"Opacity:", "Force:", "~0", "~84", "Lower Point"}, .Cursor = Qt::PointingHandCursor},
-      {.Name = "over the middle point", .Actions = {Move(200, 300)},
+      {.Name = "over the lower point",
+       .Actions = {Move(19, 403)},
+       .Captions = TCaptions{"Opacity:", "Force:", "~0", "~84", "Lower Point"},
+       .Cursor = Qt::PointingHandCursor},
+      {.Name = "over the middle point",
+       .Actions = {Move(200, 300)},
        .Captions = TCaptions{"Opacity:", "Force:", "~184", "~184", "Middle Point"},
        .Cursor = Qt::PointingHandCursor},
-      {.Name = "over the upper point", .Actions = {Move(484, 100)},
-       .Captions = TCaptions{"Opacity:", "Force:", "~468", "~384", "Upper Point"}, .Cursor = Qt::PointingHandCursor},
-      {.Name = "over the upper grip, unlocked", .Flags = Unconstrained, .Actions = {Move(10, 382)},
-       .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"}, .Cursor = Qt::SplitVCursor},
-      {.Name = "over the lower grip, unlocked", .Flags = Unconstrained, .Actions = {Move(492, 418)},
-       .Captions = TCaptions{"Value:", "", "~64", "", "Lower Threshold"}, .Cursor = Qt::SplitVCursor},
-      {.Name = "over a locked grip: texts, but the crosshair", .Actions = {Move(9, 380)},
-       .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"}, .Cursor = Qt::CrossCursor},
-      {.Name = "3 px above a grip's row shows nothing", .Flags = Unconstrained, .Actions = {Move(9, 377)},
-       .Captions = RestCaptions, .Cursor = Qt::CrossCursor},
-      {.Name = "4 px above the grip: no hover, yet a press grabs it", .Flags = Unconstrained,
-       .Actions = {Move(9, 376), Down(9, 376)}, .Dragging = true, .HitIndex = 3, .Captions = RestCaptions,
-       .Cursor = Qt::CrossCursor},
-      {.Name = "a point over a grip keeps the grip's captions", .Start = PointOnGrip, .Flags = Unconstrained,
-       .Actions = {Move(10, 380)}, .Captions = TCaptions{"Value:", "", "~-5", "~104", "Lower Point"},
+      {.Name = "over the upper point",
+       .Actions = {Move(484, 100)},
+       .Captions = TCaptions{"Opacity:", "Force:", "~468", "~384", "Upper Point"},
        .Cursor = Qt::PointingHandCursor},
-      {.Name = "moving off a point restores the rest texts", .Actions = {Move(200, 300), Move(230, 300)},
-       .Captions = RestCaptions, .Cursor = Qt::CrossCursor},
+      {.Name = "over the upper grip, unlocked",
+       .Flags = Unconstrained,
+       .Actions = {Move(10, 382)},
+       .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"},
+       .Cursor = Qt::SplitVCursor},
+      {.Name = "over the lower grip, unlocked",
+       .Flags = Unconstrained,
+       .Actions = {Move(492, 418)},
+       .Captions = TCaptions{"Value:", "", "~64", "", "Lower Threshold"},
+       .Cursor = Qt::SplitVCursor},
+      {.Name = "over a locked grip: texts, but the crosshair",
+       .Actions = {Move(9, 380)},
+       .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"},
+       .Cursor = Qt::CrossCursor},
+      {.Name = "3 px above a grip's row shows nothing",
+       .Flags = Unconstrained,
+       .Actions = {Move(9, 377)},
+       .Captions = RestCaptions,
+       .Cursor = Qt::CrossCursor},
+      {.Name = "4 px above the grip: no hover, yet a press grabs it",
+       .Flags = Unconstrained,
+       .Actions = {Move(9, 376), Down(9, 376)},
+       .Dragging = true,
+       .HitIndex = 3,
+       .Captions = RestCaptions,
+       .Cursor = Qt::CrossCursor},
+      {.Name = "a point over a grip keeps the grip's captions",
+       .Start = PointOnGrip,
+       .Flags = Unconstrained,
+       .Actions = {Move(10, 380)},
+       .Captions = TCaptions{"Value:", "", "~-5", "~104", "Lower Point"},
+       .Cursor = Qt::PointingHandCursor},
+      {.Name = "moving off a point restores the rest texts",
+       .Actions = {Move(200, 300), Move(230, 300)},
+       .Captions = RestCaptions,
+       .Cursor = Qt::CrossCursor},
       {.Name = "after the release the rest texts, over the point, with the hand",
-       .Actions = {Move(200, 300), Down(200, 300), Move(200, 300), Up()}, .Dragging = false,
-       .Captions = RestCaptions, .Cursor = Qt::PointingHandCursor},
-      {.Name = "a locked grip pressed and moved only shows its texts", .Actions = {Down(9, 380), Move(9, 380)},
-       .Dragging = false, .ThresholdRows = std::make_pair(380, 420),
-       .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"}, .Cursor = Qt::CrossCursor},
+       .Actions = {Move(200, 300), Down(200, 300), Move(200, 300), Up()},
+       .Dragging = false,
+       .Captions = RestCaptions,
+       .Cursor = Qt::PointingHandCursor},
+      {.Name = "a locked grip pressed and moved only shows its texts",
+       .Actions = {Down(9, 380), Move(9, 380)},
+       .Dragging = false,
+       .ThresholdRows = std::make_pair(380, 420),
+       .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"},
+       .Cursor = Qt::CrossCursor},
       {.Name = "hover shows the round trip of the pixels, not the record",
-       .Start = ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0), .Actions = {Move(153, 347)},
+       .Start = ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0),
+       .Actions = {Move(153, 347)},
        .Captions = TCaptions{"Opacity:", "Force:", "~299", "~299", "Middle Point"}},
   };
   for (const TMouseCase& Case : Cases) {
@@ -189,103 +267,144 @@ TEST(GraphMouse, HoverTextsAndCursors) {
 TEST(GraphMouse, DraggingUnderTheConstraints) {
   const Pen UpperAt250 = PixelPen({16, 400}, {200, 300}, {484, 250}, 380, 420);
   const Pen Full1023 = ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0);
-  const Pen Diagonal = ValuePen(1023, 0, 0, 100, 900, 1021, 1021, 1023, 0);  // upper point at (483, 17)
+  const Pen Diagonal = ValuePen(1023, 0, 0, 100, 900, 1021, 1021, 1023, 0); // upper point at (483, 17)
   const TFlags LockOnly{true, false, false};
   const TFlags LinearOnly{false, true, false};
   const TFlags RestrictOnly{false, false, true};
   const TMouseCase Cases[] = {
       {.Name = "restricted: the lower point stays on the left edge and not above the upper",
-       .Start = UpperAt250, .Flags = RestrictOnly, .Actions = {Move(16, 400), Down(16, 400), Move(300, 200)},
+       .Start = UpperAt250,
+       .Flags = RestrictOnly,
+       .Actions = {Move(16, 400), Down(16, 400), Move(300, 200)},
        .Points = TPoints{QPoint(16, 250), QPoint(200, 300), QPoint(484, 250)},
        .Stored = {{&Pen::P1X, 0}, {&Pen::P1Y, 234}},
        .Captions = TCaptions{"Opacity:", "Force:", "~0", "~234", "Lower Point"}},
-      {.Name = "restricted: the upper point stops on the lower point's row at x 484", .Flags = RestrictOnly,
+      {.Name = "restricted: the upper point stops on the lower point's row at x 484",
+       .Flags = RestrictOnly,
        .Actions = {Down(484, 100), Move(300, 450)},
        .Points = TPoints{QPoint(16, 400), QPoint(200, 300), QPoint(484, 400)},
        .Stored = {{&Pen::P3X, 468}, {&Pen::P3Y, 84}}},
-      {.Name = "restricted: the middle point is free", .Flags = RestrictOnly,
+      {.Name = "restricted: the middle point is free",
+       .Flags = RestrictOnly,
        .Actions = {Down(200, 300), Move(100, 450)},
        .Points = TPoints{QPoint(16, 400), QPoint(100, 450), QPoint(484, 100)},
        .Stored = {{&Pen::P2X, 84}, {&Pen::P2Y, 34}},
        .Captions = TCaptions{"Opacity:", "Force:", "~84", "~34", ""}},
-      {.Name = "unrestricted: the lower point goes anywhere", .Flags = Unconstrained,
+      {.Name = "unrestricted: the lower point goes anywhere",
+       .Flags = Unconstrained,
        .Actions = {Down(16, 400), Move(300, 200)},
        .Points = TPoints{QPoint(300, 200), QPoint(200, 300), QPoint(484, 100)},
        .Stored = {{&Pen::P1X, 284}, {&Pen::P1Y, 284}}},
-      {.Name = "pointer outside the image is clamped to the plot area", .Flags = Unconstrained,
+      {.Name = "pointer outside the image is clamped to the plot area",
+       .Flags = Unconstrained,
        .Actions = {Down(200, 300), Move(-50, 900)},
        .Points = TPoints{QPoint(16, 400), QPoint(16, 484), QPoint(484, 100)},
        .Stored = {{&Pen::P2X, 0}, {&Pen::P2Y, 0}}},
-      {.Name = "and beyond the far corner", .Flags = Unconstrained, .Actions = {Down(200, 300), Move(900, -50)},
+      {.Name = "and beyond the far corner",
+       .Flags = Unconstrained,
+       .Actions = {Down(200, 300), Move(900, -50)},
        .Points = TPoints{QPoint(16, 400), QPoint(484, 16), QPoint(484, 100)},
        .Stored = {{&Pen::P2X, 468}, {&Pen::P2Y, 468}}},
-      {.Name = "linear: the middle point goes half-way", .Start = Diagonal, .Flags = LinearOnly,
+      {.Name = "linear: the middle point goes half-way",
+       .Start = Diagonal,
+       .Flags = LinearOnly,
        .Actions = {Down(16, 484), Move(16, 484)},
        .Points = TPoints{QPoint(16, 484), QPoint(250, 250), QPoint(483, 17)},
        .Stored = {{&Pen::P2X, 512}, {&Pen::P2Y, 511}}},
-      {.Name = "linear: dragging the middle point leaves it half-way", .Start = Diagonal, .Flags = LinearOnly,
+      {.Name = "linear: dragging the middle point leaves it half-way",
+       .Start = Diagonal,
+       .Flags = LinearOnly,
        .Actions = {Down(16, 484), Move(16, 484), Up(), Down(250, 250), Move(300, 100)},
        .Points = TPoints{QPoint(16, 484), QPoint(250, 250), QPoint(483, 17)},
        .Stored = {{&Pen::P2X, 512}, {&Pen::P2Y, 511}},
        .Captions = TCaptions{"Opacity:", "Force:", "~512", "~511", "Info"}},
-      {.Name = "linear: halves truncate toward zero", .Flags = LinearOnly,
+      {.Name = "linear: halves truncate toward zero",
+       .Flags = LinearOnly,
        .Actions = {Down(484, 100), Move(483, 101)},
        .Points = TPoints{QPoint(16, 400), QPoint(250, 250), QPoint(483, 101)},
        .Stored = {{&Pen::P2X, 234}, {&Pen::P2Y, 234}, {&Pen::P3X, 467}, {&Pen::P3Y, 383}}},
-      {.Name = "lock: the thresholds follow the lower point", .Start = Full1023, .Flags = LockOnly,
+      {.Name = "lock: the thresholds follow the lower point",
+       .Start = Full1023,
+       .Flags = LockOnly,
        .Actions = {Down(16, 484), Move(16, 300)},
        .Points = TPoints{QPoint(16, 300), QPoint(153, 347), QPoint(484, 16)},
        .ThresholdRows = std::make_pair(300, 304),
        .Stored = {{&Pen::P1Y, 402}, {&Pen::UpperThreshold, 402}, {&Pen::LowerThreshold, 393}}},
-      {.Name = "lock: near the bottom the lower point stops 5 rows up", .Start = Full1023, .Flags = LockOnly,
+      {.Name = "lock: near the bottom the lower point stops 5 rows up",
+       .Start = Full1023,
+       .Flags = LockOnly,
        .Actions = {Down(16, 484), Move(16, 482)},
        .Points = TPoints{QPoint(16, 479), QPoint(153, 347), QPoint(484, 16)},
        .ThresholdRows = std::make_pair(479, 483),
        .Stored = {{&Pen::P1Y, 11}, {&Pen::UpperThreshold, 11}, {&Pen::LowerThreshold, 2}},
        .Captions = TCaptions{"Opacity:", "Force:", "~0", "~11", ""}},
-      {.Name = "lock: below the image too", .Start = Full1023, .Flags = LockOnly,
+      {.Name = "lock: below the image too",
+       .Start = Full1023,
+       .Flags = LockOnly,
        .Actions = {Down(16, 484), Move(40, 800)},
        .Points = TPoints{QPoint(40, 479), QPoint(153, 347), QPoint(484, 16)},
        .ThresholdRows = std::make_pair(479, 483),
        .Stored = {{&Pen::P1X, 52}, {&Pen::P1Y, 11}, {&Pen::UpperThreshold, 11}, {&Pen::LowerThreshold, 2}}},
-      {.Name = "lock at 625: a gap of 5", .Start = Full1023, .Flags = LockOnly,
-       .Actions = {Down(16, 609), Move(16, 620)}, .Size = 625,
+      {.Name = "lock at 625: a gap of 5",
+       .Start = Full1023,
+       .Flags = LockOnly,
+       .Actions = {Down(16, 609), Move(16, 620)},
+       .Size = 625,
        .Points = TPoints{QPoint(16, 603), QPoint(190, 435), QPoint(609, 16)},
        .ThresholdRows = std::make_pair(603, 608),
        .Stored = {{&Pen::P1Y, 10}, {&Pen::UpperThreshold, 10}, {&Pen::LowerThreshold, 2}}},
-      {.Name = "lock: only the lower point moves the thresholds", .Flags = LockOnly,
-       .Actions = {Down(200, 300), Move(210, 310)}, .ThresholdRows = std::make_pair(380, 420),
+      {.Name = "lock: only the lower point moves the thresholds",
+       .Flags = LockOnly,
+       .Actions = {Down(200, 300), Move(210, 310)},
+       .ThresholdRows = std::make_pair(380, 420),
        .Stored = {{&Pen::P2X, 194}, {&Pen::P2Y, 174}}},
-      {.Name = "all three: the midpoint is taken before the lock lifts the lower point", .Start = Full1023,
-       .Flags = {true, true, true}, .Actions = {Down(16, 484), Move(200, 482)},
+      {.Name = "all three: the midpoint is taken before the lock lifts the lower point",
+       .Start = Full1023,
+       .Flags = {true, true, true},
+       .Actions = {Down(16, 484), Move(200, 482)},
        .Points = TPoints{QPoint(16, 479), QPoint(250, 249), QPoint(484, 16)},
        .ThresholdRows = std::make_pair(479, 483),
-       .Stored = {{&Pen::P1Y, 11}, {&Pen::P2X, 512}, {&Pen::P2Y, 514}, {&Pen::UpperThreshold, 11},
+       .Stored = {{&Pen::P1Y, 11},
+                  {&Pen::P2X, 512},
+                  {&Pen::P2Y, 514},
+                  {&Pen::UpperThreshold, 11},
                   {&Pen::LowerThreshold, 2}}},
-      {.Name = "the upper threshold stops on the lower one's row", .Flags = Unconstrained,
-       .Actions = {Down(9, 380), Move(9, 450)}, .ThresholdRows = std::make_pair(420, 420),
+      {.Name = "the upper threshold stops on the lower one's row",
+       .Flags = Unconstrained,
+       .Actions = {Down(9, 380), Move(9, 450)},
+       .ThresholdRows = std::make_pair(420, 420),
        .Stored = {{&Pen::UpperThreshold, 64}},
        .Captions = TCaptions{"Value:", "", "~64", "", "Upper Threshold"}},
-      {.Name = "the upper threshold is clamped to the plot area", .Flags = Unconstrained,
-       .Actions = {Down(9, 380), Move(300, -50)}, .ThresholdRows = std::make_pair(16, 420),
+      {.Name = "the upper threshold is clamped to the plot area",
+       .Flags = Unconstrained,
+       .Actions = {Down(9, 380), Move(300, -50)},
+       .ThresholdRows = std::make_pair(16, 420),
        .Stored = {{&Pen::UpperThreshold, 468}}},
-      {.Name = "the lower threshold stops on the upper one's row", .Flags = Unconstrained,
-       .Actions = {Down(491, 420), Move(491, 300)}, .ThresholdRows = std::make_pair(380, 380),
+      {.Name = "the lower threshold stops on the upper one's row",
+       .Flags = Unconstrained,
+       .Actions = {Down(491, 420), Move(491, 300)},
+       .ThresholdRows = std::make_pair(380, 380),
        .Stored = {{&Pen::LowerThreshold, 104}},
        .Captions = TCaptions{"Value:", "", "~104", "", "Lower Threshold"}},
-      {.Name = "the lower threshold down to the plot's edge", .Flags = Unconstrained,
-       .Actions = {Down(491, 420), Move(491, 700)}, .ThresholdRows = std::make_pair(380, 484),
+      {.Name = "the lower threshold down to the plot's edge",
+       .Flags = Unconstrained,
+       .Actions = {Down(491, 420), Move(491, 700)},
+       .ThresholdRows = std::make_pair(380, 484),
        .Stored = {{&Pen::LowerThreshold, 0}}},
-      {.Name = "the round trip: 300 becomes 299 without moving", .Start = Full1023, .Flags = Unconstrained,
+      {.Name = "the round trip: 300 becomes 299 without moving",
+       .Start = Full1023,
+       .Flags = Unconstrained,
        .Actions = {Move(153, 347), Down(153, 347), Move(153, 347)},
        .Points = TPoints{QPoint(16, 484), QPoint(153, 347), QPoint(484, 16)},
        .Stored = {{&Pen::P2X, 299}, {&Pen::P2Y, 299}},
        .Captions = TCaptions{"Opacity:", "Force:", "~299", "~299", "Middle Point"}},
-      {.Name = "a flag set during a drag acts from the next step", .Flags = Unconstrained,
+      {.Name = "a flag set during a drag acts from the next step",
+       .Flags = Unconstrained,
        .Actions = {Down(16, 400), Move(300, 200), SetRestrict(true), Move(300, 200)},
        .Points = TPoints{QPoint(16, 200), QPoint(200, 300), QPoint(484, 100)},
        .Stored = {{&Pen::P1X, 0}, {&Pen::P1Y, 284}}},
-      {.Name = "a flag set without a drag moves nothing", .Flags = Unconstrained,
+      {.Name = "a flag set without a drag moves nothing",
+       .Flags = Unconstrained,
        .Actions = {SetRestrict(true), TAction{TAction::Linear, true}},
        .Points = TPoints{QPoint(16, 400), QPoint(200, 300), QPoint(484, 100)}},
   };
@@ -373,7 +492,8 @@ TEST(GraphMouse, OnlyDragStepsChangeThePicture) {
       {"a release", [&] { G.MouseUp(); }},
       {"a press on a locked grip", [&] { G.MouseDown(9, 380); }},
       {"a move after it", [&] { G.MouseMove(9, 200); }},
-      {"flags switched", [&] {
+      {"flags switched",
+       [&] {
          G.SetLockThresholds(false);
          G.SetLinearCurve(true);
          G.SetRestrictPoints(false);

@@ -55,7 +55,9 @@ TEST(GraphSavedCurve, DrawnOnlyWhileTheShownControlPointsDiffer) {
       {"middle point moved", {With(Shown, &Pen::P2X, 260)}, 0, true},
       {"lower point moved", {With(Shown, &Pen::P1Y, 40)}, 0, true},
       {"upper point moved", {With(Shown, &Pen::P3Y, 300)}, 0, true},
-      {"only the thresholds differ", {With(With(Shown, &Pen::UpperThreshold, 200), &Pen::LowerThreshold, 10)}, 0,
+      {"only the thresholds differ",
+       {With(With(Shown, &Pen::UpperThreshold, 200), &Pen::LowerThreshold, 10)},
+       0,
        false},
       {"another curve differs", {Shown, With(Shown, &Pen::P2X, 30)}, 0, false},
       {"the other curve shown", {Shown, With(Shown, &Pen::P2X, 30)}, 1, true},
@@ -134,29 +136,47 @@ TEST(GraphSavedCurve, EditsBringTheSavedCurveAndTakeItAway) {
       {"dragged away", [&] { G.MouseMove(230, 280); }, true},
       {"further", [&] { G.MouseMove(240, 260); }, true},
       {"dragged back onto its saved place", [&] { G.MouseMove(200, 300); }, false},
-      {"away again and released", [&] { G.MouseMove(205, 300); G.MouseUp(); }, true},
-      {"keys back onto the saved place", [&] { for (int i = 0; i < 5; ++i) G.KeyDown(Qt::Key_Left, Qt::NoModifier); }, false},
+      {"away again and released",
+       [&] {
+         G.MouseMove(205, 300);
+         G.MouseUp();
+       },
+       true},
+      {"keys back onto the saved place",
+       [&] {
+         for (int i = 0; i < 5; ++i)
+           G.KeyDown(Qt::Key_Left, Qt::NoModifier);
+       },
+       false},
       {"one key further", [&] { G.KeyDown(Qt::Key_Left, Qt::NoModifier); }, true},
-      {"saved anew and shown", [&] {
+      {"saved anew and shown",
+       [&] {
          G.SetSavedCurves({G.GetPenArray()[0]});
          G.ShowPen(0);
-       }, false},
-      {"a drag Escape cancels", [&] {
+       },
+       false},
+      {"a drag Escape cancels",
+       [&] {
          G.MouseDown(199, 300);
          G.MouseMove(100, 100);
          G.KeyDown(Qt::Key_Escape, Qt::NoModifier);
-       }, false},
-      {"a threshold dragged", [&] {
+       },
+       false},
+      {"a threshold dragged",
+       [&] {
          G.SetLockThresholds(false);
          G.MouseDown(9, 380);
          G.MouseMove(9, 200);
          G.MouseUp();
-       }, false},
-      {"the upper point dragged with the thresholds changed", [&] {
+       },
+       false},
+      {"the upper point dragged with the thresholds changed",
+       [&] {
          G.MouseDown(484, 100);
          G.MouseMove(484, 60);
          G.MouseUp();
-       }, true},
+       },
+       true},
       {"shown again", [&] { G.ShowPen(0); }, true},
   };
   for (const auto& [Name, Step, Drawn] : Steps) {

@@ -200,7 +200,7 @@ TEST(DrawClass, CornerLabelsAndDotsOnlyWithACurve) {
     SCOPED_TRACE("a curve");
     TGraphOnImage Graph(500, PensOf({OrdinaryPen(), ValuePen(7, 0, 0, 3, 3, 7, 7, 7, 0)}));
     Graph.Graph.ShowPen(0);
-    Graph.Graph.DrawCurve();  // leaves the base layer alone
+    Graph.Graph.DrawCurve(); // leaves the base layer alone
     const QImage& Picture = Graph.Image.Picture();
     const QRect All = Extent(Picture, Label, Picture.rect());
     const QRect LowerLeft = Extent(Picture, Label, LowerLeftLabel);
@@ -367,7 +367,8 @@ TEST(DrawClass, EveryPaintingIsShownOnTheControl) {
            {"DrawGrid", [&] { Graph.Graph.DrawGrid(); }},
            {"ShowPen", [&] { Graph.Graph.ShowPen(0); }},
            {"DrawCurve", [&] { Graph.Graph.DrawCurve(); }},
-           {"a drag step", [&] {
+           {"a drag step",
+            [&] {
               const QPoint Middle = Graph.Graph.GetPointPx()[1];
               Graph.Graph.MouseDown(Middle.x(), Middle.y());
               Graph.Graph.MouseMove(Middle.x() + 30, Middle.y() - 20);

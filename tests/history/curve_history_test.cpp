@@ -26,8 +26,8 @@ Pen Curve(std::int32_t TabletIndex, std::int32_t ApplicationId, const char* Butt
 // Two tablets; the first has the tip in two applications and an eraser.
 APen FourCurves() {
   APen Pens;
-  for (const Pen& One : {Curve(0, 1, "Tip", 511), Curve(0, 2, "Tip", 400), Curve(0, 1, "Eraser", 600),
-                         Curve(1, 1, "Tip", 700)})
+  for (const Pen& One :
+       {Curve(0, 1, "Tip", 511), Curve(0, 2, "Tip", 400), Curve(0, 1, "Eraser", 600), Curve(1, 1, "Tip", 700)})
     Pens.push_back(One);
   return Pens;
 }
@@ -80,23 +80,27 @@ TEST(CurveHistory, EveryKindOfEditUndoesAndRedoesAsOneStep) {
   } Cases[] = {
       {"drag of the middle point", 1, [](APen& P) { SetMiddle(P, 1, 300, 650); }},
       {"drag of the upper threshold", 0, [](APen& P) { P[0].UpperThreshold = 800; }},
-      {"edit in the curve editor", 2, [](APen& P) {
+      {"edit in the curve editor", 2,
+       [](APen& P) {
          P[2].P1Y = 40;
          P[2].P3X = 900;
          P[2].LowerThreshold = 30;
        }},
-      {"paste of a curve", 3, [](APen& P) {
+      {"paste of a curve", 3,
+       [](APen& P) {
          for (std::int32_t Pen::*Field : CurveFields)
            P[3].*Field = P[0].*Field;
        }},
-      {"copy to all applications", 0, [](APen& P) {
+      {"copy to all applications", 0,
+       [](APen& P) {
          P[1].P2X = P[0].P2X;
          P[1].P2Y = P[0].P2Y;
          P[1].UpperThreshold = 100;
        }},
       {"preset Softest", 1, [](APen& P) { SetMiddle(P, 1, 892, 130); }},
       {"import of a curve file", 3, [](APen& P) { SetMiddle(P, 3, 10, 1000); }},
-      {"an edit of every curve", 2, [](APen& P) {
+      {"an edit of every curve", 2,
+       [](APen& P) {
          for (std::size_t I = 0; I < P.size(); ++I)
            SetMiddle(P, I, 100 + std::int32_t(I), 200);
        }},
@@ -166,35 +170,47 @@ TEST(CurveHistory, KeyStepsOnOneHandleMergeIntoOneStep) {
     int StepCount;
     std::string LastName = "keyboard move of the middle point";
   } Cases[] = {
-      {"a run on one handle", [](THistoryOnCurves& H) {
+      {"a run on one handle",
+       [](THistoryOnCurves& H) {
          for (int I = 0; I < 5; ++I)
            H.KeyStep(1, 1, 1);
-       }, 1},
-      {"a run that comes back", [](THistoryOnCurves& H) {
+       },
+       1},
+      {"a run that comes back",
+       [](THistoryOnCurves& H) {
          H.KeyStep(1, 1, 10);
          H.KeyStep(1, 1, -1);
          H.KeyStep(1, 1, -9);
-       }, 0, ""},
-      {"two handles", [](THistoryOnCurves& H) {
+       },
+       0, ""},
+      {"two handles",
+       [](THistoryOnCurves& H) {
          H.KeyStep(1, 1, 1);
          H.KeyStep(1, 1, 1);
          H.KeyStep(1, 2, 1);
-       }, 2, "keyboard move of the upper point"},
-      {"two curves", [](THistoryOnCurves& H) {
+       },
+       2, "keyboard move of the upper point"},
+      {"two curves",
+       [](THistoryOnCurves& H) {
          H.KeyStep(1, 1, 1);
          H.KeyStep(2, 1, 1);
          H.KeyStep(1, 1, 1);
-       }, 3},
-      {"a drag between two runs", [](THistoryOnCurves& H) {
+       },
+       3},
+      {"a drag between two runs",
+       [](THistoryOnCurves& H) {
          H.KeyStep(1, 1, 1);
          H.Edit(DragName(1), 1, [&] { H.Pens[1].P2Y += 5; });
          H.KeyStep(1, 1, 1);
-       }, 3},
-      {"Apply between two runs", [](THistoryOnCurves& H) {
+       },
+       3},
+      {"Apply between two runs",
+       [](THistoryOnCurves& H) {
          H.KeyStep(1, 1, 1);
          H.History.MarkSaved();
          H.KeyStep(1, 1, 1);
-       }, 2},
+       },
+       2},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -273,17 +289,22 @@ TEST(CurveHistory, ChangesToldWithinAStepAreThatStep) {
     int StepCount;
     std::string LastName;
   } Cases[] = {
-      {"two records in one step", [&](THistoryOnCurves& H) {
+      {"two records in one step",
+       [&](THistoryOnCurves& H) {
          const auto Step = H.History.Step("copy to all applications", 0);
          Tell(H, 1, 10);
          Tell(H, 2, 20);
-       }, 1, "copy to all applications"},
-      {"one record told twice", [&](THistoryOnCurves& H) {
+       },
+       1, "copy to all applications"},
+      {"one record told twice",
+       [&](THistoryOnCurves& H) {
          const auto Step = H.History.Step("edit in the curve editor", 1);
          Tell(H, 1, 10);
          Tell(H, 1, 30);
-       }, 1, "edit in the curve editor"},
-      {"a step inside another joins it", [&](THistoryOnCurves& H) {
+       },
+       1, "edit in the curve editor"},
+      {"a step inside another joins it",
+       [&](THistoryOnCurves& H) {
          const auto Outer = H.History.Step("paste of a curve", 1);
          Tell(H, 1, 10);
          {
@@ -291,16 +312,19 @@ TEST(CurveHistory, ChangesToldWithinAStepAreThatStep) {
            Tell(H, 2, 10);
          }
          Tell(H, 3, 10);
-       }, 1, "paste of a curve"},
+       },
+       1, "paste of a curve"},
       {"a change told outside a step", [&](THistoryOnCurves& H) { Tell(H, 1, 10); }, 1, "edit of a curve"},
-      {"a step told nothing", [&](THistoryOnCurves& H) { const auto Step = H.History.Step("paste of a curve", 1); },
-       0, ""},
-      {"key steps told merge", [&](THistoryOnCurves& H) {
+      {"a step told nothing", [&](THistoryOnCurves& H) { const auto Step = H.History.Step("paste of a curve", 1); }, 0,
+       ""},
+      {"key steps told merge",
+       [&](THistoryOnCurves& H) {
          for (std::int32_t Middle : {401, 402, 403}) {
            const auto Step = H.History.KeyStep(1, 1);
            Tell(H, 1, Middle);
          }
-       }, 1, "keyboard move of the middle point"},
+       },
+       1, "keyboard move of the middle point"},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);

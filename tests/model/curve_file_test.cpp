@@ -61,8 +61,18 @@ std::string SavedByNotepad(const std::string& Text) {
 }
 
 Pen TargetPen(std::int32_t Resolution) {
-  return {.ButtonName = "Eraser", .PressureResolution = Resolution, .P1X = 1, .P1Y = 2, .P2X = 3, .P2Y = 4, .P3X = 5,
-          .P3Y = 6, .UpperThreshold = 7, .LowerThreshold = 8, .ApplicationId = 3, .TabletIndex = 1};
+  return {.ButtonName = "Eraser",
+          .PressureResolution = Resolution,
+          .P1X = 1,
+          .P1Y = 2,
+          .P2X = 3,
+          .P2Y = 4,
+          .P3X = 5,
+          .P3Y = 6,
+          .UpperThreshold = 7,
+          .LowerThreshold = 8,
+          .ApplicationId = 3,
+          .TabletIndex = 1};
 }
 
 std::array<std::int32_t, 8> ValuesOf(const Pen& Record) {
@@ -90,8 +100,11 @@ TEST(CurveFile, RoundTripsThroughTextAndFile) {
   const struct {
     const char* Name;
     TCurveFile Curve;
-  } Cases[] = {{"sample", SampleCurve()}, {"UTF-8 texts with quotes", Unicode}, {"all empty", Empty},
-               {"resolution 1", One},     {"largest resolution", Largest}};
+  } Cases[] = {{"sample", SampleCurve()},
+               {"UTF-8 texts with quotes", Unicode},
+               {"all empty", Empty},
+               {"resolution 1", One},
+               {"largest resolution", Largest}};
   TTempFolder Temp;
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -131,9 +144,9 @@ TEST(CurveFile, AcceptsWhatAPersonEditingTheFileMightLeave) {
   Unnamed.Name.clear();
   Unnamed.ApplicationName.clear();
   Unnamed.ButtonName.clear();
-  const std::string Bare = Replaced(Replaced(Replaced(SampleText, "  \"name\": \"Krita soft\",\n", ""),
-                                             "  \"application\": \"Krita\",\n", ""),
-                                    "  \"button\": \"Tip\",\n", "");
+  const std::string Bare = Replaced(
+      Replaced(Replaced(SampleText, "  \"name\": \"Krita soft\",\n", ""), "  \"application\": \"Krita\",\n", ""),
+      "  \"button\": \"Tip\",\n", "");
   const TCurveFileResult Result = ReadCurveFileText(Bare);
   EXPECT_TRUE(Result.Ok) << Result.Message;
   EXPECT_EQ(Result.Curve, Unnamed);
@@ -150,7 +163,8 @@ TEST(CurveFile, RefusesABadFileWithAMessageNamingTheProblem) {
       {"cut short", SampleText.substr(0, 120), "Not a curve file: the text is not JSON (error at line 7, column 3)."},
       {"JSON array", "[1, 2, 3]", "Not a curve file: the JSON text is not an object."},
       {"no format", Replaced(SampleText, "\"format\"", "\"kind\""), "Not a curve file: it names no \"format\"."},
-      {"format not a text", Replaced(SampleText, "\"quillmere-curve\"", "7"), "Not a curve file: it names no \"format\"."},
+      {"format not a text", Replaced(SampleText, "\"quillmere-curve\"", "7"),
+       "Not a curve file: it names no \"format\"."},
       {"another format", Replaced(SampleText, "\"quillmere-curve\"", "\"krita-brush\""),
        "Another format: \"krita-brush\", not \"quillmere-curve\"."},
       {"another version", Replaced(SampleText, "\"version\": 1", "\"version\": 2"),
@@ -175,7 +189,8 @@ TEST(CurveFile, RefusesABadFileWithAMessageNamingTheProblem) {
        "Not a whole number: \"UPPER\" is \"1000\"."},
       {"fractional value", Replaced(SampleText, "\"P2X\": 640", "\"P2X\": 640.5"),
        "Not a whole number: \"P2X\" is 640.5."},
-      {"null value", Replaced(SampleText, "\"LOWER\": 10", "\"LOWER\": null"), "Not a whole number: \"LOWER\" is null."},
+      {"null value", Replaced(SampleText, "\"LOWER\": 10", "\"LOWER\": null"),
+       "Not a whole number: \"LOWER\" is null."},
       {"value above the resolution", Replaced(SampleText, "\"P2X\": 640", "\"P2X\": 1024"),
        "Value out of range: \"P2X\" is 1024, outside 0..1023."},
       {"negative value", Replaced(SampleText, "\"LOWER\": 10", "\"LOWER\": -1"),
@@ -201,7 +216,8 @@ TEST(CurveFile, RefusesABadFileWithAMessageNamingTheProblem) {
       {"only a byte order mark", "\xEF\xBB\xBF", "Not a curve file: the text is not JSON (error at line 1, column 4)."},
       {"a text that is not UTF-8", Replaced(SampleText, "Krita soft", "Krita \xFF soft"),
        "Not a curve file: the text is not JSON (error at line 4, column 18)."},
-      {"name not a text", Replaced(SampleText, "\"Krita soft\"", "[\"Krita\", \"soft\", \"a long list of words to cut\"]"),
+      {"name not a text",
+       Replaced(SampleText, "\"Krita soft\"", "[\"Krita\", \"soft\", \"a long list of words to cut\"]"),
        Utf8(u8"Not a text: \"name\" is [\"Krita\",\"soft\",\"a long list of words t\u2026.")},
   };
   for (const auto& Case : Cases) {
@@ -300,20 +316,36 @@ TEST(CurveImport, ScalesTheValuesToTheTargetsResolution) {
     std::array<std::int32_t, 8> Expected;
     bool Scaled;
   } Cases[] = {
-      {"same resolution", 1023, {0, 0, 640, 380, 1023, 1023, 1000, 10}, 1023,
-       {0, 0, 640, 380, 1023, 1023, 1000, 10}, false},
+      {"same resolution",
+       1023,
+       {0, 0, 640, 380, 1023, 1023, 1000, 10},
+       1023,
+       {0, 0, 640, 380, 1023, 1023, 1000, 10},
+       false},
       {"up", 1023, {0, 1, 511, 512, 1022, 1023, 1000, 10}, 8191, {0, 8, 4091, 4100, 8183, 8191, 8007, 80}, true},
       {"down", 8191, {0, 4, 4095, 4096, 8114, 8191, 5, 101}, 1023, {0, 0, 511, 512, 1013, 1023, 1, 13}, true},
       {"down to 1", 1023, {0, 1, 511, 512, 1022, 1023, 600, 10}, 1, {0, 0, 0, 1, 1, 1, 1, 0}, true},
       {"up from 1", 1, {0, 0, 1, 0, 1, 1, 1, 0}, 8191, {0, 0, 8191, 0, 8191, 8191, 8191, 0}, true},
       {"halves away from zero", 4, {0, 1, 2, 3, 4, 1, 3, 0}, 2, {0, 1, 1, 2, 2, 1, 2, 0}, true},
-      {"largest resolutions", std::numeric_limits<std::int32_t>::max(),
-       {0, 1, 1073741824, 2147483646, 2147483647, 0, 0, 0}, 8191, {0, 0, 4096, 8191, 8191, 0, 0, 0}, true},
+      {"largest resolutions",
+       std::numeric_limits<std::int32_t>::max(),
+       {0, 1, 1073741824, 2147483646, 2147483647, 0, 0, 0},
+       8191,
+       {0, 0, 4096, 8191, 8191, 0, 0, 0},
+       true},
       {"to 0", 1023, {0, 0, 640, 380, 1023, 1023, 1000, 10}, 0, {0, 0, 0, 0, 0, 0, 0, 0}, true},
-      {"clamped at the same resolution", 1023, {-5, 0, 2000, 380, 1023, 1023, 1000, 10}, 1023,
-       {0, 0, 1023, 380, 1023, 1023, 1000, 10}, false},
-      {"clamped after scaling", 1023, {-5, 0, 1100, 380, 1023, 1023, 1000, 10}, 2047,
-       {0, 0, 2047, 760, 2047, 2047, 2001, 20}, true},
+      {"clamped at the same resolution",
+       1023,
+       {-5, 0, 2000, 380, 1023, 1023, 1000, 10},
+       1023,
+       {0, 0, 1023, 380, 1023, 1023, 1000, 10},
+       false},
+      {"clamped after scaling",
+       1023,
+       {-5, 0, 1100, 380, 1023, 1023, 1000, 10},
+       2047,
+       {0, 0, 2047, 760, 2047, 2047, 2001, 20},
+       true},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);

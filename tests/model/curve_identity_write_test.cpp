@@ -50,8 +50,8 @@ struct TIdentityCase {
   const char* Name;
   std::vector<TTabletEntry> AtRead;
   std::vector<std::pair<std::size_t, TCurveEntry>> Edits; // record index as read, new values
-  std::vector<TTabletEntry> OnDisk;                      // the file when it is written
-  std::vector<TTabletEntry> Expected;                    // the file after the write
+  std::vector<TTabletEntry> OnDisk;                       // the file when it is written
+  std::vector<TTabletEntry> Expected;                     // the file after the write
   std::vector<std::string> Unwritten;
 };
 
@@ -116,7 +116,8 @@ TEST_P(CurveIdentityWrite, EachEditedCurveLandsInItsOwnElementAndNothingElseChan
   const TIdentityCase& Case = GetParam();
   const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, Case.AtRead));
   std::vector<std::string> Messages;
-  TXMLHandler Handler(Path, [&](const std::string& Text) { Messages.push_back(Text); }, FixedTime);
+  TXMLHandler Handler(
+      Path, [&](const std::string& Text) { Messages.push_back(Text); }, FixedTime);
   ASSERT_TRUE(Handler.IsLoaded());
   APen Edited = Handler.GetPens();
   for (const auto& [Index, Curve] : Case.Edits)
@@ -180,8 +181,7 @@ TEST(CurveIdentityWriteSequence, AWriteElsewhereLeavesTheEditPending) {
   Handler.WriteCurves(Edited);
   Handler.SaveToFile(Path);
 
-  EXPECT_EQ(PensOf(Path),
-            PensOf(Folder.Write("expected.dat", PreferenceXml(Apps, {{"Intuos", {{0, Edit, Eraser}}}}))));
+  EXPECT_EQ(PensOf(Path), PensOf(Folder.Write("expected.dat", PreferenceXml(Apps, {{"Intuos", {{0, Edit, Eraser}}}}))));
   SetProgramFolder("");
 }
 

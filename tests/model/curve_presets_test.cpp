@@ -40,8 +40,16 @@ TEST(CurvePresets, KeepTheCurveRisingAndSymmetricAboutLinear) {
   const struct {
     std::int32_t Resolution;
     std::int32_t Step;
-  } Cases[] = {{0, 0},        {1, 0},       {2, 0},         {7, 0},           {8, 1},
-               {9, 1},        {1023, 127},  {2047, 255},    {8191, 1023},     {65535, 8191},
+  } Cases[] = {{0, 0},
+               {1, 0},
+               {2, 0},
+               {7, 0},
+               {8, 1},
+               {9, 1},
+               {1023, 127},
+               {2047, 255},
+               {8191, 1023},
+               {65535, 8191},
                {std::numeric_limits<std::int32_t>::max(), 268435455}};
   for (const auto& Case : Cases) {
     const std::int32_t R = Case.Resolution;
@@ -73,10 +81,29 @@ TEST(CurvePresets, KeepTheCurveRisingAndSymmetricAboutLinear) {
 }
 
 TEST(CurvePresets, SetOnlyTheControlPointsOfARecord) {
-  Pen Record{.ButtonName = "Tip", .PressureResolution = 1023, .P1X = 5, .P1Y = 6, .P2X = 7, .P2Y = 8, .P3X = 9,
-             .P3Y = 10, .UpperThreshold = 900, .LowerThreshold = 40, .ApplicationId = 2, .TabletIndex = 1};
-  const Pen Expected{.ButtonName = "Tip", .PressureResolution = 1023, .P1X = 0, .P1Y = 0, .P2X = 638, .P2Y = 384,
-                     .P3X = 1023, .P3Y = 1023, .UpperThreshold = 900, .LowerThreshold = 40, .ApplicationId = 2,
+  Pen Record{.ButtonName = "Tip",
+             .PressureResolution = 1023,
+             .P1X = 5,
+             .P1Y = 6,
+             .P2X = 7,
+             .P2Y = 8,
+             .P3X = 9,
+             .P3Y = 10,
+             .UpperThreshold = 900,
+             .LowerThreshold = 40,
+             .ApplicationId = 2,
+             .TabletIndex = 1};
+  const Pen Expected{.ButtonName = "Tip",
+                     .PressureResolution = 1023,
+                     .P1X = 0,
+                     .P1Y = 0,
+                     .P2X = 638,
+                     .P2Y = 384,
+                     .P3X = 1023,
+                     .P3Y = 1023,
+                     .UpperThreshold = 900,
+                     .LowerThreshold = 40,
+                     .ApplicationId = 2,
                      .TabletIndex = 1};
   EXPECT_TRUE(ApplyCurvePreset(TCurvePreset::Soft, Record));
   EXPECT_EQ(Record, Expected);

@@ -114,8 +114,8 @@ TEST_F(TFileHandlerTest, FailedBackupWriteIsShownAndGoesNoFurther) {
   bool Made = true;
   EXPECT_NO_THROW(Made = Handler.CreateBackup());
   EXPECT_FALSE(Made);
-  EXPECT_THAT(Messages, ElementsAre("Unable to create backup: " + BackupFolder() + PathDelim +
-                                    "Tablet_01-05-2017_09-03-07.bak"));
+  EXPECT_THAT(Messages,
+              ElementsAre("Unable to create backup: " + BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"));
 }
 
 TEST_F(TFileHandlerTest, BackupFolderThatCannotBeCreatedStopsWithoutAMessage) {

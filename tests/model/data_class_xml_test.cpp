@@ -174,51 +174,112 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
       {"comment among transducer entries is passed over",
        "one_tablet.dat",
        {{"<TabletTransducerArray>", "<TabletTransducerArray><!-- pens --><?pi x?>"}},
-       true, true, 3, 1, 2},
-      {"not indented at all",
-       "two_tablets.dat",
-       {{"\n", ""}, {"  ", ""}},
-       true, true, 4, 2, 1},
+       true,
+       true,
+       3,
+       1,
+       2},
+      {"not indented at all", "two_tablets.dat", {{"\n", ""}, {"  ", ""}}, true, true, 4, 2, 1},
       {"not well-formed", "malformed.dat", {}, false, false, 0, 0, 0},
-      {"comment among tablets", "one_tablet.dat", {{"<TabletArray>", "<TabletArray><!-- tablets -->"}}, false, true, 0, 1, 2},
+      {"comment among tablets",
+       "one_tablet.dat",
+       {{"<TabletArray>", "<TabletArray><!-- tablets -->"}},
+       false,
+       true,
+       0,
+       1,
+       2},
       {"text among tablets", "one_tablet.dat", {{"<TabletArray>", "<TabletArray>stray"}}, false, true, 0, 1, 2},
       {"comment among applications",
        "one_tablet.dat",
        {{"<ApplicationMap>", "<ApplicationMap><!-- applications -->"}},
-       false, true, 0, 0, 1},
+       false,
+       true,
+       0,
+       0,
+       1},
       {"application name of five characters", "one_tablet.dat", {{"AppID12", "AppID"}}, false, true, 0, 0, 2},
       {"application name without a number", "one_tablet.dat", {{"AppID12", "AppIDx12"}}, false, true, 0, 0, 2},
       {"application without ApplicationName",
        "one_tablet.dat",
        {{"<ApplicationName>All Other Applications</ApplicationName>", ""}},
-       false, true, 0, 0, 1},
-      {"tablet without TabletName", "one_tablet.dat", {{"<TabletName>Intuos Pro M</TabletName>", ""}}, false, true, 0, 1, 2},
+       false,
+       true,
+       0,
+       0,
+       1},
+      {"tablet without TabletName",
+       "one_tablet.dat",
+       {{"<TabletName>Intuos Pro M</TabletName>", ""}},
+       false,
+       true,
+       0,
+       1,
+       2},
       {"tablet without TabletTransducerArray",
        "one_tablet.dat",
        {{"TabletTransducerArray", "Transducers"}},
-       false, true, 0, 1, 2},
+       false,
+       true,
+       0,
+       1,
+       2},
       {"entry without ApplicationAssociated",
        "one_tablet.dat",
        {{"<ApplicationAssociated>12</ApplicationAssociated>", ""}},
-       false, true, 3, 1, 2},
-      {"settings without ButtonName", "one_tablet.dat", {{"<ButtonName>Eraser</ButtonName>", ""}}, false, true, 2, 1, 2},
-      {"settings without PressureResolution", "one_tablet.dat", {{"PressureResolution", "Resolution"}}, false, true, 1, 1, 2},
+       false,
+       true,
+       3,
+       1,
+       2},
+      {"settings without ButtonName",
+       "one_tablet.dat",
+       {{"<ButtonName>Eraser</ButtonName>", ""}},
+       false,
+       true,
+       2,
+       1,
+       2},
+      {"settings without PressureResolution",
+       "one_tablet.dat",
+       {{"PressureResolution", "Resolution"}},
+       false,
+       true,
+       1,
+       1,
+       2},
       {"settings without PressureCurveControlPoint",
        "one_tablet.dat",
        {{"PressureCurveControlPoint", "ControlPoint"}},
-       false, true, 1, 1, 2},
+       false,
+       true,
+       1,
+       1,
+       2},
       {"empty threshold",
        "one_tablet.dat",
        {{"<UpperPressureThreshold>990</UpperPressureThreshold>", "<UpperPressureThreshold/>"}},
-       false, true, 2, 1, 2},
+       false,
+       true,
+       2,
+       1,
+       2},
       {"threshold beyond 32 bits",
        "one_tablet.dat",
        {{"<LowerPressureThreshold>5<", "<LowerPressureThreshold>2147483648<"}},
-       false, true, 1, 1, 2},
+       false,
+       true,
+       1,
+       1,
+       2},
       {"application number that is not an integer",
        "one_tablet.dat",
        {{"<ApplicationAssociated>0<", "<ApplicationAssociated>zero<"}},
-       false, true, 1, 1, 2},
+       false,
+       true,
+       1,
+       1,
+       2},
   };
   for (const TReadCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -263,10 +324,9 @@ TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
 
 TEST_F(TXMLHandlerTest, TipComesBeforeEraserWithinAnEntry) {
   const auto Handler = Open(Fixture("eraser_only.dat"));
-  EXPECT_THAT(Items(Handler->GetPens()),
-              ElementsAre(MakePen("Eraser", 1023, {1, 2, 3, 4, 5, 6}, 900, 3, 3, 0),
-                          MakePen("Tip", 1023, {13, 14, 15, 16, 17, 18}, 700, 5, 4, 0),
-                          MakePen("Eraser", 1023, {7, 8, 9, 10, 11, 12}, 800, 4, 4, 0)));
+  EXPECT_THAT(Items(Handler->GetPens()), ElementsAre(MakePen("Eraser", 1023, {1, 2, 3, 4, 5, 6}, 900, 3, 3, 0),
+                                                     MakePen("Tip", 1023, {13, 14, 15, 16, 17, 18}, 700, 5, 4, 0),
+                                                     MakePen("Eraser", 1023, {7, 8, 9, 10, 11, 12}, 800, 4, 4, 0)));
 }
 
 TEST_F(TXMLHandlerTest, TabletIndexIsThePositionInTheTabletArray) {
@@ -287,22 +347,19 @@ TEST_F(TXMLHandlerTest, TextIsAllTextBelowTheDirectChildOfThatName) {
 }
 
 TEST_F(TXMLHandlerTest, EmptyButtonNameIsRead) {
-  const auto Handler = Open(CopyOf("one_tablet.dat", {{"<ButtonName>Eraser</ButtonName>", "<ButtonName></ButtonName>"}}));
+  const auto Handler =
+      Open(CopyOf("one_tablet.dat", {{"<ButtonName>Eraser</ButtonName>", "<ButtonName></ButtonName>"}}));
   ASSERT_TRUE(Handler->IsLoaded());
   EXPECT_EQ(Handler->GetPens()[1].ButtonName, "");
 }
 
 TEST_F(TXMLHandlerTest, ApplicationNumberIsTheNameAfterItsFirstFiveCharacters) {
   const std::pair<std::string, std::optional<std::int32_t>> Cases[] = {
-      {"AppID12", 12},
-      {"Entry007", 7},
-      {"Appl_-3", -3},
-      {"\u00d6lfar12", 12},        // five characters, seven bytes
-      {"\U0001F58Cabc12", 12},     // a character outside the 16-bit plane counts twice
-      {"AppID", std::nullopt},
-      {"App", std::nullopt},
-      {"AppID1x", std::nullopt},
-      {"Application12", std::nullopt},
+      {"AppID12", 12},           {"Entry007", 7},
+      {"Appl_-3", -3},           {"\u00d6lfar12", 12}, // five characters, seven bytes
+      {"\U0001F58Cabc12", 12},                         // a character outside the 16-bit plane counts twice
+      {"AppID", std::nullopt},   {"App", std::nullopt},
+      {"AppID1x", std::nullopt}, {"Application12", std::nullopt},
   };
   for (const auto& [Name, Id] : Cases) {
     SCOPED_TRACE(Name);
@@ -372,8 +429,8 @@ TEST_F(TXMLHandlerTest, DocumentsNestedTooDeeplyAreRefused) {
                   {"<d><?pi </d> ?>", 1},
                   {"<d><e/><e a=\"</d>\"/>", 1}};
   for (const auto& [Opening, Inner] : Openings) {
-    for (const int Depth : {TXMLHandler::MaxNestingDepth - 1, TXMLHandler::MaxNestingDepth,
-                            TXMLHandler::MaxNestingDepth + 1, 200000}) {
+    for (const int Depth :
+         {TXMLHandler::MaxNestingDepth - 1, TXMLHandler::MaxNestingDepth, TXMLHandler::MaxNestingDepth + 1, 200000}) {
       SCOPED_TRACE(testing::Message() << Opening << " at " << Depth);
       const bool Accepted = Depth + Inner <= TXMLHandler::MaxNestingDepth;
       // The root element is the first level; a chain of <d> elements fills the rest.
@@ -532,7 +589,8 @@ TEST_F(TXMLHandlerTest, FileWhoseSettingsChangedOnDiskGetsEachCurveInItsOwnEleme
     const std::string Path = CopyOf("one_tablet.dat");
     const auto Handler = Open(Path);
     ASSERT_TRUE(Handler->IsLoaded());
-    const bool Added = TTempFolder::Read(CopyOf("one_tablet.dat", Replacements)).find("TransducerNew") != std::string::npos;
+    const bool Added =
+        TTempFolder::Read(CopyOf("one_tablet.dat", Replacements)).find("TransducerNew") != std::string::npos;
     APen Edited = Handler->GetPens();
     for (Pen& Record : Edited)
       Record.UpperThreshold = 100 + static_cast<std::int32_t>(&Record - &Edited[0]);
@@ -640,8 +698,8 @@ TEST_F(TXMLHandlerTest, WrittenFileIsUtf8WithoutByteOrderMark) {
 // the target as it was and no temporary file behind.
 TEST_F(TXMLHandlerTest, SaveThatFailsHalfWayLeavesTheTargetIntact) {
   const std::string Filler(400000, 'x');
-  const std::string Large = CopyOf("one_tablet.dat", {{"<TabletArray>", "<Notes>" + Filler + "</Notes><TabletArray>"}},
-                                   "large.dat");
+  const std::string Large =
+      CopyOf("one_tablet.dat", {{"<TabletArray>", "<Notes>" + Filler + "</Notes><TabletArray>"}}, "large.dat");
   const auto Handler = Open(Large);
   ASSERT_TRUE(Handler->IsLoaded());
   const std::string Target = CopyOf("two_tablets.dat", {}, "target.dat");

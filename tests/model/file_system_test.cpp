@@ -1,6 +1,6 @@
+#include "file_system.h"
 #include "executable_name.h"
 #include "file_size_limit.h"
-#include "file_system.h"
 #include "program_folder.h"
 #include "read_only_folder.h"
 #include "temp_folder.h"

@@ -39,7 +39,7 @@ void WriteDefaults(TSettingsFile& Settings) {
 TEST(SettingsFile, ReadsBooleansByTheirFirstCharacter) {
   struct TCase {
     const char* Name;
-    const char* Content; // the file's whole text
+    const char* Content;          // the file's whole text
     std::optional<bool> Expected; // nothing: the default is read
   };
   const TCase Cases[] = {
@@ -87,21 +87,20 @@ TEST(SettingsFile, NewFileWithTheDefaultsIsWrittenExactly) {
 
 TEST(SettingsFile, WritingKeepsOtherSectionsAndKeys) {
   TTempFolder Folder;
-  const std::string Path = Folder.Write("Quillmere.ini",
-                                        "[Window]\n"
-                                        "Last Folder=C:\\Users\\me\\My Tablet\n"
-                                        "[Quillmere]\n"
-                                        "Threshold Limiter=0\n"
-                                        "Colour Scheme=dark\n");
+  const std::string Path = Folder.Write("Quillmere.ini", "[Window]\n"
+                                                         "Last Folder=C:\\Users\\me\\My Tablet\n"
+                                                         "[Quillmere]\n"
+                                                         "Threshold Limiter=0\n"
+                                                         "Colour Scheme=dark\n");
   {
     TSettingsFile Settings(Path);
     WriteDefaults(Settings);
     Settings.UpdateFile();
   }
   // Existing keys keep their places; new ones follow them.
-  EXPECT_EQ(TTempFolder::Read(Path), Lines({"[Window]", "Last Folder=C:\\Users\\me\\My Tablet", "", "", "[Quillmere]",
-                                            "Threshold Limiter=1", "Colour Scheme=dark", "Point Limiter=1",
-                                            "MiddlePoint Limiter=0"}));
+  EXPECT_EQ(TTempFolder::Read(Path),
+            Lines({"[Window]", "Last Folder=C:\\Users\\me\\My Tablet", "", "", "[Quillmere]", "Threshold Limiter=1",
+                   "Colour Scheme=dark", "Point Limiter=1", "MiddlePoint Limiter=0"}));
 
   const TSettingsFile Reread(Path);
   EXPECT_EQ(Reread.ReadString("Window", "Last Folder", ""), "C:\\Users\\me\\My Tablet");

@@ -57,7 +57,8 @@ TEST(TabletServices, AddressEveryServiceInListOrderAndAbsorbTheirFailures) {
     TRecordingServices Services;
     Services.FailingServices = Case.Failing;
     EXPECT_NO_THROW(SendRequest(Case.Request, Services.Factory()));
-    EXPECT_THAT(Services.Calls, ElementsAreArray(EveryServiceAddressed(Case.Request == TRequest::Stop ? "Stop" : "Start")));
+    EXPECT_THAT(Services.Calls,
+                ElementsAreArray(EveryServiceAddressed(Case.Request == TRequest::Stop ? "Stop" : "Start")));
   }
 }
 

@@ -17,17 +17,36 @@ using TJournal = std::vector<std::string>;
 // The services of the recording manager answer one query "stop pending"
 // before they are stopped, so the wait polls them once.
 inline const TJournal Stops = {"Connect",
-                        "Query WTabletServicePro", "Stop WTabletServicePro",
-                        "Query WTabletServiceCon", "Stop WTabletServiceCon",
-                        "Query WTabletServiceISD", "Stop WTabletServiceISD",
-                        "Disconnect", "Release",
-                        "Connect", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
-                        "Wait 50", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
-                        "Disconnect", "Release"};
-inline const TJournal Starts = {"Connect", "Start WTabletServicePro", "Start WTabletServiceCon",
-                         "Start WTabletServiceISD", "Disconnect", "Release",
-                         "Connect", "Query WTabletServicePro", "Query WTabletServiceCon", "Query WTabletServiceISD",
-                         "Disconnect", "Release"};
+                               "Query WTabletServicePro",
+                               "Stop WTabletServicePro",
+                               "Query WTabletServiceCon",
+                               "Stop WTabletServiceCon",
+                               "Query WTabletServiceISD",
+                               "Stop WTabletServiceISD",
+                               "Disconnect",
+                               "Release",
+                               "Connect",
+                               "Query WTabletServicePro",
+                               "Query WTabletServiceCon",
+                               "Query WTabletServiceISD",
+                               "Wait 50",
+                               "Query WTabletServicePro",
+                               "Query WTabletServiceCon",
+                               "Query WTabletServiceISD",
+                               "Disconnect",
+                               "Release"};
+inline const TJournal Starts = {"Connect",
+                                "Start WTabletServicePro",
+                                "Start WTabletServiceCon",
+                                "Start WTabletServiceISD",
+                                "Disconnect",
+                                "Release",
+                                "Connect",
+                                "Query WTabletServicePro",
+                                "Query WTabletServiceCon",
+                                "Query WTabletServiceISD",
+                                "Disconnect",
+                                "Release"};
 
 inline const std::string AskApply =
     "Confirm Apply changes: Apply new settings?\r\n\r\n(Please close all tablet-related applications)";

@@ -83,9 +83,7 @@ protected:
     return Reader.GetPens();
   }
 
-  std::vector<Pen> SessionPens() const {
-    return Session->Pens();
-  }
+  std::vector<Pen> SessionPens() const { return Session->Pens(); }
 
   TTempFolder Temp;
   std::vector<std::string> Journal;

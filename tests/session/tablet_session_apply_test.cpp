@@ -35,7 +35,10 @@ const TCommandCase CommandCases[] = {
              "Step Restarting service..."},
             Starts,
             {"Pause 300", "Step Changes applied...", "Pause 1200", "Progress ends"}})},
-    {"Save", true, &TTabletSession::Save, TEffect::WritesEdit,
+    {"Save",
+     true,
+     &TTabletSession::Save,
+     TEffect::WritesEdit,
      {AskSave, "Progress Saving changes...: Saving changes...", "Pause 300", "Step Changes saved...", "Pause 1200",
       "Progress ends"}},
     {"SaveFileOnADriverFile", false, &TTabletSession::SaveFile, TEffect::WritesEdit, {AskSave}},
@@ -47,7 +50,10 @@ const TCommandCase CommandCases[] = {
              "Step Restarting service..."},
             Starts,
             {"Pause 300", "Step Backup restored...", "Pause 1200", "Progress ends"}})},
-    {"CreateBackupPoint", false, &TTabletSession::CreateBackupPoint, TEffect::SavesPoint,
+    {"CreateBackupPoint",
+     false,
+     &TTabletSession::CreateBackupPoint,
+     TEffect::SavesPoint,
      {AskCreate, "Message Backup point created..."}},
 };
 
@@ -264,10 +270,10 @@ TEST_F(TSessionApply, ApplyWritesAfterTheDriversStopTimeWriteAndKeepsIt) {
   const std::string Path = LoadDriverFile();
   const Pen Edited = Edit(0);
   Services.PendingQueries = 3;
-  const std::string DriverFile = Replaced(
-      TTempFolder::Read(Path), "<Entry><ApplicationAssociated>0</ApplicationAssociated>",
-      "<Entry><ApplicationAssociated>9</ApplicationAssociated>" + CurveXml("TransducerTipButtonSettings", {}) +
-          "</Entry><Entry><ApplicationAssociated>0</ApplicationAssociated>");
+  const std::string DriverFile =
+      Replaced(TTempFolder::Read(Path), "<Entry><ApplicationAssociated>0</ApplicationAssociated>",
+               "<Entry><ApplicationAssociated>9</ApplicationAssociated>" + CurveXml("TransducerTipButtonSettings", {}) +
+                   "</Entry><Entry><ApplicationAssociated>0</ApplicationAssociated>");
   Services.OnStopped = [&](const std::string& Name) {
     if (Name == "WTabletServicePro")
       Temp.Write(fs::relative(Path, Temp.Path()).string(), DriverFile);

@@ -28,19 +28,22 @@ class TSessionCurves : public TSessionFixture {
 protected:
   // Tablet "Intuos": Default and Paint, each a tip and an eraser; tablet "Cintiq": one tip of another resolution.
   void Load() {
-    WriteDriverFile("Wacom_Tablet.dat",
-                    PreferenceXml({{0, "Default"}, {3, "Paint"}},
-                                  {{"Intuos",
-                                    {{0, Curve("Tip", 1023, "1 2 500 510 1000 1010"), Curve("Eraser", 1023, "3 4 400 410 900 910")},
-                                     {3, Curve("Tip", 1023, "5 6 300 310 800 810"), Curve("Eraser", 1023, "7 8 200 210 700 710")}}},
-                                   {"Cintiq", {{0, Curve("Tip", 8191, "9 10 4000 4010 8000 8010"), {}}}}}));
+    WriteDriverFile(
+        "Wacom_Tablet.dat",
+        PreferenceXml({{0, "Default"}, {3, "Paint"}},
+                      {{"Intuos",
+                        {{0, Curve("Tip", 1023, "1 2 500 510 1000 1010"), Curve("Eraser", 1023, "3 4 400 410 900 910")},
+                         {3, Curve("Tip", 1023, "5 6 300 310 800 810"), Curve("Eraser", 1023, "7 8 200 210 700 710")}}},
+                       {"Cintiq", {{0, Curve("Tip", 8191, "9 10 4000 4010 8000 8010"), {}}}}}));
     Make().Load(TLoadMode::FindDriverFile);
     Session->SetCurveEditListener([this](std::int32_t PenIndex, const Pen& Before, const Pen& After) {
       Edits.push_back({PenIndex, ValuesOf(Before), ValuesOf(After)});
     });
   }
 
-  TValues Values(std::int32_t PenIndex) const { return ValuesOf(Session->Pens().at(static_cast<std::size_t>(PenIndex))); }
+  TValues Values(std::int32_t PenIndex) const {
+    return ValuesOf(Session->Pens().at(static_cast<std::size_t>(PenIndex)));
+  }
 
   std::vector<TEdit> Edits;
 };
@@ -171,8 +174,9 @@ TEST_F(TSessionCurves, ACurveGoesOntoSeveralOrNone) {
 
   // Made for a resolution of 0, it fits the tip of resolution 0 but not the eraser.
   const std::string Odd = Temp.Write(
-      "odd.dat", PreferenceXml({{0, "Default"}}, {{"Odd", {{0, Curve("Tip", 0, "0 0 0 0 0 0"),
-                                                              Curve("Eraser", 1023, "3 4 400 410 900 910")}}}}));
+      "odd.dat",
+      PreferenceXml({{0, "Default"}},
+                    {{"Odd", {{0, Curve("Tip", 0, "0 0 0 0 0 0"), Curve("Eraser", 1023, "3 4 400 410 900 910")}}}}));
   ASSERT_EQ(Session->LoadFile(Odd).Status, TLoadStatus::Loaded);
   TCurveFile Flat = DefaultTip;
   Flat.PressureResolution = 0;

@@ -22,7 +22,9 @@ protected:
     return Result;
   }
   // Which record is selected, by the marker Curve() gave it.
-  std::int32_t SelectedMarker() const { return Session->Pens().at(static_cast<std::size_t>(Session->SelectedPen())).P1Y; }
+  std::int32_t SelectedMarker() const {
+    return Session->Pens().at(static_cast<std::size_t>(Session->SelectedPen())).P1Y;
+  }
 
   void ExpectNoFile(const TLoadResult& Result, TLoadStatus Status, const QString& Text) const {
     EXPECT_EQ(Result.Status, Status);
@@ -48,15 +50,30 @@ TEST_F(TSessionLoad, FindingTheDriverFileAsksTheChooserOnlyWhenSeveralExist) {
   const TCase Cases[] = {
       {"only Bamboo", {"Pen_Tablet.dat"}, 1, {}, "Pen_Tablet.dat"},
       {"only Tablet PC", {"ISD_Tablet.dat"}, 2, {}, "ISD_Tablet.dat"},
-      {"all three, Tablet PC chosen", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"}, 3,
-       {{true, true, true}}, "ISD_Tablet.dat"},
-      {"all three, Intuos chosen", {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"}, 1,
-       {{true, true, true}}, "Wacom_Tablet.dat"},
-      {"Intuos and Bamboo, Bamboo chosen", {"Wacom_Tablet.dat", "Pen_Tablet.dat"}, 2, {{true, true, false}},
-       "Pen_Tablet.dat"},
-      {"Intuos and Tablet PC, no choice", {"Wacom_Tablet.dat", "ISD_Tablet.dat"}, std::nullopt, {{true, false, true}},
+      {"all three, Tablet PC chosen",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       3,
+       {{true, true, true}},
        "ISD_Tablet.dat"},
-      {"Intuos and Bamboo, answer out of range", {"Wacom_Tablet.dat", "Pen_Tablet.dat"}, 7, {{true, true, false}},
+      {"all three, Intuos chosen",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat", "ISD_Tablet.dat"},
+       1,
+       {{true, true, true}},
+       "Wacom_Tablet.dat"},
+      {"Intuos and Bamboo, Bamboo chosen",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat"},
+       2,
+       {{true, true, false}},
+       "Pen_Tablet.dat"},
+      {"Intuos and Tablet PC, no choice",
+       {"Wacom_Tablet.dat", "ISD_Tablet.dat"},
+       std::nullopt,
+       {{true, false, true}},
+       "ISD_Tablet.dat"},
+      {"Intuos and Bamboo, answer out of range",
+       {"Wacom_Tablet.dat", "Pen_Tablet.dat"},
+       7,
+       {{true, true, false}},
        "Pen_Tablet.dat"},
   };
   for (const TCase& Case : Cases) {
@@ -305,14 +322,16 @@ TEST_F(TSessionLoad, ABackupPointThatCannotBeMadeIsToldAndTheLoadGoesOn) {
 
 TEST_F(TSessionLoad, EachEntryNamesAndSelectsTheRecordItWasBuiltFrom) {
   // Application 5 is listed twice; the eraser of application 9 has no application entry.
-  WriteDriverFile("Wacom_Tablet.dat",
-                  PreferenceXml({{0, "Default"}, {5, "Painter"}, {5, "Painter again"}},
-                                {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}, {9, Curve("Tip", 12), {}},
-                                             {5, Curve("Tip", 13), {}}}},
-                                 {"Cintiq", {{5, Curve("Tip", 20), Curve("Eraser", 21)}}}}));
+  WriteDriverFile(
+      "Wacom_Tablet.dat",
+      PreferenceXml(
+          {{0, "Default"}, {5, "Painter"}, {5, "Painter again"}},
+          {{"Intuos",
+            {{0, Curve("Tip", 10), Curve("Eraser", 11)}, {9, Curve("Tip", 12), {}}, {5, Curve("Tip", 13), {}}}},
+           {"Cintiq", {{5, Curve("Tip", 20), Curve("Eraser", 21)}}}}));
   Make().Load(TLoadMode::FindDriverFile);
-  EXPECT_EQ(Labels(), (std::vector<std::string>{"Default (Tip)", "Default (Eraser)", "Painter (Tip)",
-                                                "Painter again (Tip)"}));
+  EXPECT_EQ(Labels(),
+            (std::vector<std::string>{"Default (Tip)", "Default (Eraser)", "Painter (Tip)", "Painter again (Tip)"}));
   const std::int32_t Markers[] = {10, 11, 13, 13};
   for (std::int32_t Entry = 0; Entry < 4; ++Entry) {
     Session->SelectEntry(Entry);
@@ -327,8 +346,8 @@ TEST_F(TSessionLoad, EachEntryNamesAndSelectsTheRecordItWasBuiltFrom) {
 }
 
 TEST_F(TSessionLoad, ATabletWithoutCurvesSelectsNoCurve) {
-  WriteDriverFile("Wacom_Tablet.dat", PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), {}}}},
-                                                                       {"Empty", {}}}));
+  WriteDriverFile("Wacom_Tablet.dat",
+                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), {}}}}, {"Empty", {}}}));
   Make().Load(TLoadMode::FindDriverFile);
   Session->SelectTablet(1);
   EXPECT_EQ(Session->SelectedTablet(), 1);
@@ -337,8 +356,9 @@ TEST_F(TSessionLoad, ATabletWithoutCurvesSelectsNoCurve) {
 }
 
 TEST_F(TSessionLoad, ATabletChangeWithdrawsTheCopiedCurveAnEntryChangeDoesNot) {
-  WriteDriverFile("Wacom_Tablet.dat", PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
-                                                                       {"Cintiq", {{0, Curve("Tip", 20), {}}}}}));
+  WriteDriverFile("Wacom_Tablet.dat",
+                  PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
+                                                   {"Cintiq", {{0, Curve("Tip", 20), {}}}}}));
   Make().Load(TLoadMode::FindDriverFile);
   Session->CopyCurve();
   Session->SelectEntry(1);

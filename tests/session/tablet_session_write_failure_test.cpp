@@ -43,7 +43,9 @@ const TWriteCase WriteCases[] = {
             Starts,
             {"Pause 300", "Progress ends", "Error Apply changes: Unable to write new preference file..."}}),
      Starts.size() + 4},
-    {"Save", true, &TTabletSession::Save,
+    {"Save",
+     true,
+     &TTabletSession::Save,
      {AskSave, "Progress Saving changes...: Saving changes...", "Progress ends",
       "Error Save preference file: Save file error..."},
      2},
@@ -244,7 +246,8 @@ TEST_F(TSessionApply, RestoreWhoseServiceNeverStopsWritesNothing) {
   EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
   EXPECT_EQ(Services.States["WTabletServiceISD"], TServiceState::Running);
   ASSERT_FALSE(Prompts->Shown.empty());
-  EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceISD did not stop in time. Nothing was written.");
+  EXPECT_EQ(Prompts->Shown.back().Text,
+            "The tablet service WTabletServiceISD did not stop in time. Nothing was written.");
   EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Step Backup restored..."), 0);
   EXPECT_EQ(SessionPens()[0], Edited);
 }
@@ -293,12 +296,13 @@ TEST_F(TSessionApply, RestoreThatCannotWriteStartsTheServicesAgainBeforeTheError
       GTEST_SKIP() << "this process can write into a write-protected folder";
     EXPECT_EQ(Session->RestoreBackupPoint().Status, TCommandStatus::Failed);
   }
-  EXPECT_EQ(Journal, Steps({{AskRestore, ApplyingStarts},
-                            Stops,
-                            {"Step Creating a backup...", "Pause 300", "Step Restoring settings...",
-                             "Step Restarting service..."},
-                            Starts,
-                            {"Pause 300", "Progress ends", "Error Restore preference file: Unable to restore backup..."}}));
+  EXPECT_EQ(
+      Journal,
+      Steps({{AskRestore, ApplyingStarts},
+             Stops,
+             {"Step Creating a backup...", "Pause 300", "Step Restoring settings...", "Step Restarting service..."},
+             Starts,
+             {"Pause 300", "Progress ends", "Error Restore preference file: Unable to restore backup..."}}));
   EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
 }
 

@@ -17,8 +17,9 @@ inline TCurveEntry Curve(const std::string& ButtonName, int Marker) {
 // One tablet named Name with a tip and an eraser for each application.
 inline std::string OneTabletXml(const std::string& Name, int Marker = 100) {
   return PreferenceXml({{0, "Default"}, {1, "Painter"}},
-                       {{Name, {{0, Curve("Tip", Marker), Curve("Eraser", Marker + 1)},
-                                {1, Curve("Tip", Marker + 2), Curve("Eraser", Marker + 3)}}}});
+                       {{Name,
+                         {{0, Curve("Tip", Marker), Curve("Eraser", Marker + 1)},
+                          {1, Curve("Tip", Marker + 2), Curve("Eraser", Marker + 3)}}}});
 }
 
 // Every file and folder under Root with the bytes of each file.

@@ -42,8 +42,7 @@ inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>&
            std::to_string(Id) + ">";
   Xml += "</ApplicationMap><TabletArray>";
   for (std::size_t T = 0; T < Tablets.size(); ++T) {
-    Xml += "<Tablet" + std::to_string(T) + "><TabletName>" + Tablets[T].Name +
-           "</TabletName><TabletTransducerArray>";
+    Xml += "<Tablet" + std::to_string(T) + "><TabletName>" + Tablets[T].Name + "</TabletName><TabletTransducerArray>";
     for (const TApplicationEntry& Entry : Tablets[T].Entries) {
       Xml += "<Entry><ApplicationAssociated>" + std::to_string(Entry.ApplicationId) + "</ApplicationAssociated>";
       if (Entry.Tip)
@@ -61,6 +60,7 @@ inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>&
 inline std::string SimplePreferenceXml(const std::vector<std::pair<int, std::string>>& Apps) {
   TTabletEntry Tablet{"Intuos", {}};
   for (const auto& App : Apps)
-    Tablet.Entries.push_back({App.first, TCurveEntry{}, TCurveEntry{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"}});
+    Tablet.Entries.push_back(
+        {App.first, TCurveEntry{}, TCurveEntry{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"}});
   return PreferenceXml(Apps, {Tablet});
 }

@@ -36,8 +36,7 @@ public:
   ~TReadOnlyFolder() {
     if (Immutable)
       SetImmutable(false);
-    std::filesystem::permissions(PathOf(Folder), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(PathOf(Folder), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
   }
   TReadOnlyFolder(const TReadOnlyFolder&) = delete;
   TReadOnlyFolder& operator=(const TReadOnlyFolder&) = delete;
@@ -68,4 +67,3 @@ private:
   bool Immutable = false;
   bool Protected = false;
 };
-

@@ -15,8 +15,8 @@
 struct TShownPrompt {
   enum class TKind { Confirm, Message, Error, ChooseFile, ChooseCurveFile, ChooseCurveSaveFile };
   TKind Kind;
-  QString Caption; // empty for messages and the open-file dialog
-  QString Text;    // for a file dialog, the folder or file it starts at
+  QString Caption;             // empty for messages and the open-file dialog
+  QString Text;                // for a file dialog, the folder or file it starts at
   QString Details = QString(); // an error's detailed text; not in the journal
 
   friend bool operator==(const TShownPrompt&, const TShownPrompt&) = default;

@@ -13,7 +13,8 @@ class TTempFolder {
 public:
   TTempFolder() {
     std::random_device Random;
-    Root = std::filesystem::temp_directory_path() / ("quillmere-test-" + std::to_string(Random()) + std::to_string(Random()));
+    Root = std::filesystem::temp_directory_path() /
+           ("quillmere-test-" + std::to_string(Random()) + std::to_string(Random()));
     std::filesystem::create_directories(Root);
   }
   ~TTempFolder() {

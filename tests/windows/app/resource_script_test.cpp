@@ -1,5 +1,5 @@
-#include "program_folder.h"
 #include "file_system.h"
+#include "program_folder.h"
 
 #include <gmock/gmock.h>
 

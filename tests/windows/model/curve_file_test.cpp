@@ -30,8 +30,8 @@ std::string MakeFolder(const TTempFolder& Temp, const std::string& Utf8Name) {
 
 TEST(CurveFileOnWindows, RoundTripsThroughNonAsciiPaths) {
   TTempFolder Temp;
-  const std::string Path = MakeFolder(Temp, Utf8(u8"J\u00fcrgen \u00d8deg\u00e5rd \u65e5\u672c")) +
-                           Utf8(u8"Kurve \u20ac.qmcurve");
+  const std::string Path =
+      MakeFolder(Temp, Utf8(u8"J\u00fcrgen \u00d8deg\u00e5rd \u65e5\u672c")) + Utf8(u8"Kurve \u20ac.qmcurve");
   WriteCurveFile(Path, SampleCurve());
   EXPECT_TRUE(std::filesystem::exists(PathOf(Path)));
   const TCurveFileResult Result = ReadCurveFile(Path);

@@ -5,8 +5,8 @@
 #include "file_system.h"
 #include "program_folder.h"
 #include "service_wait.h"
-#include "windows_service_controller.h"
 #include "tablet_services.h"
+#include "windows_service_controller.h"
 
 #include <chrono>
 #include <cstdio>
@@ -15,13 +15,12 @@
 int wmain(int ArgumentCount, wchar_t** Arguments) {
   const std::wstring StopAfter = ArgumentCount > 1 ? Arguments[1] : L"0";
   const int Cycles = ArgumentCount > 2 ? _wtoi(Arguments[2]) : 5;
-  const std::wstring Command = L"\"" + Utf8ToWide(ProgramFolder()) +
-                               L"quillmere_test_service.exe\" \"\" --stop-after " + StopAfter;
+  const std::wstring Command =
+      L"\"" + Utf8ToWide(ProgramFolder()) + L"quillmere_test_service.exe\" \"\" --stop-after " + StopAfter;
   const TServiceHandle Manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
-  const TServiceHandle Service(CreateServiceW(Manager.Get(), L"WTabletServicePro", L"WTabletServicePro",
-                                              SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
-                                              SERVICE_ERROR_IGNORE, Command.c_str(), nullptr, nullptr, nullptr,
-                                              nullptr, nullptr));
+  const TServiceHandle Service(CreateServiceW(
+      Manager.Get(), L"WTabletServicePro", L"WTabletServicePro", SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS,
+      SERVICE_DEMAND_START, SERVICE_ERROR_IGNORE, Command.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr));
   if (!Service || !StartServiceW(Service.Get(), 0, nullptr)) {
     std::fprintf(stderr, "cannot register or start the test service, error %lu\n", GetLastError());
     return 1;
@@ -38,11 +37,10 @@ int wmain(int ArgumentCount, wchar_t** Arguments) {
     const auto End = std::chrono::steady_clock::now();
     using std::chrono::duration_cast;
     using std::chrono::milliseconds;
-    std::printf("cycle %d: stop and wait %lld ms%s, start and wait %lld ms%s\n", Cycle + 1,
-                static_cast<long long>(duration_cast<milliseconds>(StoppedAt - Start).count()),
-                Stopped ? "" : " (not stopped)",
-                static_cast<long long>(duration_cast<milliseconds>(End - StoppedAt).count()),
-                Back ? "" : " (not running)");
+    std::printf(
+        "cycle %d: stop and wait %lld ms%s, start and wait %lld ms%s\n", Cycle + 1,
+        static_cast<long long>(duration_cast<milliseconds>(StoppedAt - Start).count()), Stopped ? "" : " (not stopped)",
+        static_cast<long long>(duration_cast<milliseconds>(End - StoppedAt).count()), Back ? "" : " (not running)");
   }
   StopTabletServices();
   WaitUntilStopped(CreateSystemServiceController, AllTabletServices(), Clock);

@@ -6,9 +6,9 @@
 #include "file_system.h"
 #include "program_folder.h"
 #include "service_controller.h"
+#include "tablet_services.h"
 #include "temp_folder.h"
 #include "windows_service_controller.h"
-#include "tablet_services.h"
 
 #include <gmock/gmock.h>
 

@@ -3,8 +3,8 @@
 #include "file_system.h"
 #include "program_folder.h"
 #include "service_controller.h"
-#include "temp_folder.h"
 #include "tablet_services.h"
+#include "temp_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -51,7 +51,8 @@ public:
   void Disconnect() override { Real.Disconnect(); }
 
 private:
-  void Observe(const std::string& Kind, const std::string& Name, void (ServiceController::*Request)(const std::string&)) {
+  void Observe(const std::string& Kind, const std::string& Name,
+               void (ServiceController::*Request)(const std::string&)) {
     try {
       (Real.*Request)(Name);
       Outcomes.push_back(Kind + " " + Name);
@@ -172,8 +173,8 @@ private:
 TEST_F(WindowsTabletServices, StopReachesTheInstalledServiceAndAbsorbsTheTwoMissingOnes) {
   std::vector<std::string> Outcomes;
   EXPECT_NO_THROW(StopTabletServices(Observing(Outcomes)));
-  EXPECT_THAT(Outcomes, ElementsAre("Stop WTabletServicePro", "Stop WTabletServiceCon: 1060",
-                                    "Stop WTabletServiceISD: 1060"));
+  EXPECT_THAT(Outcomes,
+              ElementsAre("Stop WTabletServicePro", "Stop WTabletServiceCon: 1060", "Stop WTabletServiceISD: 1060"));
   EXPECT_TRUE(WaitForState(SERVICE_STOPPED));
   EXPECT_THAT(LogLines(), ElementsAre("stop"));
 }
@@ -183,8 +184,8 @@ TEST_F(WindowsTabletServices, StartBringsTheStoppedServiceBackAndAbsorbsTheTwoMi
   ClearLog();
   std::vector<std::string> Outcomes;
   EXPECT_NO_THROW(StartTabletServices(Observing(Outcomes)));
-  EXPECT_THAT(Outcomes, ElementsAre("Start WTabletServicePro", "Start WTabletServiceCon: 1060",
-                                    "Start WTabletServiceISD: 1060"));
+  EXPECT_THAT(Outcomes,
+              ElementsAre("Start WTabletServicePro", "Start WTabletServiceCon: 1060", "Start WTabletServiceISD: 1060"));
   EXPECT_TRUE(WaitForState(SERVICE_RUNNING));
   EXPECT_THAT(LogLines(), ElementsAre("start"));
 }
@@ -213,8 +214,8 @@ TEST_F(WindowsTabletServices, NoStopControlIsSentToAStoppedService) {
   ClearLog();
   std::vector<std::string> Outcomes;
   EXPECT_NO_THROW(StopTabletServices(Observing(Outcomes)));
-  EXPECT_THAT(Outcomes, ElementsAre("Stop WTabletServicePro", "Stop WTabletServiceCon: 1060",
-                                    "Stop WTabletServiceISD: 1060"));
+  EXPECT_THAT(Outcomes,
+              ElementsAre("Stop WTabletServicePro", "Stop WTabletServiceCon: 1060", "Stop WTabletServiceISD: 1060"));
   EXPECT_EQ(CurrentState(), static_cast<DWORD>(SERVICE_STOPPED));
   EXPECT_THAT(LogLines(), IsEmpty());
 }
