@@ -2,7 +2,6 @@
 // record, and what every kind of typed text does to the record on "Apply".
 #include "form_edit.h"
 #include "scripted_prompts.h"
-#include "under_wine.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -123,40 +122,12 @@ struct TInputCase {
 };
 
 TEST_F(TFormEditTest, EveryTypedTextEndsClampedOrInTheMessage) {
-  if (UnderWine())
-    GTEST_SKIP() << "under Wine this test, which shows and hides the dialog 240 times, did not finish within "
-                    "6 minutes on a real X server; the cause is not found yet";
+  // Which texts are whole numbers, and the clamping and the stop in every
+  // place, are the parser's (integer_text_test, curve_values_test); these
+  // rows prove that each edit reaches its field and the message is shown.
   const std::vector<TInputCase> Cases = {
-      {"negative", "-5", 0},
       {"above the resolution", "5000", 1023},
-      {"the resolution", "1023", 1023},
-      {"zero", "0", 0},
-      {"plain", "777", 777},
-      {"plus sign", "+12", 12},
-      {"leading blanks", "  12", 12},
-      {"largest 32-bit", "2147483647", 1023},
-      {"smallest 32-bit", "-2147483648", 0},
-      {"empty", "", std::nullopt},
-      {"blanks only", "   ", std::nullopt},
-      {"trailing blank", "12 ", std::nullopt},
-      {"blank inside", "1 2", std::nullopt},
-      {"tab", "\t12", std::nullopt},
       {"letters", "abc", std::nullopt},
-      {"digits then letters", "12ab", std::nullopt},
-      {"fraction", "12.5", std::nullopt},
-      {"decimal comma", "12,5", std::nullopt},
-      {"exponent", "1e3", std::nullopt},
-      {"hexadecimal", "0x10", std::nullopt},
-      {"pascal hexadecimal", "$10", std::nullopt},
-      {"sign alone", "-", std::nullopt},
-      {"two signs", "--5", std::nullopt},
-      {"just above 32 bits", "2147483648", std::nullopt},
-      {"just below 32 bits", "-2147483649", std::nullopt},
-      {"2^32", "4294967296", std::nullopt},
-      {"huge", "123456789012345678901234567890", std::nullopt},
-      {"arabic-indic digits", QString::fromUtf8("١٢"), std::nullopt},
-      {"fullwidth digits", QString::fromUtf8("１２"), std::nullopt},
-      {"superscript two", QString::fromUtf8("²"), std::nullopt},
   };
   for (const TInputCase& Case : Cases) {
     for (std::size_t At = 0; At < ApplyOrder.size(); ++At) {

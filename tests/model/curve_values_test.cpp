@@ -57,4 +57,36 @@ TEST(CurveValuesTest, StoresUpToTheFirstTextThatIsNoWholeNumber) {
   }
 }
 
+// One text in each of the eight places in turn, the others valid: a whole
+// number is clamped and everything is stored; any other text stops the store
+// at its place, the fields before it stored and it and those after it kept.
+TEST(CurveValuesTest, AnyPlaceClampsOrStopsTheStore) {
+  const Pen Original{"Eraser", 1023, 10, 20, 300, 400, 1000, 1010, 900, 30, 0, 0};
+  const struct {
+    const char* Text;
+    std::optional<std::int32_t> Stored; // nothing: not a whole number
+  } Texts[] = {{"5000", 1023}, {"-5", 0}, {"abc", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [Text, Stored] : Texts) {
+    for (std::size_t At = 0; At < CurveFields.size(); ++At) {
+      SCOPED_TRACE("\"" + std::string(Text) + "\" at " + std::to_string(At));
+      std::array<std::string, 8> Typed;
+      for (std::size_t I = 0; I < Typed.size(); ++I)
+        Typed[I] = std::to_string(100 + I);
+      Typed[At] = Text;
+      Pen Record = Original;
+      EXPECT_EQ(StoreCurveTexts(Typed, Record), Stored ? std::nullopt : std::optional<std::size_t>(At));
+      for (std::size_t I = 0; I < CurveFields.size(); ++I) {
+        const std::int32_t Value = Record.*CurveFields[I];
+        const auto TypedValue = static_cast<std::int32_t>(100 + I);
+        if (I < At)
+          EXPECT_EQ(Value, TypedValue) << "field " << I;
+        else if (I == At)
+          EXPECT_EQ(Value, Stored ? *Stored : Original.*CurveFields[I]) << "field " << I;
+        else
+          EXPECT_EQ(Value, Stored ? TypedValue : Original.*CurveFields[I]) << "field " << I;
+      }
+    }
+  }
+}
+
 } // namespace

@@ -41,6 +41,15 @@ TEST(TryParseInteger, AcceptsOnlyStrictDecimalsWithinThirtyTwoBits) {
       {"-2147483649", std::nullopt},
       {"99999999999999999999", std::nullopt},
       {"\xef\xbc\x91", std::nullopt}, // a full-width digit one
+      {"4294967296", std::nullopt},
+      {"   ", std::nullopt},
+      {"--5", std::nullopt},
+      {"abc", std::nullopt},
+      {"12ab", std::nullopt},
+      {"12,5", std::nullopt},
+      {"$10", std::nullopt},
+      {"\xd9\xa1\xd9\xa2", std::nullopt}, // Arabic-Indic digits one and two
+      {"\xc2\xb2", std::nullopt},         // superscript two
   };
   for (const TIntegerCase& Case : Cases) {
     SCOPED_TRACE("text \"" + Case.Text + "\"");
