@@ -121,11 +121,11 @@ void TCurveHistory::Record(const std::string& Name, std::size_t Shown, std::vect
       [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }, Show));
 }
 
-void TCurveHistory::RecordKeyStep(int Handle, TCurveChange Change) {
+void TCurveHistory::RecordKeyStep(int Handle, const TCurveChange& Change) {
   if (Change.Before == Change.After)
     return;
   Steps->push(new TKeyStep(
-      Handle, std::move(Change), [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }, Show));
+      Handle, Change, [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }, Show));
 }
 
 TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {
@@ -162,7 +162,7 @@ void TCurveHistory::EndStep() {
   TOpenStep Done = std::move(*Open);
   Open.reset();
   if (Done.KeyHandle >= 0 && Done.Changes.size() == 1)
-    RecordKeyStep(Done.KeyHandle, std::move(Done.Changes.front()));
+    RecordKeyStep(Done.KeyHandle, Done.Changes.front());
   else
     Record(Done.Name, Done.Shown, std::move(Done.Changes));
 }

@@ -61,7 +61,7 @@ public:
   // One keyboard step on Handle of a curve. A run of them on the same handle
   // of the same curve is one step, and a run that comes back to where it
   // began is none.
-  void RecordKeyStep(int Handle, TCurveChange Change);
+  void RecordKeyStep(int Handle, const TCurveChange& Change);
 
   // Changes told one by one, as an editor makes them, between the making of
   // a TStep and its end are one step; a change told outside a step is a step
