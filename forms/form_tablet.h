@@ -111,6 +111,9 @@ private:
   void ConnectHistoryHandlers();
   void ShowCurveOf(std::size_t Index);
   std::size_t ShownIndex() const;
+  // The undo step of a menu command's edits. A mouse drag the command cuts
+  // short (its release went to a menu) ends first, as a step of its own.
+  [[nodiscard]] TCurveHistory::TStep CommandStep(const std::string& Name);
   void NoteDragStart();
   void NoteDragEnd();
   void ResetHistory();

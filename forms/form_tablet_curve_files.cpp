@@ -40,13 +40,13 @@ void TTabletForm::PMExportClick() {
 }
 
 void TTabletForm::PMImportClick() {
-  const auto Step = History->Step("import of a curve file", ShownIndex());
+  const auto Step = CommandStep("import of a curve file");
   if (Session.ImportCurve() == TCommandStatus::Done)
     ShowEditedCurves();
 }
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {
-  const auto Step = History->Step(std::string(CurvePresetName(Preset)) + " preset", ShownIndex());
+  const auto Step = CommandStep(std::string(CurvePresetName(Preset)) + " preset");
   Session.ApplyPreset(Preset);
   ShowEditedCurves();
 }

@@ -21,13 +21,13 @@ void TTabletForm::PMCopyClick() {
 }
 
 void TTabletForm::PMPasteClick() {
-  const auto Step = History->Step("paste of a curve", ShownIndex());
+  const auto Step = CommandStep("paste of a curve");
   Session.PasteCurve();
   ShowEditedCurves();
 }
 
 void TTabletForm::PMAllClick() {
-  const auto Step = History->Step("copy to all applications", ShownIndex());
+  const auto Step = CommandStep("copy to all applications");
   if (Session.CopyCurveToAll() == TCommandStatus::Done)
     ShowEditedCurves();
 }
@@ -42,7 +42,7 @@ void TTabletForm::PMEditorClick() {
   FormEdit->SetData(Session.Pens().at(static_cast<std::size_t>(Selected)));
   FormEdit->exec();
   {
-    const auto Step = History->Step("edit in the curve editor", ShownIndex());
+    const auto Step = CommandStep("edit in the curve editor");
     Session.SetCurve(Selected, FormEdit->GetData());
   }
   Graph->ShowPen(Session.SelectedPen());

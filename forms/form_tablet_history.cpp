@@ -109,6 +109,11 @@ std::size_t TTabletForm::ShownIndex() const {
   return static_cast<std::size_t>(std::max(Session.SelectedPen(), 0));
 }
 
+TCurveHistory::TStep TTabletForm::CommandStep(const std::string& Name) {
+  DragStep.reset();
+  return History->Step(Name, ShownIndex());
+}
+
 // A drag is one step from the press to the release (or to Escape, which puts
 // the curve back): the graph hands each drag step to the session, which tells
 // the history, and the open step gathers them.

@@ -157,6 +157,27 @@ TEST_F(TFormHistory, NoStepForADragPutBackOrAKeyThatMovesNothing) {
   EXPECT_FALSE(Part<QAction>(*Form, "PMUndo")->isEnabled());
 }
 
+// A drag whose release never reached the graph (it went to a menu) is a step
+// of its own when a menu command edits the curve, not part of the command's.
+TEST_F(TFormHistory, AMenuCommandDuringADragIsAStepAfterTheDrag) {
+  TTabletForm& Window = Load();
+  const Pen Loaded = ShownPen();
+  const QPoint Middle = Window.GetGraph()->GetPointPx()[1];
+  Window.ImageMouseDown(Qt::LeftButton, {}, Middle.x(), Middle.y());
+  Window.ImageMouseMove({}, Middle.x() + 50, Middle.y());
+  const Pen Dragged = ShownPen();
+  ASSERT_NE(Dragged, Loaded);
+  PresetItem(TCurvePreset::Firm)->trigger();
+  Window.ImageMouseUp(Qt::LeftButton, {}, Middle.x() + 50, Middle.y());
+
+  EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->text(), "Undo Firm preset");
+  Part<QAction>(*Form, "PMUndo")->trigger();
+  EXPECT_EQ(ShownPen(), Dragged);
+  EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->text(), "Undo drag of the middle point");
+  Part<QAction>(*Form, "PMUndo")->trigger();
+  EXPECT_EQ(ShownPen(), Loaded);
+}
+
 TEST_F(TFormHistory, UndoAndRedoSelectTheCurveOfAnotherTabletAndApplication) {
   TTabletForm& Window = Load();
   ChooseEntry(3);
