@@ -296,7 +296,9 @@ void TTabletForm::FormCreate() {
   Session.SetFileClosedListener([this] { SetNoFileState(); });
   // Qt paints every widget off-screen first: the window is double-buffered already.
   Graph = std::make_unique<TDrawClass>(Image);
-  // The graph's edits of the shown curve go to the session, which owns it.
+  // The graph reads the session's records (the array stays the same one from
+  // load to load); its edits of the shown curve go to the session.
+  Graph->SetPenArray(Session.Pens());
   Graph->SetCurveStore([this](const Pen& Values) { Session.SetCurve(Session.SelectedPen(), Values); });
 
   bool RestrictPoints = true;

@@ -11,7 +11,6 @@
 #include <QAction>
 
 void TTabletForm::ShowEditedCurves() {
-  Graph->SetPenArray(Session.Pens());
   Graph->ShowPen(Session.SelectedPen());
 }
 

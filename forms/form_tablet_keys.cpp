@@ -31,14 +31,11 @@ void TTabletForm::keyPressEvent(QKeyEvent* Event) {
 // A key move is a step of its own, merged with the next on the same handle;
 // during a mouse drag the keys belong to the drag, and Escape ends it.
 bool TTabletForm::ImageKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  bool Used = false;
-  if (DragStep) {
-    Used = Graph->KeyDown(Key, Shift);
-    NoteDragEnd();
-  } else {
-    const auto Step = History->KeyStep(Graph->GetFocusHandle(), ShownIndex());
-    Used = Graph->KeyDown(Key, Shift);
-  }
+  std::optional<TCurveHistory::TStep> KeyStep;
+  if (!DragStep)
+    KeyStep.emplace(History->KeyStep(Graph->GetFocusHandle(), ShownIndex()));
+  const bool Used = Graph->KeyDown(Key, Shift);
+  NoteDragEnd();
   if (Used)
     ShowCaptions();
   return Used;

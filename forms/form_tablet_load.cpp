@@ -42,7 +42,6 @@ void TTabletForm::ShowLoad(const TLoadResult& Result) {
     SetLoadedState();
     if (!Result.DriverFile)
       SetCustomFileState();
-    Graph->SetPenArray(Session.Pens());
     ResetHistory();
     CBoxTablet->clear();
     const ATabletInfo& Tablets = Session.Tablets();

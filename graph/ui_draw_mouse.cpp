@@ -121,7 +121,7 @@ void TDrawClass::MouseUp() {
 
 void TDrawClass::DragPoint(int Index, int X, int Y) {
   const int m = Margin, Width = W(), Height = H();
-  Pen& Curve = *Shown;
+  Pen& Curve = *Shown; // the graph's own copy; DragStep hands it to the store
   QPoint& Lower = PointPx[0];
   QPoint& Middle = PointPx[1];
   QPoint& Upper = PointPx[2];

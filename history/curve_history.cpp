@@ -77,19 +77,6 @@ private:
 
 } // namespace
 
-std::vector<TCurveChange> ChangesSince(const std::vector<Pen>& Before, const APen& Now) {
-  std::vector<TCurveChange> Changes;
-  const std::size_t Count = std::min(Before.size(), Now.size());
-  for (std::size_t Index = 0; Index < Count; ++Index)
-    if (Before[Index] != Now[Index])
-      Changes.push_back({Index, Before[Index], Now[Index]});
-  return Changes;
-}
-
-std::vector<Pen> ValuesOf(const APen& Pens) {
-  return std::vector<Pen>(Pens.begin(), Pens.end());
-}
-
 std::string DragName(int Handle) {
   return std::string("drag of ") + HandleName(Handle);
 }
@@ -99,7 +86,8 @@ std::string KeyMoveName(int Handle) {
 }
 
 TCurveHistory::TCurveHistory(TPutCurve Put, TShowCurve Show)
-    : Put(std::move(Put)), Show(std::move(Show)), Steps(std::make_unique<QUndoStack>()) {}
+    : Replayer([this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }), Put(std::move(Put)),
+      Show(std::move(Show)), Steps(std::make_unique<QUndoStack>()) {}
 
 TCurveHistory::~TCurveHistory() = default;
 
@@ -116,16 +104,13 @@ void TCurveHistory::Record(const std::string& Name, std::size_t Shown, std::vect
   std::erase_if(Changes, [](const TCurveChange& Change) { return Change.Before == Change.After; });
   if (Changes.empty())
     return;
-  Steps->push(new TCurveStep(
-      QString::fromStdString(Name), Shown, std::move(Changes),
-      [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }, Show));
+  Steps->push(new TCurveStep(QString::fromStdString(Name), Shown, std::move(Changes), Replayer, Show));
 }
 
 void TCurveHistory::RecordKeyStep(int Handle, const TCurveChange& Change) {
   if (Change.Before == Change.After)
     return;
-  Steps->push(new TKeyStep(
-      Handle, Change, [this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }, Show));
+  Steps->push(new TKeyStep(Handle, Change, Replayer, Show));
 }
 
 TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {

@@ -23,13 +23,6 @@ struct TCurveChange {
   bool operator==(const TCurveChange&) const = default;
 };
 
-// The records of Now that differ from Before, by index. Records past either
-// end are left out.
-std::vector<TCurveChange> ChangesSince(const std::vector<Pen>& Before, const APen& Now);
-
-// The values of every record of Pens, for ChangesSince.
-std::vector<Pen> ValuesOf(const APen& Pens);
-
 // What a step is called after the handle a drag or the keys moved: 0..2 the
 // lower, middle and upper point, 3 the upper and 4 the lower threshold.
 std::string DragName(int Handle);
@@ -104,6 +97,8 @@ private:
   void EndStep();
   // Put, with the owner's Notes meanwhile ignored.
   bool Replay(std::size_t Index, const Pen& Values);
+  // Replay, as the steps call it.
+  TPutCurve Replayer;
 
   struct TOpenStep {
     std::string Name;

@@ -3,6 +3,7 @@
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,17 @@ Pen Curve(std::int32_t TabletIndex, std::int32_t ApplicationId, const char* Butt
   Result.TabletIndex = TabletIndex;
   Result.ApplicationId = ApplicationId;
   return Result;
+}
+
+// The records of Now that differ from Before, by index, as the window's
+// session would tell them. Records past either end are left out.
+std::vector<TCurveChange> ChangesSince(const std::vector<Pen>& Before, const APen& Now) {
+  std::vector<TCurveChange> Changes;
+  const std::size_t Count = std::min(Before.size(), Now.size());
+  for (std::size_t Index = 0; Index < Count; ++Index)
+    if (Before[Index] != Now[Index])
+      Changes.push_back({Index, Before[Index], Now[Index]});
+  return Changes;
 }
 
 // Two tablets; the first has the tip in two applications and an eraser.
@@ -60,7 +72,7 @@ struct THistoryOnCurves {
   // The edit made and recorded as the window records it: the whole array
   // before it, the records that changed after it.
   void Edit(const std::string& Name, std::size_t ShownIndex, const std::function<void()>& Change) {
-    const std::vector<Pen> Before = ValuesOf(Pens);
+    const std::vector<Pen> Before = Pens;
     Change();
     History.Record(Name, ShownIndex, ChangesSince(Before, Pens));
   }
@@ -108,24 +120,24 @@ TEST(CurveHistory, EveryKindOfEditUndoesAndRedoesAsOneStep) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     THistoryOnCurves H;
-    const std::vector<Pen> Before = ValuesOf(H.Pens);
+    const std::vector<Pen> Before = H.Pens;
     H.Edit(Case.Name, Case.ShownIndex, [&] { Case.Change(H.Pens); });
-    const std::vector<Pen> After = ValuesOf(H.Pens);
+    const std::vector<Pen> After = H.Pens;
     ASSERT_NE(After, Before);
     EXPECT_TRUE(H.Shown.empty()) << "recording an edit made already shows nothing";
-    EXPECT_EQ(ValuesOf(H.Pens), After) << "recording keeps the edit";
+    EXPECT_EQ(H.Pens, After) << "recording keeps the edit";
     ASSERT_TRUE(H.History.CanUndo());
     EXPECT_EQ(H.History.UndoName(), Case.Name);
 
     H.History.Undo();
-    EXPECT_EQ(ValuesOf(H.Pens), Before);
+    EXPECT_EQ(H.Pens, Before);
     EXPECT_EQ(H.Shown, std::vector<std::size_t>{Case.ShownIndex});
     EXPECT_FALSE(H.History.CanUndo());
     ASSERT_TRUE(H.History.CanRedo());
     EXPECT_EQ(H.History.RedoName(), Case.Name);
 
     H.History.Redo();
-    EXPECT_EQ(ValuesOf(H.Pens), After);
+    EXPECT_EQ(H.Pens, After);
     EXPECT_EQ(H.Shown, (std::vector<std::size_t>{Case.ShownIndex, Case.ShownIndex}));
     EXPECT_TRUE(H.History.CanUndo());
     EXPECT_FALSE(H.History.CanRedo());
@@ -134,15 +146,15 @@ TEST(CurveHistory, EveryKindOfEditUndoesAndRedoesAsOneStep) {
 
 TEST(CurveHistory, StepsUndoInTurnAndANewEditDropsWhatWasUndone) {
   THistoryOnCurves H;
-  const std::vector<Pen> Start = ValuesOf(H.Pens);
+  const std::vector<Pen> Start = H.Pens;
   H.Edit(DragName(1), 0, [&] { SetMiddle(H.Pens, 0, 200, 300); });
-  const std::vector<Pen> AfterFirst = ValuesOf(H.Pens);
+  const std::vector<Pen> AfterFirst = H.Pens;
   H.Edit(DragName(1), 0, [&] { SetMiddle(H.Pens, 0, 250, 350); });
   H.Edit("paste of a curve", 3, [&] { SetMiddle(H.Pens, 3, 250, 350); });
 
   H.History.Undo();
   H.History.Undo();
-  EXPECT_EQ(ValuesOf(H.Pens), AfterFirst);
+  EXPECT_EQ(H.Pens, AfterFirst);
   EXPECT_EQ(H.Shown, (std::vector<std::size_t>{3, 0}));
 
   H.Edit(DragName(0), 0, [&] { H.Pens[0].P1Y = 99; });
@@ -150,7 +162,7 @@ TEST(CurveHistory, StepsUndoInTurnAndANewEditDropsWhatWasUndone) {
   EXPECT_EQ(H.History.UndoName(), "drag of the lower point");
   H.History.Undo();
   H.History.Undo();
-  EXPECT_EQ(ValuesOf(H.Pens), Start);
+  EXPECT_EQ(H.Pens, Start);
   EXPECT_FALSE(H.History.CanUndo());
 }
 
@@ -215,24 +227,24 @@ TEST(CurveHistory, KeyStepsOnOneHandleMergeIntoOneStep) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     THistoryOnCurves H;
-    const std::vector<Pen> Start = ValuesOf(H.Pens);
+    const std::vector<Pen> Start = H.Pens;
     Case.Steps(H);
-    const std::vector<Pen> End = ValuesOf(H.Pens);
+    const std::vector<Pen> End = H.Pens;
     EXPECT_EQ(H.History.Stack().count(), Case.StepCount);
     EXPECT_EQ(H.History.UndoName(), Case.LastName);
     for (int I = 0; I < Case.StepCount; ++I)
       H.History.Undo();
     EXPECT_FALSE(H.History.CanUndo());
-    EXPECT_EQ(ValuesOf(H.Pens), Start);
+    EXPECT_EQ(H.Pens, Start);
     for (int I = 0; I < Case.StepCount; ++I)
       H.History.Redo();
-    EXPECT_EQ(ValuesOf(H.Pens), End);
+    EXPECT_EQ(H.Pens, End);
   }
 }
 
 TEST(CurveHistory, SavingKeepsTheHistoryAndClearForgetsIt) {
   THistoryOnCurves H;
-  const std::vector<Pen> Start = ValuesOf(H.Pens);
+  const std::vector<Pen> Start = H.Pens;
   H.Edit(DragName(1), 1, [&] { SetMiddle(H.Pens, 1, 10, 10); });
   H.History.Undo();
   H.Edit(DragName(2), 1, [&] { H.Pens[1].P3Y = 900; });
@@ -240,7 +252,7 @@ TEST(CurveHistory, SavingKeepsTheHistoryAndClearForgetsIt) {
   H.History.MarkSaved();
   ASSERT_TRUE(H.History.CanUndo()) << "Apply and Save keep the history";
   H.History.Undo();
-  EXPECT_EQ(ValuesOf(H.Pens), Start);
+  EXPECT_EQ(H.Pens, Start);
   H.History.Redo();
 
   H.History.Clear();
@@ -255,22 +267,22 @@ TEST(CurveHistory, SavingKeepsTheHistoryAndClearForgetsIt) {
 // of it as of any change: that is the step replayed, not a new one.
 TEST(CurveHistory, ReplayingAStepThroughTheOwnerMakesNoNewStep) {
   THistoryOnCurves H;
-  const std::vector<Pen> Start = ValuesOf(H.Pens);
+  const std::vector<Pen> Start = H.Pens;
   {
     const auto Step = H.History.Step("copy to all applications", 0);
     H.Put(1, H.Pens[0]);
     H.Put(2, H.Pens[0]);
   }
-  const std::vector<Pen> End = ValuesOf(H.Pens);
+  const std::vector<Pen> End = H.Pens;
   ASSERT_EQ(H.History.Stack().count(), 1);
   const int PutsBefore = H.Puts;
   H.History.Undo();
   EXPECT_EQ(H.Puts - PutsBefore, 2) << "each record put back by the owner";
-  EXPECT_EQ(ValuesOf(H.Pens), Start);
+  EXPECT_EQ(H.Pens, Start);
   EXPECT_EQ(H.History.Stack().count(), 1);
   EXPECT_TRUE(H.History.CanRedo());
   H.History.Redo();
-  EXPECT_EQ(ValuesOf(H.Pens), End);
+  EXPECT_EQ(H.Pens, End);
   EXPECT_EQ(H.History.Stack().count(), 1);
   EXPECT_FALSE(H.History.CanRedo());
   EXPECT_EQ(H.Shown, (std::vector<std::size_t>{0, 0}));
@@ -329,23 +341,23 @@ TEST(CurveHistory, ChangesToldWithinAStepAreThatStep) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     THistoryOnCurves H;
-    const std::vector<Pen> Start = ValuesOf(H.Pens);
+    const std::vector<Pen> Start = H.Pens;
     Case.Steps(H);
-    const std::vector<Pen> End = ValuesOf(H.Pens);
+    const std::vector<Pen> End = H.Pens;
     EXPECT_EQ(H.History.Stack().count(), Case.StepCount);
     EXPECT_EQ(H.History.UndoName(), Case.LastName);
     if (Case.StepCount == 0)
       continue;
     H.History.Undo();
-    EXPECT_EQ(ValuesOf(H.Pens), Start);
+    EXPECT_EQ(H.Pens, Start);
     H.History.Redo();
-    EXPECT_EQ(ValuesOf(H.Pens), End);
+    EXPECT_EQ(H.Pens, End);
   }
 }
 
 TEST(CurveHistory, ChangesSinceNamesTheChangedRecords) {
   APen Now = FourCurves();
-  const std::vector<Pen> Before = ValuesOf(Now);
+  const std::vector<Pen> Before = Now;
   SetMiddle(Now, 1, 1, 1);
   Now[3].ButtonName = "Eraser";
   const std::vector<TCurveChange> Changes = ChangesSince(Before, Now);
