@@ -1,9 +1,12 @@
 // Apply, Save, Save file, the backup point and Wacom's utility, run through the
-// main window: the progress window as it is painted at every step, the real
-// question box, the window after a restore, errors on the application-wide
-// report, and a real program started. The sequences themselves are the
+// main window: what the user sees of each command (its question, every step of
+// the progress window painted before the command pauses on it, its last
+// message), the real question box, the window after a restore, errors in the
+// window's own box, and a real program started. The order of service requests
+// and pauses, and what each command leaves on disk when it fails, are the
 // session's tests.
 #include "application.h"
+#include "command_questions.h"
 #include "data_class_xml.h"
 #include "environment.h"
 #include "form_fixture.h"
@@ -18,66 +21,12 @@
 #include <QPushButton>
 
 #include <fstream>
-#include <set>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 using TJournal = std::vector<std::string>;
-
-// The services of the recording manager answer one query "stop pending"
-// before they are stopped, so the wait polls them once.
-const std::string StopAll[] = {"Connect",
-                               "Query WTabletServicePro",
-                               "Stop WTabletServicePro",
-                               "Query WTabletServiceCon",
-                               "Stop WTabletServiceCon",
-                               "Query WTabletServiceISD",
-                               "Stop WTabletServiceISD",
-                               "Disconnect",
-                               "Release",
-                               "Connect",
-                               "Query WTabletServicePro",
-                               "Query WTabletServiceCon",
-                               "Query WTabletServiceISD",
-                               "Shows Applying changes: Stopping service...",
-                               "Wait 50",
-                               "Query WTabletServicePro",
-                               "Query WTabletServiceCon",
-                               "Query WTabletServiceISD",
-                               "Disconnect",
-                               "Release"};
-const std::string StartAll[] = {"Connect",
-                                "Start WTabletServicePro",
-                                "Start WTabletServiceCon",
-                                "Start WTabletServiceISD",
-                                "Disconnect",
-                                "Release",
-                                "Connect",
-                                "Query WTabletServicePro",
-                                "Query WTabletServiceCon",
-                                "Query WTabletServiceISD",
-                                "Disconnect",
-                                "Release"};
-
-const std::string AskApply =
-    "Confirm Apply changes: Apply new settings?\r\n\r\n(Please close all tablet-related applications)";
-const std::string AskSave = "Confirm Save preference file: Save changes?";
-const std::string AskRestore =
-    "Confirm Restore preference file: Restore and Apply backup point?\r\n\r\n(Please close all tablet-related "
-    "aplications!)";
-const std::string AskCreate = "Confirm Backup preference file: Overwrite last backup point?";
-
-// Joins pieces of a journal, so the expected sequences read as the commands run.
-TJournal Steps(std::initializer_list<std::vector<std::string>> Parts) {
-  TJournal Result;
-  for (const auto& Part : Parts)
-    Result.insert(Result.end(), Part.begin(), Part.end());
-  return Result;
-}
-const std::vector<std::string> Stops(std::begin(StopAll), std::end(StopAll));
-const std::vector<std::string> Starts(std::begin(StartAll), std::end(StartAll));
 
 // The progress window while it exists, found as the user would see it: among
 // the top-level windows.
@@ -100,11 +49,12 @@ public:
   }
 };
 
-// At every pause, notes in the journal what the progress window shows, if one is
-// up. The command holds the GUI thread through the pause, so a text that was not
+// At every pause, notes in Shown what the progress window shows, if one is up.
+// The command holds the GUI thread through the pause, so a text that was not
 // painted before it would not be on the screen: such a text is marked.
 class TStepPause : public TRecordingPause {
 public:
+  std::vector<std::string>* Shown = nullptr;
   const TPaintWatch* Watch = nullptr;
   std::function<void(QWidget* Progress, const QString& Step)> OnStep;
 
@@ -122,7 +72,7 @@ public:
         Entry += " (hidden)";
       if (Watch && Watch->Painted != Step)
         Entry += " (not painted)";
-      Journal->push_back(Entry);
+      Shown->push_back(Entry);
       if (OnStep)
         OnStep(Progress, Step);
     }
@@ -147,23 +97,18 @@ std::vector<Pen> PensIn(const std::string& Path) {
   return Reader.GetPens();
 }
 
-std::set<std::string> NamesIn(const std::string& Folder) {
-  std::set<std::string> Names;
-  for (const auto& Entry : fs::directory_iterator(Folder))
-    Names.insert(Entry.path().filename().string());
-  return Names;
-}
-
 class TFormTabletApply : public TFormFixture {
 protected:
   void SetUp() override {
     TFormFixture::SetUp();
-    StepPause->Journal = &Journal;
+    // The journal holds what the user sees: questions, the progress window at
+    // each pause or wait, messages; not the pauses or the service requests.
+    StepPause->Shown = &Journal;
     StepPause->Watch = &Watch;
     Pause = StepPause;
-    StepWait->Journal = &Journal;
     StepWait->Steps = StepPause.get();
     WaitClock = StepWait;
+    Services.Journal = nullptr;
     Services.PendingQueries = 1;
     qApp->installEventFilter(&Watch);
   }
@@ -239,7 +184,7 @@ struct TCommandCase {
   bool CustomFile;
   void (TTabletForm::*Click)();
   TEffect Effect;
-  TJournal Yes; // the journal of the whole command when the question is answered Yes
+  TJournal Yes; // what the user sees of the whole command when the question is answered Yes
 };
 
 void PrintTo(const TCommandCase& Case, std::ostream* Out) {
@@ -247,30 +192,27 @@ void PrintTo(const TCommandCase& Case, std::ostream* Out) {
 }
 
 const TCommandCase CommandCases[] = {
-    {"Apply", false, &TTabletForm::BtApplyClick, TEffect::WritesEdit,
-     Steps({{AskApply},
-            Stops,
-            {"Shows Applying changes: Creating a backup...", "Pause 300",
-             "Shows Applying changes: Saving new settings...", "Pause 300"},
-            Starts,
-            {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Changes applied...",
-             "Pause 1200"}})},
+    {"Apply",
+     false,
+     &TTabletForm::BtApplyClick,
+     TEffect::WritesEdit,
+     {AskApply, "Shows Applying changes: Stopping service...", "Shows Applying changes: Creating a backup...",
+      "Shows Applying changes: Saving new settings...", "Shows Applying changes: Restarting service...",
+      "Shows Applying changes: Changes applied..."}},
     {"Save",
      true,
      &TTabletForm::BtFileSaveClick,
      TEffect::WritesEdit,
-     {AskSave, "Shows Saving changes...: Saving changes...", "Pause 300", "Shows Saving changes...: Changes saved...",
-      "Pause 1200"}},
+     {AskSave, "Shows Saving changes...: Saving changes...", "Shows Saving changes...: Changes saved..."}},
     {"SaveFileOnADriverFile", false, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}},
     {"SaveFileOnAFileOfTheUser", true, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}},
-    {"Restore", false, &TTabletForm::MenuMBRestoreClick, TEffect::RestoresPoint,
-     Steps({{AskRestore},
-            Stops,
-            {"Shows Applying changes: Creating a backup...", "Pause 300",
-             "Shows Applying changes: Restoring settings...", "Pause 300"},
-            Starts,
-            {"Shows Applying changes: Restarting service...", "Pause 300", "Shows Applying changes: Backup restored...",
-             "Pause 1200"}})},
+    {"Restore",
+     false,
+     &TTabletForm::MenuMBRestoreClick,
+     TEffect::RestoresPoint,
+     {AskRestore, "Shows Applying changes: Stopping service...", "Shows Applying changes: Creating a backup...",
+      "Shows Applying changes: Restoring settings...", "Shows Applying changes: Restarting service...",
+      "Shows Applying changes: Backup restored..."}},
     {"CreateBackupPoint",
      false,
      &TTabletForm::MenuMBCreateClick,
@@ -297,7 +239,7 @@ protected:
   Pen Edited;
 };
 
-TEST_P(TFormTabletApplyCommand, YesRunsTheStepsInOrderAndReleasesTheProgressWindow) {
+TEST_P(TFormTabletApplyCommand, YesShowsEveryStepPaintedAndReleasesTheProgressWindow) {
   const TCommandCase& Case = GetParam();
   Prepare();
   Prompts->Answers = {true};
@@ -374,27 +316,6 @@ TEST_F(TFormTabletApply, TheProgressWindowIsASmallCentredWindowWithoutBorderIcon
   Form->BtApplyClick();
 
   EXPECT_EQ(Checked, 5);
-}
-
-// ---------------------------------------------------------------------------
-// Apply with the services absent, refused, or refusing to restart.
-
-TEST_F(TFormTabletApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesNothing) {
-  const std::string Path = LoadDriverFile();
-  const std::string Before = TTempFolder::Read(Path);
-  DragLowerPoint();
-  Journal.clear();
-  Services.RefuseConnection = true;
-  Prompts->Answers = {true};
-
-  Form->BtApplyClick();
-
-  EXPECT_EQ(Journal,
-            (TJournal{AskApply, "Connect", "Release", "Error Apply changes: Unable to write new preference file..."}));
-  EXPECT_EQ(TTempFolder::Read(Path), Before);
-  EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
-  EXPECT_EQ(NamesIn(Temp.File("appdata/WTablet")), std::set<std::string>{"Wacom_Tablet.dat"});
-  EXPECT_EQ(FindProgress(), nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -500,9 +421,9 @@ TEST_F(TFormTabletApply, RestoreGivesBackTheValuesOfTheMomentOfCreate) {
   EXPECT_EQ(Status().toStdString(), Path);
 }
 
-// A backup-point command that fails says so in the window's error box, not the
+// A command that fails says so in the window's error box, not the
 // application-wide report, and the progress window is gone all the same.
-TEST_F(TFormTabletApply, BackupPointErrorsAreShownByTheCommand) {
+TEST_F(TFormTabletApply, CommandErrorsAreShownInTheWindowsOwnBox) {
   const std::string Path = LoadDriverFile();
   const std::string FileBytes = TTempFolder::Read(Path);
   const Pen Edited = DragLowerPoint();
@@ -510,17 +431,27 @@ TEST_F(TFormTabletApply, BackupPointErrorsAreShownByTheCommand) {
   TApplication::SetErrorReport([&](const QString& Text) { Reported << Text; });
   struct TCase {
     const char* Name;
-    QAction* Item;
+    std::function<void()> Click; // queues the click, as a click arrives
     std::function<void()> Arrange;
     TJournal Expected;
   };
   const TCase Cases[] = {
-      {"Restore refused by the service manager",
-       Part<QAction>(*Form, "MenuMBRestore"),
+      {"Apply refused by the service manager",
+       [&] {
+         QMetaObject::invokeMethod(Part<QPushButton>(*Form, "BtApply"), &QPushButton::click, Qt::QueuedConnection);
+       },
        [&] { Services.RefuseConnection = true; },
-       {AskRestore, "Connect", "Release", "Error Restore preference file: Unable to restore backup..."}},
+       {AskApply, "Error Apply changes: Unable to write new preference file..."}},
+      {"Restore refused by the service manager",
+       [&] {
+         QMetaObject::invokeMethod(Part<QAction>(*Form, "MenuMBRestore"), &QAction::trigger, Qt::QueuedConnection);
+       },
+       [&] { Services.RefuseConnection = true; },
+       {AskRestore, "Error Restore preference file: Unable to restore backup..."}},
       {"Create over a folder",
-       Part<QAction>(*Form, "MenuMBCreate"),
+       [&] {
+         QMetaObject::invokeMethod(Part<QAction>(*Form, "MenuMBCreate"), &QAction::trigger, Qt::QueuedConnection);
+       },
        [&] {
          fs::remove(BackupPoint());
          Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
@@ -534,8 +465,7 @@ TEST_F(TFormTabletApply, BackupPointErrorsAreShownByTheCommand) {
     Reported.clear();
     Prompts->Answers = {true};
 
-    // Through the event loop, as a click on the menu item arrives.
-    QMetaObject::invokeMethod(Case.Item, &QAction::trigger, Qt::QueuedConnection);
+    Case.Click();
     QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(Journal, Case.Expected);

@@ -2,6 +2,7 @@
 // and edits, shared by the tests of Apply, Save and the backup point.
 #pragma once
 
+#include "command_questions.h"
 #include "session_fixture.h"
 
 #include <set>
@@ -48,13 +49,6 @@ inline const TJournal Starts = {"Connect",
                                 "Disconnect",
                                 "Release"};
 
-inline const std::string AskApply =
-    "Confirm Apply changes: Apply new settings?\r\n\r\n(Please close all tablet-related applications)";
-inline const std::string AskSave = "Confirm Save preference file: Save changes?";
-inline const std::string AskRestore =
-    "Confirm Restore preference file: Restore and Apply backup point?\r\n\r\n(Please close all tablet-related "
-    "aplications!)";
-inline const std::string AskCreate = "Confirm Backup preference file: Overwrite last backup point?";
 inline const std::string ApplyingStarts = "Progress Applying changes: Stopping service...";
 
 inline TJournal Steps(std::initializer_list<TJournal> Parts) {
