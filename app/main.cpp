@@ -1,5 +1,5 @@
 // Quillmere's entry: the application object, the four windows in their order,
-// the scaling to the screen's resolution, and the event loop.
+// the scaling to the screen's resolution, the curve file it was given, and the event loop.
 #include "application.h"
 #include "desktop.h"
 #include "form_about.h"
@@ -7,6 +7,7 @@
 #include "form_edit.h"
 #include "form_scaling.h"
 #include "form_tablet.h"
+#include "start_arguments.h"
 
 #include <memory>
 
@@ -29,6 +30,8 @@ int main(int Argc, char** Argv) {
   auto AboutBox = std::make_unique<TAboutBox>(Desktop.Urls);
   auto FormEdit = std::make_unique<TFormEdit>(Desktop.Prompts);
   TabletForm->SetDialogs(FormChoose.get(), AboutBox.get(), FormEdit.get());
+  const TStartArguments Start = ParseStartArguments(QCoreApplication::arguments());
+  TabletForm->OpenAtStart(Start.CurveFile, Start.Notices);
 
   ScaleFormsFromDpi({TabletForm.get(), FormChoose.get(), AboutBox.get(), FormEdit.get()}, 96, PrimaryScreenDpi());
 

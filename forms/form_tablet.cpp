@@ -342,6 +342,7 @@ void TTabletForm::FormShow() {
     return;
   FirstShow = false;
   ShowLoad(Session.Load(TLoadMode::FindDriverFile));
+  ShowStartRequest();
 }
 
 void TTabletForm::FormDestroy() {

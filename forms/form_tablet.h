@@ -8,6 +8,7 @@
 #include "tablet_session.h"
 #include "tt_typedef.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -38,6 +39,9 @@ public:
 
   // The three dialogs are created after the main window; it uses them from then on.
   void SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* Edit);
+  // What the command line asked for, taken up once the first load is shown:
+  // Notices in one message, then CurveFile imported onto the shown curve.
+  void OpenAtStart(const QString& CurveFile, const QStringList& Notices);
 
   bool FileLoaded() const { return Session.FileLoaded(); }
 
@@ -105,6 +109,8 @@ private:
   // Export, import and the presets submenu, added to the graph's menu where it stands.
   void CreateCurveFileItems();
   void ConnectCurveFileHandlers();
+  void ImportCurveFile(const QString& Path);
+  void ShowStartRequest();
   // Undo and redo, heading the graph's menu; the session's edits are recorded
   // as steps, each named by the command that made it.
   void CreateHistoryItems();
@@ -204,4 +210,6 @@ private:
   std::unique_ptr<TCurveHistory> History;
   // The undo step of a mouse drag, open from the press until the drag ends.
   std::optional<TCurveHistory::TStep> DragStep;
+  QString StartCurveFile;
+  QStringList StartNotices;
 };

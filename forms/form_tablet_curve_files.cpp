@@ -1,5 +1,6 @@
 // The graph menu's curve files and presets: export the shown curve to a file of
-// its own, import one onto the shown curve, and the one-click Soft-to-Firm curves.
+// its own, import one onto the shown curve (also the one the program was started
+// with), and the one-click Soft-to-Firm curves.
 // Like Paste, they change only the record shown; the preference file waits for
 // Apply or Save.
 #include "form_tablet.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <utility>
 
 void TTabletForm::CreateCurveFileItems() {
   PMExport = PopupPenSettings->addAction(QStringLiteral("Export curve..."));
@@ -43,6 +45,33 @@ void TTabletForm::PMImportClick() {
   const auto Step = CommandStep("import of a curve file");
   if (Session.ImportCurve() == TCommandStatus::Done)
     ShowEditedCurves();
+}
+
+void TTabletForm::ImportCurveFile(const QString& Path) {
+  const auto Step = CommandStep("import of a curve file");
+  if (Session.ImportCurveFile(Path.toStdString()) == TCommandStatus::Done)
+    ShowEditedCurves();
+}
+
+void TTabletForm::OpenAtStart(const QString& CurveFile, const QStringList& Notices) {
+  StartCurveFile = CurveFile;
+  StartNotices = Notices;
+}
+
+void TTabletForm::ShowStartRequest() {
+  const QString CurveFile = std::exchange(StartCurveFile, QString());
+  const QStringList Notices = std::exchange(StartNotices, QStringList());
+  const std::shared_ptr<TPrompts>& Prompts = Session.Desktop().Prompts;
+  if (!Notices.isEmpty())
+    Prompts->ShowMessage(Notices.join(QLatin1Char('\n')));
+  if (CurveFile.isEmpty())
+    return;
+  if (Session.SelectedPen() < 0) {
+    Prompts->ShowError(QStringLiteral("Import curve"),
+                       QStringLiteral("There is no curve on show to import %1 onto.").arg(CurveFile), QString());
+    return;
+  }
+  ImportCurveFile(CurveFile);
 }
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {

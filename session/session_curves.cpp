@@ -125,7 +125,11 @@ TCommandStatus TTabletSession::ImportCurve() {
   const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveFile(CurveFolder());
   if (!Chosen)
     return TCommandStatus::Declined;
-  const TCurveImport Import = ImportCurveFrom(PenSelected, Chosen->toStdString());
+  return ImportCurveFile(Chosen->toStdString());
+}
+
+TCommandStatus TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
+  const TCurveImport Import = ImportCurveFrom(PenSelected, FilePathIn);
   if (!Import.Ok) {
     Seams.Prompts->ShowError(QStringLiteral("Import curve"), QString::fromStdString(Import.Message), QString());
     return TCommandStatus::Failed;

@@ -148,9 +148,11 @@ public:
   std::vector<TCurveImport> PutCurve(const TCurveFile& Curve, const std::vector<std::int32_t>& Targets);
   // Puts the curve of the file at Path onto PenIndex; nothing changes unless Ok.
   TCurveImport ImportCurveFrom(std::int32_t PenIndex, const std::string& Path);
-  // Asks for a file, then imports it onto the selected curve; a refusal is shown
-  // as an error, a scaling as a message.
+  // Asks for a file, then imports it as ImportCurveFile does.
   TCommandStatus ImportCurve();
+  // Imports the file at Path (UTF-8) onto the selected curve; a refusal is shown
+  // as an error, a scaling as a message.
+  TCommandStatus ImportCurveFile(const std::string& Path);
   // False, with an error shown, when the selected curve has no valid resolution.
   bool ApplyPreset(TCurvePreset Preset);
 
