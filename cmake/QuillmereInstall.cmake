@@ -1,6 +1,6 @@
 # What `cmake --install` puts where, and the Windows package (cpack -G ZIP).
-# Linux: the program and its command line, its .desktop entry, its SVG icon and the
-# README in the usual places.
+# Linux: the program and its command line, its .desktop entry, the MIME type of its
+# curve files, its SVG icon and the README in the usual places.
 # Windows: one folder holding quillmere.exe, quillmere-cli.exe, the Qt DLLs and plugins it loads, the
 # MinGW runtime, the README and the licence texts of what it is built from. The build
 # folder's bin/ gets the same DLLs and plugins, so the programs there run as built.
@@ -8,6 +8,8 @@ if(NOT WIN32)
   include(GNUInstallDirs)
   install(TARGETS quillmere quillmere-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES app/linux/quillmere.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The .desktop entry opens curve files; this names their type by the .qmcurve ending.
+  install(FILES app/linux/quillmere-curve.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME quillmere.xml)
   install(FILES app/resources/quillmere.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
   # The README is also the program's homepage (ShippedReadmePath()).
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
