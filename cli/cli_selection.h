@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-// The loaded records, as the handler shares them.
+// The loaded records as the session holds them: a view, so what a command
+// changes through the session shows here at once.
 struct TCurveBook {
-  APen Pens;
-  ATabletInfo Tablets;
-  AAppInfo Apps;
+  const APen& Pens;
+  const ATabletInfo& Tablets;
+  const AAppInfo& Apps;
 };
 
 // The tablet's and the application's names of the curve at Index; an

@@ -141,14 +141,23 @@ TEST_F(TCliWriteTest, ADryRunWritesNothingAndSaveOnlyTheChosenCurves) {
     const nlohmann::json Report = nlohmann::json::parse(DryRun.Out);
     EXPECT_EQ(Report["mode"], "dry-run");
     std::vector<int> Listed;
-    for (const auto& Change : Report["changes"])
+    for (const auto& Change : Report["changes"]) {
       Listed.push_back(Change["curve"]["index"]);
+      EXPECT_TRUE(Change["changed"]) << Change.dump();
+    }
     EXPECT_EQ(Listed, Case.Curves);
 
     const TCliResult Saved = Run(With(Case.Arguments + QStringList{"--save"}));
     ASSERT_EQ(Saved.ExitCode, 0) << Saved;
     EXPECT_EQ(Differences(Original, TTempFolder::Read(File)), Case.Written);
     EXPECT_NE(Saved.Err.find("Saved to " + File + "\n"), std::string::npos) << Saved;
+    // What the dry run said a curve would become is what the file now holds.
+    for (const auto& Change : Report["changes"]) {
+      const int Index = Change["curve"]["index"];
+      const TCliResult Shown = Run(With({"show", QString::number(Index), "--json"}));
+      ASSERT_EQ(Shown.ExitCode, 0) << Shown;
+      EXPECT_EQ(nlohmann::json::parse(Shown.Out)["values"], Change["after"]) << Index;
+    }
     // The file as it was is kept in the Backup folder beside the program.
     const std::vector<std::string> Backups = TimestampedBackups();
     ASSERT_EQ(Backups.size(), 1u);
