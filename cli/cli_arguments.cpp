@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 
@@ -18,7 +19,8 @@ const char* const Description =
     "\n"
     "Commands:\n"
     "  list                            every tablet, application and curve, with its INDEX\n"
-    "  show SELECTOR                   one curve's values (--plot draws it)\n"
+    "  show SELECTOR                   one curve's values (--plot draws it, --response FORCE\n"
+    "                                  gives the output it makes of a force)\n"
     "  set SELECTOR P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n"
     "                                  the values, in the curve editor's order (opacity\n"
     "                                  before force), each clamped to 0..resolution\n"
@@ -26,18 +28,21 @@ const char* const Description =
     "                                  to their resolution\n"
     "  export SELECTOR FILE            one curve into a curve file (.qmcurve)\n"
     "  import FILE SELECTOR...         a curve file onto curves, scaled to their resolution\n"
+    "  preset SELECTOR NAME            a preset's control points (Softest, Softer, Soft, Linear,\n"
+    "                                  Firm, Firmer, Firmest); the thresholds stay\n"
     "\n"
     "A SELECTOR is a curve's INDEX as list numbers them (from 0), or TABLET/APPLICATION/BUTTON\n"
     "(each a name or a number; empty or * for any), or the options --tablet, --app and\n"
     "--button. A button's number counts the curves of its application entry from 0.\n"
     "\n"
-    "set, copy and import write nothing by themselves: they print what would change.\n"
+    "set, copy, import and preset write nothing by themselves: they print what would change.\n"
     "--save writes the changed curves into the file; --apply also stops the tablet\n"
     "services first and starts them again afterwards, so the driver takes them at once.";
 
 const std::map<std::string, TCliCommand> Commands = {{"list", TCliCommand::List},     {"show", TCliCommand::Show},
                                                      {"set", TCliCommand::Set},       {"copy", TCliCommand::Copy},
-                                                     {"export", TCliCommand::Export}, {"import", TCliCommand::Import}};
+                                                     {"export", TCliCommand::Export}, {"import", TCliCommand::Import},
+                                                     {"preset", TCliCommand::Preset}};
 
 std::string Utf8(const QString& Text) {
   return Text.toStdString();
@@ -77,6 +82,36 @@ TSelector SelectorFromText(const QString& Text) {
   return Selector;
 }
 
+QString PresetName(TCurvePreset Preset) {
+  const std::string_view Name = CurvePresetName(Preset);
+  return QString::fromUtf8(Name.data(), qsizetype(Name.size()));
+}
+
+// "Softest, Softer, ... or Firmest".
+std::string PresetNames() {
+  std::string Names;
+  for (const TCurvePreset Preset : CurvePresets)
+    Names += std::string(Names.empty() ? "" : Preset == CurvePresets.back() ? " or " : ", ") + Utf8(PresetName(Preset));
+  return Names;
+}
+
+// A preset by its name, in any case.
+TCurvePreset PresetNamed(const QString& Name) {
+  for (const TCurvePreset Preset : CurvePresets)
+    if (Name.compare(PresetName(Preset), Qt::CaseInsensitive) == 0)
+      return Preset;
+  throw TUsageError("'" + Utf8(Name) + "' is no preset: " + PresetNames());
+}
+
+// A force as a number of the curve's units, 0 or more; fractions are fine.
+double ForceFromText(const QString& Text) {
+  bool Ok = false;
+  const double Force = Text.trimmed().toDouble(&Ok);
+  if (!Ok || !std::isfinite(Force) || Force < 0)
+    throw TUsageError("--response takes a force of 0 or more in the curve's units, not '" + Utf8(Text.trimmed()) + "'");
+  return Force;
+}
+
 } // namespace
 
 bool WantsPlot(int Argc, char** Argv) {
@@ -112,6 +147,9 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
   const QCommandLineOption Json(QStringLiteral("json"), QStringLiteral("Output as JSON."));
   const QCommandLineOption Plot(
       QStringLiteral("plot"), QStringLiteral("show: draw the curve into a .png or .svg file."), QStringLiteral("FILE"));
+  const QCommandLineOption Response(QStringLiteral("response"),
+                                    QStringLiteral("show: the output the curve gives this force (in its units)."),
+                                    QStringLiteral("FORCE"));
   const QCommandLineOption Name(QStringLiteral("name"), QStringLiteral("export: the curve file's name for the curve."),
                                 QStringLiteral("TEXT"));
   const QCommandLineOption Save(QStringLiteral("save"), QStringLiteral("Write the changes into the file."));
@@ -119,9 +157,10 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
                                  QStringLiteral("Write the changes with the tablet services stopped, and start them "
                                                 "again (administrator rights on Windows)."));
   for (const QCommandLineOption* Option :
-       {&File, &Config, &Tablet, &App, &Button, &To, &ToAll, &Json, &Plot, &Name, &Save, &Apply})
+       {&File, &Config, &Tablet, &App, &Button, &To, &ToAll, &Json, &Plot, &Response, &Name, &Save, &Apply})
     Parser.addOption(*Option);
-  Parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, show, set, copy, export or import."),
+  Parser.addPositionalArgument(QStringLiteral("command"),
+                               QStringLiteral("list, show, set, copy, export, import or preset."),
                                QStringLiteral("COMMAND [ARGUMENTS...]"));
 
   TParsedArguments Parsed;
@@ -161,16 +200,18 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
       throw TUsageError("--" + Utf8(Option.names().first()) + " goes with " + Commands + ", not with " + CommandName);
   };
   const bool Writes = Request.Command == TCliCommand::Set || Request.Command == TCliCommand::Copy ||
-                      Request.Command == TCliCommand::Import;
+                      Request.Command == TCliCommand::Import || Request.Command == TCliCommand::Preset;
   if (!Writes) {
-    Refuse(Save, "set, copy and import");
-    Refuse(Apply, "set, copy and import");
+    Refuse(Save, "set, copy, import and preset");
+    Refuse(Apply, "set, copy, import and preset");
   }
   if (Parser.isSet(Save) && Parser.isSet(Apply))
     throw TUsageError("--save and --apply do not go together");
   Request.Mode = Parser.isSet(Apply) ? TWriteMode::Apply : Parser.isSet(Save) ? TWriteMode::Save : TWriteMode::DryRun;
-  if (Request.Command != TCliCommand::Show)
+  if (Request.Command != TCliCommand::Show) {
     Refuse(Plot, "show");
+    Refuse(Response, "show");
+  }
   if (Request.Command != TCliCommand::Export)
     Refuse(Name, "export");
   if (Request.Command != TCliCommand::Copy) {
@@ -224,6 +265,8 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
       if (!Lower.endsWith(QStringLiteral(".png")) && !Lower.endsWith(QStringLiteral(".svg")))
         throw TUsageError("--plot draws into a .png or .svg file, not '" + Request.Plot + "'");
     }
+    if (Parser.isSet(Response))
+      Request.Response = ForceFromText(Parser.value(Response));
     break;
   case TCliCommand::Set:
     TakeOneSelector();
@@ -263,6 +306,12 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
       Request.Curves.push_back(*Options);
     if (Request.Curves.empty())
       throw TUsageError("import needs the curves to import onto");
+    break;
+  case TCliCommand::Preset:
+    TakeOneSelector();
+    if (Words.isEmpty())
+      throw TUsageError("preset needs the preset's name: " + PresetNames());
+    Request.Preset = PresetNamed(Words.takeFirst());
     break;
   }
   NoMoreWords();

@@ -2,6 +2,8 @@
 // options. Every mistake in them is a TUsageError, found before anything is read.
 #pragma once
 
+#include "curve_presets.h"
+
 #include <QStringList>
 
 #include <array>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-enum class TCliCommand { List, Show, Set, Copy, Export, Import };
+enum class TCliCommand { List, Show, Set, Copy, Export, Import, Preset };
 
 // A selection of curves: one by its index in reading order, or every curve
 // whose tablet, application and button match the parts given (a name, or else
@@ -37,6 +39,8 @@ struct TCliRequest {
   std::string CurveFile;               // for export and import
   std::string Name;                    // export's free text
   std::string Plot;                    // show's picture, .png or .svg
+  std::optional<double> Response;      // show's force, whose output is printed
+  TCurvePreset Preset = TCurvePreset::Linear;
   bool Json = false;
   TWriteMode Mode = TWriteMode::DryRun;
 };

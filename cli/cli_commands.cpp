@@ -6,6 +6,7 @@
 #include "cli_plot.h"
 #include "cli_preferences.h"
 #include "curve_file.h"
+#include "curve_presets.h"
 #include "curve_values.h"
 
 #include <array>
@@ -16,8 +17,8 @@
 
 namespace {
 
-const char *const UsageHint = "Usage: quillmere-cli COMMAND [ARGUMENTS...] "
-                              "[OPTIONS]; 'quillmere-cli --help' tells more.";
+const char* const UsageHint =
+    "Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; 'quillmere-cli --help' tells more.";
 
 // What a command leaves for the writing step: the curves it changed in memory.
 struct TCurveChanges {
@@ -26,16 +27,14 @@ struct TCurveChanges {
 
 class TCommandRun {
 public:
-  TCommandRun(const TCliRequest &Request, std::ostream &Out, std::ostream &Err)
+  TCommandRun(const TCliRequest& Request, std::ostream& Out, std::ostream& Err)
       : Request(Request), Out(Out), Err(Err) {}
 
   int Run() {
     OpenPreferences(Session, Request);
-    Loaded.emplace(
-        TCurveBook{Session.Pens(), Session.Tablets(), Session.Apps()});
+    Loaded.emplace(TCurveBook{Session.Pens(), Session.Tablets(), Session.Apps()});
     if (Request.Mode == TWriteMode::Apply && !Session.LastLoad().DriverFile)
-      throw TUsageError("--apply writes the driver's own files; " +
-                        Session.FilePath() + " is written with --save");
+      throw TUsageError("--apply writes the driver's own files; " + Session.FilePath() + " is written with --save");
     switch (Request.Command) {
     case TCliCommand::List:
       return List();
@@ -49,14 +48,14 @@ public:
       return Finish(Copy());
     case TCliCommand::Import:
       return Finish(Import());
+    case TCliCommand::Preset:
+      return Finish(Preset());
     }
     return ExitFailed;
   }
 
 private:
-  void Print(const nlohmann::ordered_json &Json) {
-    Out << Json.dump(2) << "\n";
-  }
+  void Print(const nlohmann::ordered_json& Json) { Out << Json.dump(2) << "\n"; }
 
   int List() {
     std::vector<std::size_t> Curves;
@@ -75,9 +74,9 @@ private:
   int Show() {
     const std::size_t Index = SelectOneCurve(Book(), Request.Curves.front());
     if (Request.Json)
-      Print(CurveJson(Book(), Index));
+      Print(CurveJson(Book(), Index, Request.Response));
     else
-      Out << CurveText(Book(), Index);
+      Out << CurveText(Book(), Index, Request.Response);
     if (!Request.Plot.empty()) {
       WritePlot(Book().Pens[Index], Request.Plot);
       Err << "Drawn into " << Request.Plot << "\n";
@@ -88,31 +87,25 @@ private:
   int Export() {
     const std::size_t Index = SelectOneCurve(Book(), Request.Curves.front());
     if (Request.Name.empty())
-      Session.ExportCurveTo(static_cast<std::int32_t>(Index),
-                            Request.CurveFile);
+      Session.ExportCurveTo(static_cast<std::int32_t>(Index), Request.CurveFile);
     else
-      WriteCurveFile(
-          Request.CurveFile,
-          CurveFileFromPen(Book().Pens[Index],
-                           Session.ApplicationName(Book().Pens[Index]),
-                           Request.Name));
-    Err << "Exported " << DescribeCurve(Book(), Index) << " to "
-        << Request.CurveFile << "\n";
+      WriteCurveFile(Request.CurveFile,
+                     CurveFileFromPen(Book().Pens[Index], Session.ApplicationName(Book().Pens[Index]), Request.Name));
+    Err << "Exported " << DescribeCurve(Book(), Index) << " to " << Request.CurveFile << "\n";
     return ExitDone;
   }
 
   // Every curve the selectors mean, each once, in reading order.
-  std::vector<std::size_t>
-  Targets(const std::vector<TSelector> &Selectors) const {
+  std::vector<std::size_t> Targets(const std::vector<TSelector>& Selectors) const {
     std::set<std::size_t> Unique;
-    for (const TSelector &Selector : Selectors)
+    for (const TSelector& Selector : Selectors)
       for (std::size_t Index : SelectCurves(Book(), Selector))
         Unique.insert(Index);
     return {Unique.begin(), Unique.end()};
   }
 
   // Puts the values of New into the curve at Index and notes the change.
-  void Change(TCurveChanges &Result, std::size_t Index, const Pen &New) {
+  void Change(TCurveChanges& Result, std::size_t Index, const Pen& New) {
     const Pen Before = Book().Pens[Index];
     Session.SetCurve(static_cast<std::int32_t>(Index), New);
     Result.Changes.push_back({Index, Before, Book().Pens[Index]});
@@ -128,35 +121,42 @@ private:
     return Result;
   }
 
+  TCurveChanges Preset() {
+    TCurveChanges Result;
+    for (std::size_t Index : Targets(Request.Curves)) {
+      Pen New = Book().Pens[Index];
+      if (!ApplyCurvePreset(Request.Preset, New))
+        throw TCliFailure(DescribeCurve(Book(), Index) + ": this curve has no valid pressure resolution");
+      Change(Result, Index, New);
+    }
+    return Result;
+  }
+
   TCurveChanges Copy() {
     const std::size_t Source = SelectOneCurve(Book(), Request.Curves.front());
     const Pen From = Book().Pens[Source];
     std::vector<std::size_t> Curves;
     if (Request.CopyToAll) {
-      for (const std::int32_t Target :
-           Session.CopyToAllTargets(static_cast<std::int32_t>(Source)))
+      for (const std::int32_t Target : Session.CopyToAllTargets(static_cast<std::int32_t>(Source)))
         Curves.push_back(static_cast<std::size_t>(Target));
       if (Curves.empty())
         throw TCliFailure("No other application has a curve for this pen.");
     } else {
       Curves = Targets(Request.CopyTargets);
     }
-    return PutCurve(CurveFileFromPen(From, Session.ApplicationName(From), ""),
-                    Curves);
+    return PutCurve(CurveFileFromPen(From, Session.ApplicationName(From), ""), Curves);
   }
 
   TCurveChanges Import() {
     const TCurveFileResult File = ReadCurveFile(Request.CurveFile);
     if (!File.Ok)
-      throw TCliFailure("The curve file " + Request.CurveFile +
-                        " cannot be used: " + File.Message);
+      throw TCliFailure("The curve file " + Request.CurveFile + " cannot be used: " + File.Message);
     return PutCurve(File.Curve, Targets(Request.Curves));
   }
 
   // The curve onto every target, scaled to each one's resolution; none changes
   // unless all can take it.
-  TCurveChanges PutCurve(const TCurveFile &Curve,
-                         const std::vector<std::size_t> &Curves) {
+  TCurveChanges PutCurve(const TCurveFile& Curve, const std::vector<std::size_t>& Curves) {
     std::vector<std::int32_t> Targets;
     std::vector<Pen> Before;
     for (std::size_t Index : Curves) {
@@ -166,29 +166,25 @@ private:
     const std::vector<TCurveImport> Imports = Session.PutCurve(Curve, Targets);
     for (std::size_t I = 0; I < Curves.size(); ++I)
       if (!Imports[I].Ok)
-        throw TCliFailure(DescribeCurve(Book(), Curves[I]) + ": " +
-                          Imports[I].Message);
+        throw TCliFailure(DescribeCurve(Book(), Curves[I]) + ": " + Imports[I].Message);
     TCurveChanges Result;
     for (std::size_t I = 0; I < Curves.size(); ++I) {
       if (Imports[I].Scaled)
-        Err << DescribeCurve(Book(), Curves[I]) << ": " << Imports[I].Message
-            << "\n";
+        Err << DescribeCurve(Book(), Curves[I]) << ": " << Imports[I].Message << "\n";
       Result.Changes.push_back({Curves[I], Before[I], Book().Pens[Curves[I]]});
     }
     return Result;
   }
 
-  int Finish(const TCurveChanges &Result) {
-    static constexpr std::array<const char *, 3> Modes = {"dry-run", "save",
-                                                          "apply"};
+  int Finish(const TCurveChanges& Result) {
+    static constexpr std::array<const char*, 3> Modes = {"dry-run", "save", "apply"};
     const std::string Mode = Modes[static_cast<std::size_t>(Request.Mode)];
     if (Request.Json)
       Print(ChangesJson(Book(), Result.Changes, Mode));
     else
       Out << ChangesText(Book(), Result.Changes);
     if (Request.Mode == TWriteMode::DryRun) {
-      Err << "Dry run: nothing was written. --save or --apply writes these "
-             "changes.\n";
+      Err << "Dry run: nothing was written. --save or --apply writes these changes.\n";
       return ExitDone;
     }
     return Write();
@@ -196,36 +192,29 @@ private:
 
   int Write() {
     if (Request.Mode == TWriteMode::Apply && !MayControlServices())
-      throw TCliFailure(
-          "--apply needs administrator rights to stop and start the tablet "
-          "services: run it from a "
-          "console opened as administrator (--save writes without them)");
-    const TCommandResult Written = Request.Mode == TWriteMode::Apply
-                                       ? Session.Apply()
-                                       : Session.SaveFile();
+      throw TCliFailure("--apply needs administrator rights to stop and start the tablet services: run it from a "
+                        "console opened as administrator (--save writes without them)");
+    const TCommandResult Written = Request.Mode == TWriteMode::Apply ? Session.Apply() : Session.SaveFile();
     // What went wrong has been said on the error stream already.
     if (Written.Status != TCommandStatus::Done)
       return ExitFailed;
-    Err << (Request.Mode == TWriteMode::Apply ? "Applied to " : "Saved to ")
-        << Session.FilePath() << "\n";
+    Err << (Request.Mode == TWriteMode::Apply ? "Applied to " : "Saved to ") << Session.FilePath() << "\n";
     return ExitDone;
   }
 
-  const TCliRequest &Request;
-  std::ostream &Out;
-  std::ostream &Err;
-  std::shared_ptr<TConsolePrompts> Prompts =
-      std::make_shared<TConsolePrompts>(Err);
+  const TCliRequest& Request;
+  std::ostream& Out;
+  std::ostream& Err;
+  std::shared_ptr<TConsolePrompts> Prompts = std::make_shared<TConsolePrompts>(Err);
   TTabletSession Session{ConsoleDesktop(Prompts, Err)};
   // What the file holds, once it is read.
   std::optional<TCurveBook> Loaded;
-  const TCurveBook &Book() const { return *Loaded; }
+  const TCurveBook& Book() const { return *Loaded; }
 };
 
 } // namespace
 
-int RunCommandLine(const QStringList &Arguments, std::ostream &Out,
-                   std::ostream &Err) {
+int RunCommandLine(const QStringList& Arguments, std::ostream& Out, std::ostream& Err) {
   try {
     const TParsedArguments Parsed = ParseArguments(Arguments);
     if (Parsed.What != TParsedArguments::Run) {
@@ -233,10 +222,10 @@ int RunCommandLine(const QStringList &Arguments, std::ostream &Out,
       return ExitDone;
     }
     return TCommandRun(Parsed.Request, Out, Err).Run();
-  } catch (const TUsageError &Error) {
+  } catch (const TUsageError& Error) {
     Err << "quillmere-cli: " << Error.what() << "\n" << UsageHint << "\n";
     return ExitUsage;
-  } catch (const std::exception &Error) {
+  } catch (const std::exception& Error) {
     if (*Error.what())
       Err << "quillmere-cli: " << Error.what() << "\n";
     return ExitFailed;

@@ -1,8 +1,12 @@
 #include "cli_output.h"
 
 #include "curve_file.h"
+#include "curve_response.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -19,6 +23,14 @@ std::string ValuesText(const Pen& Curve) {
   for (std::int32_t Pen::*Field : CurveFields)
     Text += (Text.empty() ? "" : " ") + std::to_string(Curve.*Field);
   return Text;
+}
+
+// A force or output for people: to a thousandth of a unit, no trailing zeros.
+std::string UnitsText(double Value) {
+  std::array<char, 64> Buffer{};
+  const double Rounded = std::round(Value * 1000) / 1000;
+  const auto End = std::to_chars(Buffer.data(), Buffer.data() + Buffer.size(), Rounded == 0 ? 0.0 : Rounded).ptr;
+  return {Buffer.data(), End};
 }
 
 nlohmann::ordered_json ApplicationNameJson(const TCurveBook& Book, std::int32_t Id) {
@@ -90,7 +102,7 @@ nlohmann::ordered_json ListJson(const TCurveBook& Book, const std::vector<std::s
   return {{"file", File}, {"tablets", std::move(Tablets)}};
 }
 
-std::string CurveText(const TCurveBook& Book, std::size_t Index) {
+std::string CurveText(const TCurveBook& Book, std::size_t Index, std::optional<double> Force) {
   const Pen& Curve = Book.Pens[Index];
   std::string Text = "curve " + std::to_string(Index) + "\ntablet " + std::to_string(Curve.TabletIndex) + ": " +
                      TabletNameOf(Book, Index) + "\napplication " + std::to_string(Curve.ApplicationId) + ": " +
@@ -98,17 +110,23 @@ std::string CurveText(const TCurveBook& Book, std::size_t Index) {
                      Curve.ButtonName + "\nresolution " + std::to_string(Curve.PressureResolution) + "\n";
   for (std::size_t I = 0; I < CurveFields.size(); ++I)
     Text += std::string(CurveValueNames[I]) + " " + std::to_string(Curve.*CurveFields[I]) + "\n";
+  if (Force)
+    Text += "force " + UnitsText(*Force) + "\noutput " + UnitsText(Response(Curve, *Force)) + "\n";
   return Text;
 }
 
-nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index) {
+nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index, std::optional<double> Force) {
   const Pen& Curve = Book.Pens[Index];
-  return {{"index", Index},
-          {"tablet", {{"number", Curve.TabletIndex}, {"name", TabletNameOf(Book, Index)}}},
-          {"application", {{"number", Curve.ApplicationId}, {"name", ApplicationNameJson(Book, Curve.ApplicationId)}}},
-          {"button", {{"number", ButtonNumberOf(Book, Index)}, {"name", Curve.ButtonName}}},
-          {"resolution", Curve.PressureResolution},
-          {"values", ValuesJson(Curve)}};
+  nlohmann::ordered_json Json = {
+      {"index", Index},
+      {"tablet", {{"number", Curve.TabletIndex}, {"name", TabletNameOf(Book, Index)}}},
+      {"application", {{"number", Curve.ApplicationId}, {"name", ApplicationNameJson(Book, Curve.ApplicationId)}}},
+      {"button", {{"number", ButtonNumberOf(Book, Index)}, {"name", Curve.ButtonName}}},
+      {"resolution", Curve.PressureResolution},
+      {"values", ValuesJson(Curve)}};
+  if (Force)
+    Json["response"] = {{"force", *Force}, {"output", Response(Curve, *Force)}};
+  return Json;
 }
 
 std::string ChangesText(const TCurveBook& Book, const std::vector<TCurveChange>& Changes) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,9 @@ std::string ListText(const TCurveBook& Book, const std::vector<std::size_t>& Cur
 nlohmann::ordered_json ListJson(const TCurveBook& Book, const std::vector<std::size_t>& Curves,
                                 const std::string& File);
 
-std::string CurveText(const TCurveBook& Book, std::size_t Index);
-nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index);
+// One curve's values; with a force, also the output the curve gives it.
+std::string CurveText(const TCurveBook& Book, std::size_t Index, std::optional<double> Force = {});
+nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index, std::optional<double> Force = {});
 
 // Each curve with the values that change ("P2X 4096 -> 5000"), or "unchanged".
 std::string ChangesText(const TCurveBook& Book, const std::vector<TCurveChange>& Changes);

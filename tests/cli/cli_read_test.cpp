@@ -3,6 +3,7 @@
 // driver's own file is found.
 #include "cli_preferences.h"
 #include "cli_process.h"
+#include "curve_response.h"
 #include "data_class_xml.h"
 #include "graph_image.h"
 #include "ui_draw.h"
@@ -105,6 +106,35 @@ TEST_F(TCliReadTest, ShowsOneCurveAsTextAndAsJson) {
       "application": {"number": 5, "name": "Krita"}, "button": {"number": 0, "name": "Tip"},
       "resolution": 8191,
       "values": {"P1X": 51, "P1Y": 50, "P2X": 4097, "P2Y": 4095, "P3X": 8190, "P3Y": 8191, "UPPER": 8141, "LOWER": 50}})"));
+}
+
+// The output a curve gives a force, as the test pad reads it: curve 2 has
+// LOWER 50, P1X 51 and UPPER 8141 of 8191.
+TEST_F(TCliReadTest, ShowsTheOutputTheCurveGivesAForce) {
+  const Pen Curve = TXMLHandler(File).GetPens().at(2);
+  struct TCase {
+    const char* Force;
+    std::string Text; // the last two lines
+    double Output;
+  };
+  const TCase Cases[] = {
+      {"49.5", "force 49.5\noutput 0\n", 0},
+      {"50", "force 50\noutput 51\n", 51},
+      {"8141", "force 8141\noutput 8191\n", 8191},
+      {"4095.5", "", Response(Curve, 4095.5)},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Force);
+    const TCliResult Text = Run(With({"show", "2", "--response", Case.Force}));
+    ASSERT_EQ(Text.ExitCode, 0) << Text;
+    if (!Case.Text.empty())
+      EXPECT_TRUE(Text.Out.ends_with("LOWER 50\n" + Case.Text)) << Text.Out;
+    const TCliResult Json = Run(With({"show", "2", "--response", Case.Force, "--json"}));
+    ASSERT_EQ(Json.ExitCode, 0) << Json;
+    const nlohmann::json Reported = nlohmann::json::parse(Json.Out)["response"];
+    EXPECT_EQ(Reported["force"], std::stod(Case.Force));
+    EXPECT_DOUBLE_EQ(Reported["output"].get<double>(), Case.Output);
+  }
 }
 
 TEST_F(TCliReadTest, ListsOnlyTheCurvesTheOptionsMean) {
