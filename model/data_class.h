@@ -51,6 +51,8 @@ public:
   // Per record, its curve as the file held it at the last read or write of
   // the file: what edits are told apart from. Empty where nothing is tracked.
   virtual std::vector<Pen> GetSavedCurves() const { return {}; }
+  // Whether the record at Index is an eraser's curve (else a tip's).
+  virtual bool IsEraser(std::size_t /*Index*/) const { return false; }
 
   // The records of the last read (or those last given to WriteCurves), in
   // reading order.

@@ -172,6 +172,9 @@ bool TXMLHandler::ReadPreferences() {
         TAppInfo& App = Apps[Apps.size() - 1];
         App.ApplicationId = ApplicationIdFromName(Entry.name());
         App.ApplicationName = ChildText(Entry, "ApplicationName");
+        // Files written by older drivers may have no executable's name.
+        if (const pugi::xml_node Executable = Entry.child("ExecutableName"))
+          App.ExecutableName = TextContent(Executable);
       }
     }
 

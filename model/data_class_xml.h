@@ -26,6 +26,7 @@ public:
   // the file as it is now; see curve_identity.h.
   TWriteResult WriteCurves(const APen& Pens) override;
   std::vector<Pen> GetSavedCurves() const override { return AsWritten; }
+  bool IsEraser(std::size_t Index) const override { return Index < Identities.size() && Identities[Index].Eraser; }
 
   // Reads FileName into a new Document and fresh arrays. True when at least one
   // curve was read and nothing failed; never throws.

@@ -45,6 +45,9 @@ using ATabletInfo = std::vector<TabletInfo>;
 struct TAppInfo {
   std::int32_t ApplicationId = 0;
   std::string ApplicationName; // UTF-8
+  // The program the driver gives these settings, as a file name (UTF-8); empty
+  // for the entry that serves all other applications.
+  std::string ExecutableName;
 
   bool operator==(const TAppInfo&) const = default;
 };

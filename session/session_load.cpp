@@ -165,6 +165,40 @@ std::string TTabletSession::ApplicationName(const Pen& Record) const {
   return Name;
 }
 
+std::int32_t TTabletSession::PenEndCurve(std::int32_t PenIndex, bool Eraser) const {
+  if (!FileLoaded() || PenIndex < 0 || static_cast<std::size_t>(PenIndex) >= CurvePens.size())
+    return -1;
+  const auto Index = static_cast<std::size_t>(PenIndex);
+  if (FileHandler->IsEraser(Index) == Eraser)
+    return PenIndex;
+  // An entry's eraser curve follows its tip curve.
+  const std::size_t Other = Eraser ? Index + 1 : Index - 1;
+  if (Other >= CurvePens.size() || FileHandler->IsEraser(Other) != Eraser ||
+      CurvePens[Other].TabletIndex != CurvePens[Index].TabletIndex ||
+      CurvePens[Other].ApplicationId != CurvePens[Index].ApplicationId)
+    return -1;
+  return static_cast<std::int32_t>(Other);
+}
+
+std::int32_t TTabletSession::AppliedCurve(std::int32_t TabletIndex, bool Eraser, const std::string& Executable) const {
+  if (!FileLoaded())
+    return -1;
+  const auto CurveOf = [&](const std::string& Program) -> std::int32_t {
+    const QString Wanted = QString::fromStdString(Program);
+    for (const TAppInfo& App : Apps()) {
+      if (QString::fromStdString(App.ExecutableName).compare(Wanted, Qt::CaseInsensitive) != 0)
+        continue;
+      for (std::size_t I = 0; I < CurvePens.size(); ++I)
+        if (CurvePens[I].TabletIndex == TabletIndex && CurvePens[I].ApplicationId == App.ApplicationId &&
+            FileHandler->IsEraser(I) == Eraser)
+          return static_cast<std::int32_t>(I);
+    }
+    return -1;
+  };
+  const std::int32_t Own = Executable.empty() ? -1 : CurveOf(Executable);
+  return Own >= 0 ? Own : CurveOf("");
+}
+
 void TTabletSession::SelectTablet(std::int32_t TabletEntry) {
   // The clipboard holds a curve of the tablet it was copied on.
   Copied = false;

@@ -115,6 +115,15 @@ public:
   const AAppInfo& Apps() const;
   // The name of a record's application, empty when the file names none.
   std::string ApplicationName(const Pen& Record) const;
+  // The curve of the same entry (tablet and application) for the other end of
+  // the pen, or PenIndex itself when it is that end already; -1 when the entry
+  // has no curve for that end.
+  std::int32_t PenEndCurve(std::int32_t PenIndex, bool Eraser) const;
+  // The curve the driver applies to the program Executable (a file name, in any
+  // case) on the tablet TabletIndex, for the tip or the eraser: the one of the
+  // application named by that executable, else the one for all other
+  // applications; -1 when the file has neither.
+  std::int32_t AppliedCurve(std::int32_t TabletIndex, bool Eraser, const std::string& Executable) const;
 
   // Selection. A tablet change lists its curves and selects the first; -1 selects nothing.
   void SelectTablet(std::int32_t TabletEntry);

@@ -252,4 +252,42 @@ TEST_F(TSessionCurves, APresetSetsThePointsAndKeepsTheThresholds) {
   EXPECT_EQ(Journal, std::vector<std::string>{"Error Curve presets: This curve has no valid pressure resolution."});
 }
 
+// The test pad follows the pen's ends and reads the curve the driver applies.
+TEST_F(TSessionCurves, PenEndsAndTheAppliedCurveAreFoundByEntry) {
+  WriteDriverFile(
+      "Wacom_Tablet.dat",
+      PreferenceXml({{0, "All Other Applications"}, {3, "Paint"}},
+                    {{"Intuos",
+                      {{0, Curve("Tip", 1023, "1 2 500 510 1000 1010"), Curve("Eraser", 1023, "3 4 5 6 7 8")},
+                       {3, Curve("Tip", 1023, "5 6 300 310 800 810"), Curve("Eraser", 1023, "7 8 9 1 2 3")}}},
+                     {"Cintiq", {{0, Curve("Tip", 8191, "9 10 4000 4010 8000 8010"), {}}}}},
+                    {{0, ""}, {3, "Paint.exe"}}));
+  Make().Load(TLoadMode::FindDriverFile);
+  ASSERT_EQ(Session->Pens().size(), 5u);
+  const struct {
+    std::int32_t PenIndex;
+    bool Eraser;
+    std::int32_t Expected;
+  } Ends[] = {{0, true, 1}, {1, false, 0}, {1, true, 1}, {2, true, 3}, {3, false, 2}, {4, true, -1}, {-1, false, -1}};
+  for (const auto& Case : Ends)
+    EXPECT_EQ(Session->PenEndCurve(Case.PenIndex, Case.Eraser), Case.Expected)
+        << Case.PenIndex << (Case.Eraser ? " eraser" : " tip");
+
+  const struct {
+    std::int32_t Tablet;
+    bool Eraser;
+    const char* Executable;
+    std::int32_t Expected;
+  } Applied[] = {
+      {0, false, "PAINT.EXE", 2},     // its own application, in any case
+      {0, true, "paint.exe", 3},      // and its eraser
+      {0, false, "quillmere.exe", 0}, // no entry of its own: all other applications
+      {1, false, "paint.exe", 4},     // no curve of its own on that tablet
+      {1, true, "paint.exe", -1},     // no eraser curve there at all
+  };
+  for (const auto& Case : Applied)
+    EXPECT_EQ(Session->AppliedCurve(Case.Tablet, Case.Eraser, Case.Executable), Case.Expected)
+        << Case.Tablet << " " << Case.Executable << (Case.Eraser ? " eraser" : " tip");
+}
+
 } // namespace

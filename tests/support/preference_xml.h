@@ -2,6 +2,7 @@
 // with their transducer entries and curves, in the driver's element layout.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,12 +35,18 @@ inline std::string CurveXml(const char* Element, const TCurveEntry& Curve) {
          "</PressureCurveControlPoint></" + Element + ">";
 }
 
+// Executables names the program of an application by its number; the others
+// have no ExecutableName element.
 inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>& Apps,
-                                 const std::vector<TTabletEntry>& Tablets) {
+                                 const std::vector<TTabletEntry>& Tablets,
+                                 const std::map<int, std::string>& Executables = {}) {
   std::string Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><ApplicationMap>";
-  for (const auto& [Id, Name] : Apps)
-    Xml += "<AppID" + std::to_string(Id) + "><ApplicationName>" + Name + "</ApplicationName></AppID" +
-           std::to_string(Id) + ">";
+  for (const auto& [Id, Name] : Apps) {
+    const auto Executable = Executables.find(Id);
+    Xml += "<AppID" + std::to_string(Id) + "><ApplicationName>" + Name + "</ApplicationName>" +
+           (Executable == Executables.end() ? "" : "<ExecutableName>" + Executable->second + "</ExecutableName>") +
+           "</AppID" + std::to_string(Id) + ">";
+  }
   Xml += "</ApplicationMap><TabletArray>";
   for (std::size_t T = 0; T < Tablets.size(); ++T) {
     Xml += "<Tablet" + std::to_string(T) + "><TabletName>" + Tablets[T].Name + "</TabletName><TabletTransducerArray>";
