@@ -1,0 +1,47 @@
+#include "pen_force.h"
+#include "curve_response.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Pen CurveOf(std::int32_t Resolution, std::array<std::int32_t, 8> Values) {
+  Pen Curve;
+  Curve.PressureResolution = Resolution;
+  for (std::size_t I = 0; I < CurveFields.size(); ++I)
+    Curve.*CurveFields[I] = Values[I];
+  return Curve;
+}
+
+TEST(PenForce, ThePressureIsTheForceUnlessItCameThroughTheAppliedCurve) {
+  // P1X P1Y P2X P2Y P3X P3Y UPPER LOWER
+  const Pen Linear = CurveOf(1023, {0, 0, 511, 511, 1023, 1023, 1023, 0});
+  const Pen Soft = CurveOf(2047, {0, 0, 1600, 400, 2047, 2047, 2047, 0});
+  const Pen Thresholds = CurveOf(1000, {0, 100, 500, 500, 1000, 800, 800, 100});
+  const Pen NoResolution = CurveOf(0, {0, 0, 0, 0, 0, 0, 0, 0});
+  const struct {
+    const char* Name;
+    TPressureArrives Arrives;
+    const Pen* Applied;
+    double Pressure;
+    double Force;
+  } Cases[] = {
+      {"unchanged", TPressureArrives::Unchanged, &Soft, 0.3, 0.3},
+      {"unchanged, held to full", TPressureArrives::Unchanged, nullptr, 1.5, 1.0},
+      {"no applied curve", TPressureArrives::ThroughAppliedCurve, nullptr, 0.3, 0.3},
+      {"an applied curve without a resolution", TPressureArrives::ThroughAppliedCurve, &NoResolution, 0.3, 0.3},
+      {"through a linear curve", TPressureArrives::ThroughAppliedCurve, &Linear, 0.25, 0.25},
+      // A soft curve gives much output for little force: the force is less than the pressure.
+      {"through a soft curve", TPressureArrives::ThroughAppliedCurve, &Soft, 0.5,
+       ForcesFor(Soft, 0.5 * 2047).Low / 2047},
+      {"no output: the least force", TPressureArrives::ThroughAppliedCurve, &Thresholds, 0, 0},
+      {"full output: from the upper threshold", TPressureArrives::ThroughAppliedCurve, &Thresholds, 1, 0.8},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_NEAR(ForceFraction(Case.Pressure, Case.Arrives, Case.Applied), Case.Force, 1e-9);
+  }
+  EXPECT_LT(ForceFraction(0.5, TPressureArrives::ThroughAppliedCurve, &Soft), 0.4);
+}
+
+} // namespace
