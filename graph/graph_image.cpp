@@ -8,6 +8,24 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace {
+
+// Apart from everything the picture holds: the steel-blue curve, the red rings,
+// the green and blue thresholds, the greys of the grid, labels and saved curve.
+constexpr QRgb PenMarkColor = 0xFF8C00;
+
+QRect LineArea(const TPenMark& Mark) {
+  return QRect(Mark.Left, Mark.LineY - ((Mark.Thickness - 1) / 2), Mark.Right - Mark.Left + 1, Mark.Thickness);
+}
+
+// The ring's box with its outline's width around it.
+QRect RingArea(const TPenMark& Mark) {
+  const int Reach = Mark.Reach + Mark.Thickness;
+  return QRect(Mark.AtCurve.x() - Reach, Mark.AtCurve.y() - Reach, (2 * Reach) + 1, (2 * Reach) + 1);
+}
+
+} // namespace
+
 TGraphImage::TGraphImage(QWidget* Parent) : QWidget(Parent) {
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
@@ -22,6 +40,24 @@ void TGraphImage::SetFocusMark(QRect NewMark) {
   update(Mark);
   Mark = NewMark;
   update(Mark);
+}
+
+void TGraphImage::SetPenMark(std::optional<TPenMark> NewMark) {
+  if (NewMark == ShownPenMark)
+    return;
+  // The line stays on its row while the force holds and only the ring moves.
+  const bool LineMoves = !ShownPenMark || !NewMark || LineArea(*ShownPenMark) != LineArea(*NewMark);
+  if (ShownPenMark) {
+    if (LineMoves)
+      update(LineArea(*ShownPenMark));
+    update(RingArea(*ShownPenMark));
+  }
+  ShownPenMark = NewMark;
+  if (ShownPenMark) {
+    if (LineMoves)
+      update(LineArea(*ShownPenMark));
+    update(RingArea(*ShownPenMark));
+  }
 }
 
 void TGraphImage::SetKeyHandler(std::function<bool(int, Qt::KeyboardModifiers)> Handler) {
@@ -47,6 +83,14 @@ void TGraphImage::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
   const QRect Area = Event->rect();
   Painter.drawImage(Area, Picture(), Area);
+  if (ShownPenMark) {
+    Painter.fillRect(LineArea(*ShownPenMark), QColor(PenMarkColor));
+    Painter.setPen(QPen(QColor(PenMarkColor), ShownPenMark->Thickness));
+    Painter.setBrush(Qt::NoBrush);
+    const QPoint At = ShownPenMark->AtCurve;
+    const int Reach = ShownPenMark->Reach;
+    Painter.drawEllipse(QRect(At.x() - Reach, At.y() - Reach, 2 * Reach, 2 * Reach));
+  }
   if (hasFocus() && HasFocusMark()) {
     Painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     Painter.setBrush(Qt::NoBrush);

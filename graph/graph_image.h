@@ -8,6 +8,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+
+// Where a pen pressing now is on the shown curve, in the control's pixels: a
+// line on row LineY across the columns Left to Right (both included), and a
+// ring of radius Reach around AtCurve, both Thickness pixels wide.
+struct TPenMark {
+  QPoint AtCurve;
+  int LineY = 0;
+  int Left = 0;
+  int Right = 0;
+  int Reach = 3;
+  int Thickness = 1;
+
+  bool operator==(const TPenMark&) const = default;
+};
 
 class TGraphImage : public QWidget {
   Q_OBJECT
@@ -24,6 +39,12 @@ public:
   void SetFocusMark(QRect Mark);
   QRect FocusMark() const { return Mark; }
   bool HasFocusMark() const { return !Mark.isEmpty(); }
+
+  // The pen's mark, shown over the picture (never painted into it) whether or
+  // not the control has the focus. Only the pixels it leaves and the pixels it
+  // takes are repainted: a tablet moves it hundreds of times a second.
+  void SetPenMark(std::optional<TPenMark> NewMark);
+  const std::optional<TPenMark>& PenMark() const { return ShownPenMark; }
 
   // Keys go to KeyHandler first, Tab and Backtab included; a key it does not
   // use goes on to the window, and a Tab it does not use moves the focus on.
@@ -54,5 +75,6 @@ private:
 
   QImage Image;
   QRect Mark;
+  std::optional<TPenMark> ShownPenMark;
   std::function<bool(int, Qt::KeyboardModifiers)> KeyHandler;
 };

@@ -67,6 +67,7 @@ void TDrawClass::DrawGrid() {
 void TDrawClass::ShowPen(std::int32_t Index) {
   // An index past the end shows the empty graph like −1 does, and the mouse
   // then leaves the graph alone.
+  TakePenMarkAway();
   const APen& Pens = GetPenArray();
   const bool Valid = Index >= 0 && std::size_t(Index) < Pens.size();
   Shown = Valid ? std::optional<Pen>(Pens[std::size_t(Index)]) : std::nullopt;
@@ -116,6 +117,8 @@ void TDrawClass::RedrawCurveLayer() {
     PaintPicture();
   else
     DrawCurve();
+  if (PenForce)
+    PlacePenMark();
 }
 
 void TDrawClass::DrawCurve() {

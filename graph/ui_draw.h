@@ -78,6 +78,19 @@ public:
   void FocusIn(Qt::FocusReason Reason);
   std::int32_t GetFocusHandle() const { return FocusHandle; }
 
+  // Where a pen pressing with Force (in the shown curve's units) is on the shown
+  // curve: a horizontal line across the plot area at that force and a marker on the
+  // curve at (Response(shown, Force), Force), with the information line's texts
+  // as during a drag. std::nullopt takes them away (the rest texts come back).
+  // The mark is drawn over the picture, never into it. A force outside 0..the
+  // resolution is held to it; one that is not a number counts as none. With no
+  // curve shown there is nothing to mark, and ShowPen takes the mark away.
+  // During a drag the call is ignored altogether: the force is not remembered
+  // and the texts stay the drag's. A mark shown before the drag stays at its
+  // force and follows the curve as it is reshaped, as it does for key steps.
+  void ShowPenForce(std::optional<double> Force);
+  std::optional<double> GetPenForce() const { return PenForce; }
+
   void SetLockThresholds(bool Value);
   void SetLinearCurve(bool Value);
   void SetRestrictPoints(bool Value);
@@ -132,6 +145,10 @@ private:
   void ShowHandleCaptions(int Handle);
   void ShowFocusMark();
   bool CancelDrag();
+  // Places the pen's mark for PenForce on the shown curve; returns the output
+  // the curve gives that force.
+  double PlacePenMark();
+  void TakePenMarkAway();
 
   TGraphImage* GraphImage;
   const APen* PenArray = nullptr;
@@ -169,4 +186,7 @@ private:
   std::vector<Pen> SavedCurves;
   // Whether the base layer holds the saved curve now.
   bool SavedDrawn = false;
+  // The force of the pen's mark, held to the shown curve's range; none while
+  // no mark is shown.
+  std::optional<double> PenForce;
 };

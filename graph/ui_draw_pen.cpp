@@ -1,0 +1,70 @@
+// The pen's live mark: where a pen pressing with some force is on the shown
+// curve, read off the curve by the same code as the test pad and the command
+// line, and shown by the control over its picture.
+#include "ui_draw.h"
+
+#include "curve_response.h"
+#include "graph_image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// How far Value lies from the plot area's zero edge, in the order ValueToX and
+// ValueToY place a whole value, held to the pixels the graph ever uses.
+std::int64_t Offset(double Value, std::int32_t Resolution, std::int32_t Span) {
+  if (Resolution == 0 || Value == 0)
+    return 0;
+  using Extended = long double;
+  const Extended Ratio = Extended(Resolution) / Extended(Value);
+  return std::clamp<std::int64_t>(RoundHalfEven(Extended(Span) / Ratio), -FarPixel, FarPixel);
+}
+
+std::string Approximately(double Value) {
+  return "~" + std::to_string(RoundHalfEven(Value));
+}
+
+} // namespace
+
+void TDrawClass::ShowPenForce(std::optional<double> Force) {
+  // A drag owns the texts and the curve until it ends.
+  if (Dragging)
+    return;
+  if (!CurveShown() || (Force && std::isnan(*Force)))
+    Force.reset();
+  if (!Force) {
+    TakePenMarkAway();
+    return;
+  }
+  PenForce = std::clamp(*Force, 0.0, double(std::max(Resolution(), 0)));
+  const double Output = PlacePenMark();
+  Captions = {"Opacity:", "Force:", Approximately(Output), Approximately(*PenForce), "Pen"};
+}
+
+double TDrawClass::PlacePenMark() {
+  const std::int32_t R = Resolution();
+  const double Output = Response(*Shown, *PenForce);
+  const int Dpi = GraphImage->logicalDpiX();
+  TPenMark Mark;
+  Mark.AtCurve = QPoint(int(Margin + Offset(Output, R, W() - (2 * Margin))),
+                        int(H() - Margin - Offset(*PenForce, R, H() - (2 * Margin))));
+  Mark.LineY = Mark.AtCurve.y();
+  // Inside the frame, which stays black.
+  Mark.Left = Margin + 1;
+  Mark.Right = W() - Margin - 1;
+  // 7 pixels across and a 1-pixel outline at 96 dpi, growing with the screen.
+  Mark.Reach = ((3 * Dpi) + 48) / 96;
+  Mark.Thickness = std::max(1, Dpi / 96);
+  GraphImage->SetPenMark(Mark);
+  return Output;
+}
+
+void TDrawClass::TakePenMarkAway() {
+  if (!PenForce)
+    return;
+  PenForce.reset();
+  GraphImage->SetPenMark(std::nullopt);
+  SetRestCaptions();
+}
