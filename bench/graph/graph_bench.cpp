@@ -1,5 +1,6 @@
 // What the graph costs: painting a whole curve against one drag step, which
-// repaints only the curve layer, at the designed size and at 144 dpi.
+// repaints only the curve layer, at the designed size and at 144 dpi; and one
+// step of the pen's mark, which a tablet asks for hundreds of times a second.
 #include "graph_image.h"
 #include "ui_draw.h"
 
@@ -76,6 +77,36 @@ void DragLowerPointStep(benchmark::State& State) {
   }
 }
 
+// One pen event: the mark moved to the next force of a stroke rising and
+// falling through the whole range. The picture is left alone, and the control,
+// not on screen, drops its repaint requests: this is the graph's own share.
+void PenForceStep(benchmark::State& State) {
+  TBenchGraph Bench(int(State.range(0)));
+  const double Resolution = Bench.Pens[0].PressureResolution;
+  int Step = 0;
+  for (auto _ : State) {
+    const int Phase = Step++ % 128;
+    Bench.Graph.ShowPenForce(Resolution * (Phase < 64 ? Phase : 128 - Phase) / 64);
+    benchmark::DoNotOptimize(Bench.Image.PenMark());
+  }
+}
+
+// The same with the control on the (offscreen) screen and the events handled
+// after each step, so that the rectangles the mark left and took are repainted.
+void PenForceStepPainted(benchmark::State& State) {
+  TBenchGraph Bench(int(State.range(0)));
+  Bench.Image.setFocusPolicy(Qt::NoFocus);
+  Bench.Image.show();
+  QApplication::processEvents();
+  const double Resolution = Bench.Pens[0].PressureResolution;
+  int Step = 0;
+  for (auto _ : State) {
+    const int Phase = Step++ % 128;
+    Bench.Graph.ShowPenForce(Resolution * (Phase < 64 ? Phase : 128 - Phase) / 64);
+    QApplication::processEvents();
+  }
+}
+
 // On a busy machine the fastest of several repetitions says most about the
 // code itself; run with --benchmark_repetitions to get it.
 double Fastest(const std::vector<double>& Times) {
@@ -85,6 +116,8 @@ double Fastest(const std::vector<double>& Times) {
 BENCHMARK(ShowPen)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(DragStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(DragLowerPointStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(PenForceStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(PenForceStepPainted)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
 
