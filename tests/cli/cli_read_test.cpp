@@ -127,8 +127,9 @@ TEST_F(TCliReadTest, ShowsTheOutputTheCurveGivesAForce) {
     SCOPED_TRACE(Case.Force);
     const TCliResult Text = Run(With({"show", "2", "--response", Case.Force}));
     ASSERT_EQ(Text.ExitCode, 0) << Text;
-    if (!Case.Text.empty())
+    if (!Case.Text.empty()) {
       EXPECT_TRUE(Text.Out.ends_with("LOWER 50\n" + Case.Text)) << Text.Out;
+    }
     const TCliResult Json = Run(With({"show", "2", "--response", Case.Force, "--json"}));
     ASSERT_EQ(Json.ExitCode, 0) << Json;
     const nlohmann::json Reported = nlohmann::json::parse(Json.Out)["response"];
