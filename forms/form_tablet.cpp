@@ -9,6 +9,7 @@
 #include "form_choose_conf.h"
 #include "form_edit.h"
 #include "form_layout.h"
+#include "form_test_pad.h"
 #include "graph_image.h"
 #include "program_folder.h"
 #include "settings_file.h"
@@ -39,6 +40,7 @@ const char* const PointLimiterKey = "Point Limiter";
 const char* const ThresholdLimiterKey = "Threshold Limiter";
 const char* const MiddlePointLimiterKey = "MiddlePoint Limiter";
 const char* const HomePageKey = "HomePage";
+const char* const TestPadKey = "Test Pad";
 
 // The build's address, or else the README shipped beside the program.
 QString DefaultHomePage() {
@@ -152,6 +154,12 @@ void TTabletForm::CreateComponents() {
       PlaceSpeedButton(this, QStringLiteral("BtSettings"), QStringLiteral("gear"), QStringLiteral("Settings"), 128, 16);
   BtAdvSettings = PlaceSpeedButton(this, QStringLiteral("BtAdvSettings"), QStringLiteral("curve"),
                                    QStringLiteral("Graph settings"), 168, 16);
+  // Under the two lists, with its name beside its glyph: the toolbar's row is full.
+  BtTestPad = PlaceSpeedButton(this, QStringLiteral("BtTestPad"), QStringLiteral("pen"),
+                               QStringLiteral("Draw with the pen to feel the curve (Ctrl+T)"), 48, 148);
+  BtTestPad->setGeometry(48, 148, 150, 32);
+  BtTestPad->setText(QStringLiteral("Test pad"));
+  BtTestPad->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
   Image1 = PlacePicture(this, QStringLiteral("Image1"), QStringLiteral("tablet"), {8, 64, 32, 32},
                         QStringLiteral("Tablet"), false);
@@ -242,6 +250,8 @@ void TTabletForm::CreateMenus() {
       AddCheckItem(PNSettings, QStringLiteral("PNMDisable"), QStringLiteral("Disable editing of threshold points"));
   PopupPenSettings->addSeparator();
   PMEditor = AddItem(PopupPenSettings, QStringLiteral("PMEditor"), QStringLiteral("Advanced curve editor..."));
+  PMTestPad = AddItem(PopupPenSettings, QStringLiteral("PMTestPad"), QStringLiteral("Test pad"));
+  CreateTestPadItems();
 }
 
 void TTabletForm::ConnectHandlers() {
@@ -311,6 +321,7 @@ void TTabletForm::FormCreate() {
     LockThresholds = SettingsFile.ReadBool(SettingsSection, ThresholdLimiterKey, true);
     LinearCurve = SettingsFile.ReadBool(SettingsSection, MiddlePointLimiterKey, false);
     // As with the other keys, an empty value means the default.
+    TestPadPlace = SettingsFile.ReadString(SettingsSection, TestPadKey, "");
     const std::string HomePage = SettingsFile.ReadString(SettingsSection, HomePageKey, "");
     if (!HomePage.empty())
       HomePageAddress = QString::fromStdString(HomePage);
@@ -356,6 +367,16 @@ void TTabletForm::FormDestroy() {
     SettingsFile.WriteBool(SettingsSection, PointLimiterKey, PNMRestrict->isChecked());
     SettingsFile.WriteBool(SettingsSection, ThresholdLimiterKey, PNMDisable->isChecked());
     SettingsFile.WriteBool(SettingsSection, MiddlePointLimiterKey, PNMMaintain->isChecked());
+    if (TestPad) {
+      const QRect Place = TestPad->geometry();
+      SettingsFile.WriteString(SettingsSection, TestPadKey,
+                               QStringLiteral("%1,%2,%3,%4")
+                                   .arg(Place.left())
+                                   .arg(Place.top())
+                                   .arg(Place.width())
+                                   .arg(Place.height())
+                                   .toStdString());
+    }
     SettingsFile.UpdateFile();
   } catch (const std::exception& Error) {
     qWarning("Quillmere: settings not saved: %s", Error.what());

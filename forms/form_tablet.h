@@ -29,6 +29,7 @@ class TDrawClass;
 class TFileHandler;
 class TFormChoose;
 class TFormEdit;
+class TFormTestPad;
 class TGraphImage;
 
 class TTabletForm : public QWidget {
@@ -51,6 +52,8 @@ public:
   std::int32_t GetSelectedPen() const { return Session.SelectedPen(); }
   QString GetFilePath() const { return QString::fromStdString(Session.FilePath()); }
   TDrawClass* GetGraph() const { return Graph.get(); }
+  // Null until the test pad is first opened.
+  TFormTestPad* GetTestPad() const { return TestPad; }
   TFileHandler* GetHandler() const { return Session.Handler(); }
   const Pen& GetCopiedPen() const { return Session.CopiedCurve(); }
   QString HomePage() const { return HomePageAddress; }
@@ -90,6 +93,8 @@ public slots:
   void PMPresetClick(TCurvePreset Preset);
   void PMAllClick();
   void PMEditorClick();
+  // Opens the test pad, or brings it to the front.
+  void BtTestPadClick();
   void PMUndoClick();
   void PMRedoClick();
 
@@ -117,6 +122,16 @@ private:
   void ConnectHistoryHandlers();
   void ShowCurveOf(std::size_t Index);
   std::size_t ShownIndex() const;
+  // The test pad: its toolbar button and menu item, and how it follows the
+  // curve on show, the curves the driver applies, and tells where the pen is.
+  void CreateTestPadItems();
+  void PadFollowsCurve();
+  void PadFollowsAppliedCurves();
+  void ShowPenForce(std::optional<double> Force);
+  void ShowPenEnd(bool Eraser);
+  void PlaceTestPad();
+  // The graph draws the selected curve anew, and the test pad follows.
+  void RedrawShownCurve();
   // The undo step of a menu command's edits. A mouse drag the command cuts
   // short (its release went to a menu) ends first, as a step of its own.
   [[nodiscard]] TCurveHistory::TStep CommandStep(const std::string& Name);
@@ -196,6 +211,11 @@ private:
   QAction* PNMRestrict;
   QAction* PNMDisable;
   QAction* PMEditor;
+  QToolButton* BtTestPad;
+  QAction* PMTestPad;
+  TFormTestPad* TestPad = nullptr;
+  // Where the test pad was last, "left,top,width,height"; empty for beside the window.
+  std::string TestPadPlace;
 
   TFormChoose* FormChoose = nullptr;
   TAboutBox* AboutBox = nullptr;

@@ -11,7 +11,7 @@
 #include <QAction>
 
 void TTabletForm::ShowEditedCurves() {
-  Graph->ShowPen(Session.SelectedPen());
+  RedrawShownCurve();
 }
 
 void TTabletForm::PMCopyClick() {
@@ -44,7 +44,7 @@ void TTabletForm::PMEditorClick() {
     const auto Step = CommandStep("edit in the curve editor");
     Session.SetCurve(Selected, FormEdit->GetData());
   }
-  Graph->ShowPen(Session.SelectedPen());
+  RedrawShownCurve();
 }
 
 void TTabletForm::MenuMHomeClick() {

@@ -34,6 +34,7 @@ void TTabletForm::CreateHistoryItems() {
       [this](std::size_t Index) { ShowCurveOf(Index); });
   Session.SetCurveEditListener([this](std::int32_t Index, const Pen& Before, const Pen& After) {
     History->Note(static_cast<std::size_t>(Index), Before, After);
+    PadFollowsCurve();
   });
   PMUndo = new QAction(QStringLiteral("Undo"), this);
   PMUndo->setObjectName(QStringLiteral("PMUndo"));
@@ -102,7 +103,7 @@ void TTabletForm::ShowCurveOf(std::size_t Index) {
       return;
     }
   }
-  Graph->ShowPen(Session.SelectedPen());
+  RedrawShownCurve();
 }
 
 std::size_t TTabletForm::ShownIndex() const {
@@ -141,6 +142,6 @@ void TTabletForm::NoteCurvesWritten() {
   History->MarkSaved();
   if (Session.FileLoaded()) {
     Graph->SetSavedCurves(Session.SavedCurves());
-    Graph->ShowPen(Session.SelectedPen());
+    RedrawShownCurve();
   }
 }

@@ -150,5 +150,5 @@ void TTabletForm::ComboBoxChange() {
 void TTabletForm::ShowSelectedCurve() {
   // A tablet without curves: nothing to show, and nothing for the curve commands to act on.
   EnableCurveCommands(Session.SelectedPen() >= 0);
-  Graph->ShowPen(Session.SelectedPen());
+  RedrawShownCurve();
 }

@@ -58,7 +58,11 @@ std::string TSettingsFile::ReadString(const std::string& Section, const std::str
 }
 
 void TSettingsFile::WriteBool(const std::string& Section, const std::string& Key, bool Value) {
-  if (Ini->Data.SetValue(Section.c_str(), Key.c_str(), Value ? "1" : "0") < 0)
+  WriteString(Section, Key, Value ? "1" : "0");
+}
+
+void TSettingsFile::WriteString(const std::string& Section, const std::string& Key, const std::string& Value) {
+  if (Ini->Data.SetValue(Section.c_str(), Key.c_str(), Value.c_str()) < 0)
     throw std::runtime_error("Cannot store " + Key + " in the settings");
 }
 

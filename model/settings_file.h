@@ -21,6 +21,8 @@ public:
   std::string ReadString(const std::string& Section, const std::string& Key, const std::string& Default) const;
   // Stores "1" or "0"; a new key goes after the section's existing ones.
   void WriteBool(const std::string& Section, const std::string& Key, bool Value);
+  // Stores Value as it is; a new key goes after the section's existing ones.
+  void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
 
   // Replaces the file at Path atomically with the current content; throws on any
   // failure, leaving the file as it was. It also throws, without writing, when the

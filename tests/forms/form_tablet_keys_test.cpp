@@ -41,8 +41,9 @@ protected:
   std::vector<QAbstractButton*> Buttons() const {
     return {Part<QToolButton>(*Form, "BtOpen"),        Part<QToolButton>(*Form, "BtOpenFIle"),
             Part<QToolButton>(*Form, "BtSaveFileM"),   Part<QToolButton>(*Form, "BtSettings"),
-            Part<QToolButton>(*Form, "BtAdvSettings"), Part<QPushButton>(*Form, "BtApply"),
-            Part<QPushButton>(*Form, "BtFileSave"),    Part<QPushButton>(*Form, "BtReset")};
+            Part<QToolButton>(*Form, "BtAdvSettings"), Part<QToolButton>(*Form, "BtTestPad"),
+            Part<QPushButton>(*Form, "BtApply"),       Part<QPushButton>(*Form, "BtFileSave"),
+            Part<QPushButton>(*Form, "BtReset")};
   }
 
   // Gives Target the focus, presses Key there and tells which buttons it
@@ -268,7 +269,8 @@ TEST_F(TabletKeys, TabReachesEveryToolButtonAndEnterPressesIt) {
               std::vector<std::string>{Name + " x1"});
     Tool->setFocus(Qt::TabFocusReason); // where the closed menu or dialog left it
   }
-  EXPECT_EQ(Reached, (std::set<std::string>{"BtAdvSettings", "BtOpen", "BtOpenFIle", "BtSaveFileM", "BtSettings"}));
+  EXPECT_EQ(Reached,
+            (std::set<std::string>{"BtAdvSettings", "BtOpen", "BtOpenFIle", "BtSaveFileM", "BtSettings", "BtTestPad"}));
 }
 
 } // namespace

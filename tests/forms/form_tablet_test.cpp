@@ -96,7 +96,7 @@ TEST_F(TFormTablet, MenusHoldTheirItemsInOrder) {
             QStringList({"PMUndo=Undo", "PMRedo=Redo", "-", "PMCopy=Copy curve", "PMPaste=Paste curve",
                          "PMExport=Export curve...", "PMImport=Import curve...", "-", "=Curve presets", "-",
                          "PMAll=Copy curve to all applications", "-", "=Graph Settings", "-",
-                         "PMEditor=Advanced curve editor..."}));
+                         "PMEditor=Advanced curve editor...", "PMTestPad=Test pad"}));
   EXPECT_EQ(Captions(Part<QMenu>(Window, "PNSettings")),
             QStringList({"PNMMaintain=Maintain linear curve", "PNMRestrict=Restict control point movement",
                          "PNMDisable=Disable editing of threshold points"}));

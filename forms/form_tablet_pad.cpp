@@ -1,0 +1,145 @@
+// The main window's side of the test pad: opening it beside the window, keeping
+// it on the curve on show, and showing where the pen presses on the graph.
+#include "form_tablet.h"
+
+#include "error_report.h"
+#include "form_test_pad.h"
+#include "ui_draw.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+
+// "left,top,width,height" as the settings file keeps it; none when it is not that.
+std::optional<QRect> PlaceFromText(const std::string& Text) {
+  const QStringList Parts = QString::fromStdString(Text).split(QLatin1Char(','));
+  if (Parts.size() != 4)
+    return std::nullopt;
+  std::array<int, 4> Values{};
+  for (std::size_t I = 0; I < Values.size(); ++I) {
+    bool Ok = false;
+    Values[I] = Parts[qsizetype(I)].trimmed().toInt(&Ok);
+    if (!Ok)
+      return std::nullopt;
+  }
+  if (Values[2] <= 0 || Values[3] <= 0)
+    return std::nullopt;
+  return QRect(Values[0], Values[1], Values[2], Values[3]);
+}
+
+// Place moved (and shrunk if need be) so that all of it lies on Screen's free area.
+QRect KeptOn(QRect Place, const QRect& Screen) {
+  Place.setSize(Place.size().boundedTo(Screen.size()));
+  Place.moveLeft(std::clamp(Place.left(), Screen.left(), Screen.right() - Place.width() + 1));
+  Place.moveTop(std::clamp(Place.top(), Screen.top(), Screen.bottom() - Place.height() + 1));
+  return Place;
+}
+
+} // namespace
+
+void TTabletForm::CreateTestPadItems() {
+  PMTestPad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  // On the window too, so that the keys work wherever its focus is.
+  PMTestPad->setShortcutContext(Qt::WindowShortcut);
+  addAction(PMTestPad);
+  connect(PMTestPad, &QAction::triggered, this, Reported(this, &TTabletForm::BtTestPadClick));
+  connect(BtTestPad, &QToolButton::clicked, this, Reported(this, &TTabletForm::BtTestPadClick));
+}
+
+void TTabletForm::BtTestPadClick() {
+  if (!TestPad) {
+    TestPad = new TFormTestPad(this);
+    TestPad->OnForce = [this](std::optional<double> Force) { ShowPenForce(Force); };
+    TestPad->OnPenEnd = [this](bool Eraser) { ShowPenEnd(Eraser); };
+    PlaceTestPad();
+    PadFollowsCurve();
+    PadFollowsAppliedCurves();
+  }
+  TestPad->show();
+  TestPad->raise();
+  TestPad->activateWindow();
+}
+
+// Where it was last, or else beside the main window, on the side with more
+// room (narrowed to it when the screen is small); on a screen either way.
+void TTabletForm::PlaceTestPad() {
+  QRect Place = PlaceFromText(TestPadPlace).value_or(QRect());
+  QScreen* Screen = Place.isNull() ? nullptr : QGuiApplication::screenAt(Place.center());
+  if (!Screen) {
+    Screen = screen();
+    const QRect Window = frameGeometry();
+    const QRect Free = Screen ? Screen->availableGeometry() : Window;
+    const int Gap = 8;
+    const int Right = Free.right() - Window.right() - Gap;
+    const int Left = Window.left() - Free.left() - Gap;
+    const int Width = std::max(TestPad->minimumSizeHint().width(), std::min(TestPad->width(), std::max(Right, Left)));
+    Place = QRect(Right >= Left ? Window.right() + Gap : Window.left() - Gap - Width, Window.top(), Width,
+                  TestPad->height());
+  }
+  if (Screen)
+    Place = KeptOn(Place, Screen->availableGeometry());
+  TestPad->setGeometry(Place);
+}
+
+void TTabletForm::RedrawShownCurve() {
+  Graph->ShowPen(Session.SelectedPen());
+  PadFollowsCurve();
+  PadFollowsAppliedCurves();
+}
+
+void TTabletForm::PadFollowsCurve() {
+  if (!TestPad)
+    return;
+  const std::int32_t Selected = Session.SelectedPen();
+  if (Selected < 0 || static_cast<std::size_t>(Selected) >= Session.Pens().size()) {
+    TestPad->SetCurves(nullptr, nullptr);
+    return;
+  }
+  const auto Index = static_cast<std::size_t>(Selected);
+  const std::vector<Pen> Saved = Session.SavedCurves();
+  TestPad->SetCurves(&Session.Pens()[Index], Index < Saved.size() ? &Saved[Index] : nullptr);
+}
+
+// The driver gives a program the pressure after the curve of the file for that
+// program and tablet: the one of this executable, else all other applications'.
+void TTabletForm::PadFollowsAppliedCurves() {
+  if (!TestPad)
+    return;
+  const std::int32_t Selected = Session.SelectedPen();
+  const std::vector<Pen> Saved = Session.SavedCurves();
+  const std::string Executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+  for (const bool Eraser : {false, true}) {
+    const std::int32_t Applied =
+        Selected < 0
+            ? -1
+            : Session.AppliedCurve(Session.Pens()[static_cast<std::size_t>(Selected)].TabletIndex, Eraser, Executable);
+    if (Applied < 0 || static_cast<std::size_t>(Applied) >= Saved.size()) {
+      TestPad->SetAppliedCurve(Eraser, std::nullopt, {});
+      continue;
+    }
+    const Pen& Curve = Saved[static_cast<std::size_t>(Applied)];
+    TestPad->SetAppliedCurve(Eraser, Curve,
+                             CBoxTablet->currentText() + " / " +
+                                 QString::fromStdString(Session.ApplicationName(Curve)) + " (" +
+                                 QString::fromStdString(Curve.ButtonName) + ")");
+  }
+}
+
+void TTabletForm::ShowPenForce(std::optional<double> Force) {
+  Graph->ShowPenForce(Force);
+  ShowCaptions();
+}
+
+// The pen touched with its other end: the graph shows that end's curve of the
+// same application, as if the user had chosen it.
+void TTabletForm::ShowPenEnd(bool Eraser) {
+  const std::int32_t Other = Session.PenEndCurve(Session.SelectedPen(), Eraser);
+  if (Other >= 0 && Other != Session.SelectedPen())
+    ShowCurveOf(static_cast<std::size_t>(Other));
+}

@@ -1,0 +1,278 @@
+#include "form_test_pad.h"
+
+#include "stroke_painting.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabletEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The force a mouse draws with: it has none of its own.
+constexpr double MouseForce = 0.5;
+
+QString UnitsAndPercent(float Force, const std::optional<Pen>& Curve) {
+  const int Full = Curve ? Curve->PressureResolution : 0;
+  if (Full <= 0)
+    return QStringLiteral("%1 %").arg(std::lround(Force * 100));
+  return QStringLiteral("%1 of %2 (%3 %)")
+      .arg(std::lround(double(Force) * Full))
+      .arg(Full)
+      .arg(std::lround(Force * 100));
+}
+
+} // namespace
+
+TPenPad::TPenPad(QWidget* Parent) : QWidget(Parent) {
+  setObjectName(QStringLiteral("PadCanvas"));
+  // Hover events too, so the pen is known before it touches.
+  setAttribute(Qt::WA_TabletTracking);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setCursor(Qt::CrossCursor);
+  setMinimumSize(160, 120);
+}
+
+void TPenPad::tabletEvent(QTabletEvent* Event) {
+  Event->accept();
+  const bool Eraser = Event->pointerType() == QPointingDevice::PointerType::Eraser;
+  switch (Event->type()) {
+  case QEvent::TabletPress:
+    TabletDown = true;
+    emit PenDown(Event->position(), Event->pressure(), Eraser);
+    break;
+  case QEvent::TabletMove:
+    if (TabletDown)
+      emit PenMove(Event->position(), Event->pressure());
+    break;
+  case QEvent::TabletRelease:
+    if (TabletDown) {
+      TabletDown = false;
+      emit PenUp();
+    }
+    break;
+  default:
+    break;
+  }
+}
+
+void TPenPad::mousePressEvent(QMouseEvent* Event) {
+  // A pen's own events came as tablet events already.
+  if (Event->source() != Qt::MouseEventNotSynthesized || Event->button() != Qt::LeftButton || TabletDown)
+    return;
+  MouseDown = true;
+  emit PenDown(Event->position(), std::nullopt, false);
+}
+
+void TPenPad::mouseMoveEvent(QMouseEvent* Event) {
+  if (MouseDown && Event->source() == Qt::MouseEventNotSynthesized)
+    emit PenMove(Event->position(), std::nullopt);
+}
+
+void TPenPad::mouseReleaseEvent(QMouseEvent* Event) {
+  if (MouseDown && Event->button() == Qt::LeftButton) {
+    MouseDown = false;
+    emit PenUp();
+  }
+}
+
+void TPenPad::paintEvent(QPaintEvent* Event) {
+  QPainter Painter(this);
+  Painter.drawImage(Event->rect(), Image, Event->rect());
+}
+
+void TPenPad::resizeEvent(QResizeEvent*) {
+  if (Image.size() != size()) {
+    Image = QImage(size(), QImage::Format_RGB32);
+    Image.fill(Qt::white);
+    emit Resized();
+  }
+}
+
+TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
+  setObjectName(QStringLiteral("FormTestPad"));
+  setWindowTitle(QStringLiteral("Test pad"));
+  const int Dpi = logicalDpiX();
+  resize(480 * Dpi / 96, 420 * Dpi / 96);
+
+  Pad = new TPenPad(this);
+  StrokeInfo = new QLabel(this);
+  StrokeInfo->setObjectName(QStringLiteral("PadStrokeInfo"));
+  StrokeInfo->setWordWrap(true);
+  Notice = new QLabel(QStringLiteral("No tablet event has arrived yet: touch the pad with the pen."), this);
+  Notice->setObjectName(QStringLiteral("PadNotice"));
+  Notice->setWordWrap(true);
+  auto* PressureLabel = new QLabel(QStringLiteral("The pen's pressure arrives:"), this);
+  PressureLabel->setObjectName(QStringLiteral("PadPressureLabel"));
+  Pressure = new QComboBox(this);
+  Pressure->setObjectName(QStringLiteral("PadPressure"));
+  Pressure->addItem(QStringLiteral("through the driver's applied curve"),
+                    static_cast<int>(TPressureArrives::ThroughAppliedCurve));
+  Pressure->addItem(QStringLiteral("unchanged"), static_cast<int>(TPressureArrives::Unchanged));
+  Pressure->setCurrentIndex(Pressure->findData(static_cast<int>(DefaultPressureArrives())));
+  PressureLabel->setBuddy(Pressure);
+  Applied = new QLabel(this);
+  Applied->setObjectName(QStringLiteral("PadApplied"));
+  Applied->setWordWrap(true);
+  BtClear = new QPushButton(QStringLiteral("Clear"), this);
+  BtClear->setObjectName(QStringLiteral("PadClear"));
+  BtClear->setAutoDefault(false);
+
+  auto* Choice = new QHBoxLayout;
+  Choice->addWidget(PressureLabel);
+  Choice->addWidget(Pressure, 1);
+  auto* Bottom = new QHBoxLayout;
+  Bottom->addWidget(StrokeInfo, 1);
+  Bottom->addWidget(BtClear);
+  auto* Column = new QVBoxLayout(this);
+  Column->addWidget(Pad, 1);
+  Column->addLayout(Bottom);
+  Column->addWidget(Notice);
+  Column->addLayout(Choice);
+  Column->addWidget(Applied);
+
+  connect(Pad, &TPenPad::PenDown, this, &TFormTestPad::PenDown);
+  connect(Pad, &TPenPad::PenMove, this, &TFormTestPad::PenMove);
+  connect(Pad, &TPenPad::PenUp, this, &TFormTestPad::PenUp);
+  connect(Pad, &TPenPad::Resized, this, &TFormTestPad::RedrawAll);
+  connect(BtClear, &QPushButton::clicked, this, &TFormTestPad::BtClearClick);
+  connect(Pressure, &QComboBox::currentIndexChanged, this, [this] { ShowApplied(); });
+  ShowForces();
+  ShowApplied();
+}
+
+TPressureArrives TFormTestPad::PressureArrives() const {
+  return static_cast<TPressureArrives>(Pressure->currentData().toInt());
+}
+
+void TFormTestPad::SetCurves(const Pen* NewShown, const Pen* NewSaved) {
+  const std::optional<Pen> WasShown = Shown, WasSaved = Saved;
+  Shown = NewShown ? std::optional<Pen>(*NewShown) : std::nullopt;
+  Saved = NewSaved ? std::optional<Pen>(*NewSaved) : std::nullopt;
+  if (Shown != WasShown || Saved != WasSaved) {
+    RedrawAll();
+    ShowForces();
+  }
+}
+
+void TFormTestPad::SetAppliedCurve(bool ForEraser, std::optional<Pen> Curve, const QString& Name) {
+  (ForEraser ? AppliedEraser : AppliedTip) = std::move(Curve);
+  (ForEraser ? AppliedEraserName : AppliedTipName) = Name;
+  ShowApplied();
+}
+
+void TFormTestPad::BtClearClick() {
+  Drawn.Clear();
+  RedrawAll();
+  ShowForces();
+}
+
+void TFormTestPad::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  RedrawAll();
+}
+
+qreal TFormTestPad::Scale() const {
+  return logicalDpiX() / 96.0;
+}
+
+float TFormTestPad::ForceOf(std::optional<double> PenPressure) const {
+  if (!PenPressure)
+    return float(MouseForce);
+  const std::optional<Pen>& Curve = Eraser ? AppliedEraser : AppliedTip;
+  return float(ForceFraction(*PenPressure, PressureArrives(), Curve ? &*Curve : nullptr));
+}
+
+void TFormTestPad::PenDown(QPointF At, std::optional<double> PenPressure, bool WithEraser) {
+  MouseOnly = !PenPressure;
+  if (PenPressure) {
+    PenSeen = true;
+    if (WithEraser != Eraser) {
+      Eraser = WithEraser;
+      ShowApplied();
+      // The owner shows the curve of that end, and gives it back through SetCurves.
+      if (OnPenEnd)
+        OnPenEnd(Eraser);
+    }
+  }
+  const float Force = ForceOf(PenPressure);
+  Drawn.Begin({float(At.x()), float(At.y()), Force}, PenPressure && Eraser);
+  PaintLastPiece();
+  TellForce(Force);
+  ShowForces();
+}
+
+void TFormTestPad::PenMove(QPointF At, std::optional<double> PenPressure) {
+  const float Force = ForceOf(PenPressure);
+  const float Peak = Drawn.LastPeak();
+  Drawn.Add({float(At.x()), float(At.y()), Force});
+  PaintLastPiece();
+  TellForce(Force);
+  if (Drawn.LastPeak() != Peak)
+    ShowForces();
+}
+
+void TFormTestPad::PenUp() {
+  Drawn.End();
+  if (OnForce)
+    OnForce(std::nullopt);
+  ShowForces();
+}
+
+void TFormTestPad::TellForce(float Force) {
+  if (OnForce && Shown)
+    OnForce(double(Force) * Shown->PressureResolution);
+}
+
+// Only the newest piece is painted, and only its rectangle is shown again.
+void TFormTestPad::PaintLastPiece() {
+  if (Drawn.Strokes().empty())
+    return;
+  const TPenStroke& Stroke = Drawn.Strokes().back();
+  const std::size_t Index = Stroke.Samples.size() - 1;
+  {
+    QPainter Painter(&Pad->Picture());
+    PaintStrokePiece(Painter, Stroke, Index, {Shown ? &*Shown : nullptr, Saved ? &*Saved : nullptr, Scale()});
+  }
+  const TPenSample& To = Stroke.Samples[Index];
+  const TPenSample& From = Stroke.Samples[Index == 0 ? 0 : Index - 1];
+  const int Reach = int(std::ceil(Scale() * (SavedLineGap + 10)));
+  const QRect Piece = QRectF(QPointF(From.X, From.Y), QPointF(To.X, To.Y)).normalized().toAlignedRect();
+  Pad->update(Piece.adjusted(-Reach, -Reach, Reach, Reach));
+}
+
+void TFormTestPad::RedrawAll() {
+  if (Pad->Picture().isNull())
+    return;
+  PaintStrokes(Pad->Picture(), Drawn, {Shown ? &*Shown : nullptr, Saved ? &*Saved : nullptr, Scale()});
+  Pad->update();
+}
+
+void TFormTestPad::ShowForces() {
+  StrokeInfo->setText(QStringLiteral("Peak force: %1. Highest: %2.")
+                          .arg(UnitsAndPercent(Drawn.LastPeak(), Shown), UnitsAndPercent(Drawn.HighestForce(), Shown)));
+  if (MouseOnly)
+    Notice->setText(QStringLiteral("A mouse has no pressure: its strokes are drawn at half force. Draw with the pen "
+                                   "to feel the curve."));
+  else if (PenSeen)
+    Notice->setText(QStringLiteral("Strokes are drawn through the curve being edited; the thin red line below each "
+                                   "is the curve as the file holds it."));
+}
+
+void TFormTestPad::ShowApplied() {
+  if (PressureArrives() == TPressureArrives::Unchanged) {
+    Applied->setText(QStringLiteral("The pressure is taken as the pen's force."));
+    return;
+  }
+  const QString& Name = Eraser ? AppliedEraserName : AppliedTipName;
+  const std::optional<Pen>& Curve = Eraser ? AppliedEraser : AppliedTip;
+  Applied->setText(Curve ? QStringLiteral("The force is read back through the curve the driver applies: %1.").arg(Name)
+                         : QStringLiteral("No curve the driver applies was found: the pressure is taken as the "
+                                          "pen's force."));
+}

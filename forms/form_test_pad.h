@@ -1,0 +1,106 @@
+// The test pad: a window beside the main window where the user draws with the
+// pen and sees each stroke through the curve being edited, before Apply. It
+// tells its owner where the pen's force is and which end of the pen touches.
+#pragma once
+
+#include "pen_force.h"
+#include "pen_strokes.h"
+#include "tt_typedef.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabletEvent;
+
+// The drawing surface: takes the pen's tablet events (and the mouse's) and
+// paints the strokes it is given.
+class TPenPad : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TPenPad(QWidget* Parent = nullptr);
+
+  // The picture on show; the pad's owner paints into it.
+  QImage& Picture() { return Image; }
+
+signals:
+  // Positions in the pad's pixels; Pressure 0..1, or none for the mouse.
+  void PenDown(QPointF At, std::optional<double> Pressure, bool Eraser);
+  void PenMove(QPointF At, std::optional<double> Pressure);
+  void PenUp();
+  void Resized();
+
+protected:
+  void tabletEvent(QTabletEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+
+private:
+  QImage Image;
+  bool TabletDown = false;
+  bool MouseDown = false;
+};
+
+class TFormTestPad : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TFormTestPad(QWidget* Owner);
+
+  // The curve being edited and the same curve as the file holds it; the
+  // strokes are drawn again through them. Null: no curve on show.
+  void SetCurves(const Pen* Shown, const Pen* Saved);
+  // The curve the driver applies to this program for each pen end, and its
+  // name (for the pad to say which curve it inverts); none when the file has none.
+  void SetAppliedCurve(bool Eraser, std::optional<Pen> Curve, const QString& Name);
+
+  // Where the pen presses, in the shown curve's units; none once it lifts.
+  std::function<void(std::optional<double> Force)> OnForce;
+  // The pen touched with its other end.
+  std::function<void(bool Eraser)> OnPenEnd;
+
+  TPressureArrives PressureArrives() const;
+  const TPenStrokes& Strokes() const { return Drawn; }
+  TPenPad* Canvas() const { return Pad; }
+  void BtClearClick();
+
+protected:
+  void showEvent(QShowEvent* Event) override;
+
+private:
+  void PenDown(QPointF At, std::optional<double> Pressure, bool Eraser);
+  void PenMove(QPointF At, std::optional<double> Pressure);
+  void PenUp();
+  float ForceOf(std::optional<double> Pressure) const;
+  void PaintLastPiece();
+  void RedrawAll();
+  void ShowForces();
+  void ShowApplied();
+  void TellForce(float Force);
+  qreal Scale() const;
+
+  TPenPad* Pad;
+  QLabel* StrokeInfo;
+  QLabel* Notice;
+  QComboBox* Pressure;
+  QLabel* Applied;
+  QPushButton* BtClear;
+
+  TPenStrokes Drawn;
+  std::optional<Pen> Shown;
+  std::optional<Pen> Saved;
+  std::optional<Pen> AppliedTip, AppliedEraser;
+  QString AppliedTipName, AppliedEraserName;
+  bool Eraser = false;
+  bool MouseOnly = false;
+  bool PenSeen = false;
+};

@@ -1,0 +1,215 @@
+// The test pad through the real window: opened by its button, key and menu item,
+// fed with tablet events as a platform plugin delivers them, it shows where the
+// pen presses on the graph, switches between the pen's ends, draws its strokes
+// again through an edited curve, and says when a mouse draws.
+#include "form_fixture.h"
+#include "form_test_pad.h"
+#include "graph_image.h"
+#include "settings_file.h"
+#include "two_tablet_curves.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPointingDevice>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace {
+
+// A pen's two ends, known to Qt as a tablet's driver would announce them.
+class TPlayedPen {
+public:
+  TPlayedPen() {
+    for (const bool Eraser : {false, true}) {
+      const auto Type = Eraser ? QPointingDevice::PointerType::Eraser : QPointingDevice::PointerType::Pen;
+      Ends[Eraser] = new QPointingDevice(Eraser ? QStringLiteral("test eraser") : QStringLiteral("test stylus"),
+                                         9000 + int(Eraser), QInputDevice::DeviceType::Stylus, Type,
+                                         QInputDevice::Capability::Position | QInputDevice::Capability::Pressure |
+                                             QInputDevice::Capability::Hover,
+                                         1, 3, QString(), QPointingDeviceUniqueId::fromNumericId(4242), qApp);
+      QWindowSystemInterface::registerInputDevice(Ends[Eraser]);
+    }
+  }
+
+  // One event at At, in Widget's pixels; Pressure above 0 presses, 0 with
+  // Touching false lifts or hovers.
+  void Play(QWidget* Widget, QPointF At, double Pressure, bool Touching, bool Eraser = false) {
+    QWindow* Window = Widget->window()->windowHandle();
+    const QPointF Local = Widget->mapTo(Widget->window(), At);
+    const QPointF Global = Widget->mapToGlobal(At);
+    QWindowSystemInterface::handleTabletEvent(Window, ++Clock, Ends[Eraser], Local, Global,
+                                              Touching ? Qt::LeftButton : Qt::NoButton, Touching ? Pressure : 0, 0, 0,
+                                              0, 0, 0, Qt::NoModifier);
+    QWindowSystemInterface::flushWindowSystemEvents();
+  }
+
+  // A stroke from From to To, pressing with each of Pressures in turn.
+  void Stroke(QWidget* Widget, QPointF From, QPointF To, const std::vector<double>& Pressures, bool Eraser = false) {
+    for (std::size_t I = 0; I < Pressures.size(); ++I) {
+      const double T = Pressures.size() == 1 ? 0 : double(I) / double(Pressures.size() - 1);
+      Play(Widget, From + (T * (To - From)), Pressures[I], true, Eraser);
+    }
+    Play(Widget, To, 0, false, Eraser);
+  }
+
+private:
+  QPointingDevice* Ends[2] = {};
+  ulong Clock = 0;
+};
+
+class TFormTestPadFixture : public TFormFixture {
+protected:
+  TTabletForm& Load() {
+    WriteDriverFile("Wacom_Tablet.dat", TwoTabletCurvesXml());
+    TTabletForm& Window = ShowForm();
+    EXPECT_EQ(Window.GetSelectedPen(), 0);
+    return Window;
+  }
+
+  TFormTestPad& OpenPad() {
+    Part<QToolButton>(*Form, "BtTestPad")->click();
+    TFormTestPad* Pad = Form->GetTestPad();
+    EXPECT_NE(Pad, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(Pad));
+    return *Pad;
+  }
+
+  QString Label(const char* Name) const { return Part<QLabel>(*Form, Name)->text(); }
+  QString PadText(const char* Name) const { return Part<QLabel>(*Form->GetTestPad(), Name)->text(); }
+
+  TPlayedPen Pen;
+};
+
+TEST_F(TFormTestPadFixture, TheButtonTheKeyAndTheMenuOpenOneNonModalPadOnTheScreen) {
+  Load();
+  EXPECT_EQ(Form->GetTestPad(), nullptr);
+  QTest::keyClick(Part<QComboBox>(*Form, "ComboBox"), Qt::Key_T, Qt::ControlModifier);
+  TFormTestPad* Pad = Form->GetTestPad();
+  ASSERT_NE(Pad, nullptr);
+  EXPECT_TRUE(Pad->isVisible());
+  EXPECT_EQ(Pad->windowTitle(), "Test pad");
+  EXPECT_TRUE(Pad->isWindow());
+  EXPECT_EQ(Pad->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(Pad->screen()->availableGeometry().contains(Pad->geometry())) << "off the screen";
+
+  Pad->close();
+  Part<QAction>(*Form, "PMTestPad")->trigger();
+  EXPECT_EQ(Form->GetTestPad(), Pad);
+  EXPECT_TRUE(Pad->isVisible());
+  EXPECT_TRUE(Part<QMenu>(*Form, "PopupPenSettings")->actions().contains(Part<QAction>(*Form, "PMTestPad")));
+  EXPECT_FALSE(Part<QToolButton>(*Form, "BtTestPad")->toolTip().isEmpty());
+}
+
+TEST_F(TFormTestPadFixture, ThePensForceIsShownOnTheGraphWhileItTouches) {
+  Load();
+  TFormTestPad& Pad = OpenPad();
+  EXPECT_TRUE(PadText("PadNotice").startsWith("No tablet event has arrived yet"));
+  // Here the pressure is the force itself; the shown curve is of 1023.
+  Pad.findChild<QComboBox*>("PadPressure")->setCurrentIndex(1);
+  TPenPad* Canvas = Pad.Canvas();
+  Pen.Play(Canvas, {40, 40}, 0.25, true);
+  Pen.Play(Canvas, {60, 42}, 0.5, true);
+  ASSERT_TRUE(Form->GetGraph()->GetPenForce());
+  EXPECT_NEAR(*Form->GetGraph()->GetPenForce(), 0.5 * 1023, 0.01);
+  EXPECT_EQ(Label("LabelPt"), "Pen");
+  EXPECT_EQ(Label("LabelIP"), "Force:");
+  EXPECT_EQ(Label("LabelPY"), "~512");
+  EXPECT_TRUE(Part<TGraphImage>(*Form, "Image")->PenMark().has_value());
+
+  Pen.Play(Canvas, {60, 42}, 0, false);
+  EXPECT_FALSE(Form->GetGraph()->GetPenForce());
+  EXPECT_FALSE(Part<TGraphImage>(*Form, "Image")->PenMark().has_value());
+  EXPECT_EQ(Label("LabelPt"), "Info");
+  EXPECT_TRUE(PadText("PadStrokeInfo").contains("512 of 1023 (50 %)")) << PadText("PadStrokeInfo").toStdString();
+  EXPECT_EQ(Pad.Strokes().Strokes().size(), 1u);
+}
+
+TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
+  Load();
+  TFormTestPad& Pad = OpenPad();
+  auto* Entries = Part<QComboBox>(*Form, "ComboBox");
+  Entries->setCurrentIndex(2); // Krita (Tip)
+  Form->ComboBoxChange();
+  ASSERT_EQ(Form->GetSelectedPen(), 2);
+
+  Pen.Stroke(Pad.Canvas(), {30, 30}, {90, 30}, {0.3, 0.4}, true);
+  EXPECT_EQ(Form->GetSelectedPen(), 3);
+  EXPECT_EQ(Entries->currentIndex(), 3);
+  EXPECT_EQ(Form->GetGraph()->GetShownPen()->ButtonName, "Eraser");
+
+  Pen.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.3, 0.4}, false);
+  EXPECT_EQ(Form->GetSelectedPen(), 2);
+  EXPECT_EQ(Entries->currentIndex(), 2);
+
+  // The Cintiq's entry has no eraser curve: the tip stays on show.
+  Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(1);
+  Form->CBoxTabletChange();
+  ASSERT_EQ(Form->GetSelectedPen(), 4);
+  Pen.Stroke(Pad.Canvas(), {30, 90}, {90, 90}, {0.3}, true);
+  EXPECT_EQ(Form->GetSelectedPen(), 4);
+}
+
+TEST_F(TFormTestPadFixture, StrokesAreDrawnAgainThroughAnEditedCurve) {
+  Load();
+  TFormTestPad& Pad = OpenPad();
+  Pen.Stroke(Pad.Canvas(), {20, 50}, {200, 60}, {0.1, 0.3, 0.5, 0.7, 0.9});
+  const QImage Before = Pad.Canvas()->Picture().copy();
+
+  // A preset through the graph's menu changes the shown curve: the same forces, other ink.
+  for (QAction* Item : Part<QMenu>(*Form, "PMPresets")->actions())
+    if (Item->text() == "Softest")
+      Item->trigger();
+  const QImage Softer = Pad.Canvas()->Picture().copy();
+  EXPECT_NE(Softer, Before);
+  EXPECT_EQ(Pad.Strokes().SampleCount(), 5u);
+
+  // Undone: the first picture again, pixel for pixel.
+  Part<QAction>(*Form, "PMUndo")->trigger();
+  EXPECT_EQ(Pad.Canvas()->Picture(), Before);
+
+  Part<QPushButton>(Pad, "PadClear")->click();
+  EXPECT_EQ(Pad.Strokes().SampleCount(), 0u);
+  QImage Blank(Before.size(), Before.format());
+  Blank.fill(Qt::white);
+  EXPECT_EQ(Pad.Canvas()->Picture(), Blank);
+}
+
+TEST_F(TFormTestPadFixture, AMouseDrawsAndThePadSaysItHasNoPressure) {
+  Load();
+  TFormTestPad& Pad = OpenPad();
+  QTest::mousePress(Pad.Canvas(), Qt::LeftButton, {}, {30, 30});
+  QTest::mouseMove(Pad.Canvas(), {80, 40});
+  QTest::mouseRelease(Pad.Canvas(), Qt::LeftButton, {}, {80, 40});
+  EXPECT_EQ(Pad.Strokes().Strokes().size(), 1u);
+  EXPECT_TRUE(PadText("PadNotice").contains("A mouse has no pressure")) << PadText("PadNotice").toStdString();
+
+  Pen.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.5});
+  EXPECT_FALSE(PadText("PadNotice").contains("A mouse has no pressure"));
+}
+
+TEST_F(TFormTestPadFixture, ThePadsPlaceIsKeptAcrossARun) {
+  Load();
+  TFormTestPad& Pad = OpenPad();
+  Pad.setGeometry(100, 120, 400, 300);
+  const QRect Placed = Pad.geometry();
+  Form->FormDestroy();
+  EXPECT_EQ(TSettingsFile(ProgramDir() + "/Quillmere.ini").ReadString("Quillmere", "Test Pad", ""),
+            QStringLiteral("%1,%2,%3,%4")
+                .arg(Placed.x())
+                .arg(Placed.y())
+                .arg(Placed.width())
+                .arg(Placed.height())
+                .toStdString());
+
+  Form.reset();
+  ShowForm();
+  EXPECT_EQ(OpenPad().geometry(), Placed);
+}
+
+} // namespace
