@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#if QT_CONFIG(tabletevent)
 #include <QTabletEvent>
+#endif
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -39,6 +41,7 @@ TPenPad::TPenPad(QWidget* Parent) : QWidget(Parent) {
   setMinimumSize(160, 120);
 }
 
+#if QT_CONFIG(tabletevent)
 void TPenPad::tabletEvent(QTabletEvent* Event) {
   Event->accept();
   const bool Eraser = Event->pointerType() == QPointingDevice::PointerType::Eraser;
@@ -61,6 +64,7 @@ void TPenPad::tabletEvent(QTabletEvent* Event) {
     break;
   }
 }
+#endif
 
 void TPenPad::mousePressEvent(QMouseEvent* Event) {
   // A pen's own events came as tablet events already.
@@ -105,7 +109,11 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   StrokeInfo = new QLabel(this);
   StrokeInfo->setObjectName(QStringLiteral("PadStrokeInfo"));
   StrokeInfo->setWordWrap(true);
-  Notice = new QLabel(QStringLiteral("No tablet event has arrived yet: touch the pad with the pen."), this);
+  Notice = new QLabel(QT_CONFIG(tabletevent)
+                          ? QStringLiteral("No tablet event has arrived yet: touch the pad with the pen.")
+                          : QStringLiteral("This build of Quillmere takes no tablet events: the pen draws as a "
+                                           "mouse, without pressure."),
+                      this);
   Notice->setObjectName(QStringLiteral("PadNotice"));
   Notice->setWordWrap(true);
   auto* PressureLabel = new QLabel(QStringLiteral("The pen's pressure arrives:"), this);
@@ -203,7 +211,8 @@ void TFormTestPad::PenDown(QPointF At, std::optional<double> PenPressure, bool W
   }
   const float Force = ForceOf(PenPressure);
   Drawn.Begin({float(At.x()), float(At.y()), Force}, PenPressure && Eraser);
-  PaintLastPiece();
+  LastKey = 0;
+  PaintPieceTo(0);
   TellForce(Force);
   ShowForces();
 }
@@ -212,13 +221,20 @@ void TFormTestPad::PenMove(QPointF At, std::optional<double> PenPressure) {
   const float Force = ForceOf(PenPressure);
   const float Peak = Drawn.LastPeak();
   Drawn.Add({float(At.x()), float(At.y()), Force});
-  PaintLastPiece();
+  if (Drawn.IsDrawing()) {
+    const std::vector<TPenSample>& Samples = Drawn.Strokes().back().Samples;
+    if (IsKeySample(Samples[LastKey], Samples.back(), Scale()))
+      PaintPieceTo(Samples.size() - 1);
+  }
   TellForce(Force);
   if (Drawn.LastPeak() != Peak)
     ShowForces();
 }
 
 void TFormTestPad::PenUp() {
+  // The stroke ends at its last sample, however near the last piece's end.
+  if (Drawn.IsDrawing() && Drawn.Strokes().back().Samples.size() - 1 != LastKey)
+    PaintPieceTo(Drawn.Strokes().back().Samples.size() - 1);
   Drawn.End();
   if (OnForce)
     OnForce(std::nullopt);
@@ -231,19 +247,17 @@ void TFormTestPad::TellForce(float Force) {
 }
 
 // Only the newest piece is painted, and only its rectangle is shown again.
-void TFormTestPad::PaintLastPiece() {
-  if (Drawn.Strokes().empty())
-    return;
+void TFormTestPad::PaintPieceTo(std::size_t To) {
   const TPenStroke& Stroke = Drawn.Strokes().back();
-  const std::size_t Index = Stroke.Samples.size() - 1;
   {
     QPainter Painter(&Pad->Picture());
-    PaintStrokePiece(Painter, Stroke, Index, {Shown ? &*Shown : nullptr, Saved ? &*Saved : nullptr, Scale()});
+    PaintStrokePiece(Painter, Stroke, LastKey, To, {Shown ? &*Shown : nullptr, Saved ? &*Saved : nullptr, Scale()});
   }
-  const TPenSample& To = Stroke.Samples[Index];
-  const TPenSample& From = Stroke.Samples[Index == 0 ? 0 : Index - 1];
+  const TPenSample& From = Stroke.Samples[LastKey];
+  const TPenSample& Until = Stroke.Samples[To];
+  LastKey = To;
   const int Reach = int(std::ceil(Scale() * (SavedLineGap + 10)));
-  const QRect Piece = QRectF(QPointF(From.X, From.Y), QPointF(To.X, To.Y)).normalized().toAlignedRect();
+  const QRect Piece = QRectF(QPointF(From.X, From.Y), QPointF(Until.X, Until.Y)).normalized().toAlignedRect();
   Pad->update(Piece.adjusted(-Reach, -Reach, Reach, Reach));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <QtGui/qtguiglobal.h>
 
 #include <functional>
 #include <optional>
@@ -37,7 +38,9 @@ signals:
   void Resized();
 
 protected:
+#if QT_CONFIG(tabletevent)
   void tabletEvent(QTabletEvent* Event) override;
+#endif
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -81,7 +84,8 @@ private:
   void PenMove(QPointF At, std::optional<double> Pressure);
   void PenUp();
   float ForceOf(std::optional<double> Pressure) const;
-  void PaintLastPiece();
+  // Paints the stroke in progress from its last painted sample to its sample To.
+  void PaintPieceTo(std::size_t To);
   void RedrawAll();
   void ShowForces();
   void ShowApplied();
@@ -100,6 +104,8 @@ private:
   std::optional<Pen> Saved;
   std::optional<Pen> AppliedTip, AppliedEraser;
   QString AppliedTipName, AppliedEraserName;
+  // The stroke in progress is painted up to this sample.
+  std::size_t LastKey = 0;
   bool Eraser = false;
   bool MouseOnly = false;
   bool PenSeen = false;

@@ -21,8 +21,17 @@ struct TStrokeCurves {
 // How far below a stroke its thin line runs, in pixels at 96 dpi.
 inline constexpr qreal SavedLineGap = 12;
 
-// The piece of Stroke from its sample Index − 1 to Index (Index 0: a dot).
-void PaintStrokePiece(QPainter& Painter, const TPenStroke& Stroke, std::size_t Index, const TStrokeCurves& Curves);
+// A stroke is drawn in pieces between its key samples: the first, each one at
+// least KeyStep pixels (at 96 dpi) from the key before it, and the last once
+// the stroke is done. A tablet's events come closer together than that when
+// the pen moves slowly; they add nothing to see and would cost most of a redraw.
+inline constexpr qreal KeyStep = 1;
+bool IsKeySample(const TPenSample& LastKey, const TPenSample& Sample, qreal Scale);
 
-// Picture blank (white), then every stroke.
+// The piece of Stroke from its sample From to its sample To (From == To: a dot).
+void PaintStrokePiece(QPainter& Painter, const TPenStroke& Stroke, std::size_t From, std::size_t To,
+                      const TStrokeCurves& Curves);
+
+// Picture blank (white), then every stroke, piece by piece between its key
+// samples, as a pad painting each piece as it comes leaves it.
 void PaintStrokes(QImage& Picture, const TPenStrokes& Strokes, const TStrokeCurves& Curves);

@@ -63,6 +63,11 @@ private:
   ulong Clock = 0;
 };
 
+// A Qt built without tablet events (the Windows build's) hands the pad no pen.
+#define SKIP_WITHOUT_TABLET_EVENTS()                                                                                   \
+  if (!QT_CONFIG(tabletevent))                                                                                         \
+  GTEST_SKIP() << "this Qt takes no tablet events"
+
 class TFormTestPadFixture : public TFormFixture {
 protected:
   TTabletForm& Load() {
@@ -107,6 +112,7 @@ TEST_F(TFormTestPadFixture, TheButtonTheKeyAndTheMenuOpenOneNonModalPadOnTheScre
 }
 
 TEST_F(TFormTestPadFixture, ThePensForceIsShownOnTheGraphWhileItTouches) {
+  SKIP_WITHOUT_TABLET_EVENTS();
   Load();
   TFormTestPad& Pad = OpenPad();
   EXPECT_TRUE(PadText("PadNotice").startsWith("No tablet event has arrived yet"));
@@ -131,6 +137,7 @@ TEST_F(TFormTestPadFixture, ThePensForceIsShownOnTheGraphWhileItTouches) {
 }
 
 TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
+  SKIP_WITHOUT_TABLET_EVENTS();
   Load();
   TFormTestPad& Pad = OpenPad();
   auto* Entries = Part<QComboBox>(*Form, "ComboBox");
@@ -158,7 +165,12 @@ TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
 TEST_F(TFormTestPadFixture, StrokesAreDrawnAgainThroughAnEditedCurve) {
   Load();
   TFormTestPad& Pad = OpenPad();
-  Pen.Stroke(Pad.Canvas(), {20, 50}, {200, 60}, {0.1, 0.3, 0.5, 0.7, 0.9});
+  // With the mouse, which every build takes: its strokes have a force too. The
+  // events that do not move the pen a pixel on are painted with the next piece.
+  QTest::mousePress(Pad.Canvas(), Qt::LeftButton, {}, {20, 50});
+  for (const QPoint At : {QPoint(60, 52), QPoint(60, 52), QPoint(150, 58), QPoint(200, 60), QPoint(200, 60)})
+    QTest::mouseMove(Pad.Canvas(), At);
+  QTest::mouseRelease(Pad.Canvas(), Qt::LeftButton, {}, {200, 60});
   const QImage Before = Pad.Canvas()->Picture().copy();
 
   // A preset through the graph's menu changes the shown curve: the same forces, other ink.
@@ -167,7 +179,7 @@ TEST_F(TFormTestPadFixture, StrokesAreDrawnAgainThroughAnEditedCurve) {
       Item->trigger();
   const QImage Softer = Pad.Canvas()->Picture().copy();
   EXPECT_NE(Softer, Before);
-  EXPECT_EQ(Pad.Strokes().SampleCount(), 5u);
+  EXPECT_EQ(Pad.Strokes().SampleCount(), 6u);
 
   // Undone: the first picture again, pixel for pixel.
   Part<QAction>(*Form, "PMUndo")->trigger();
@@ -189,8 +201,10 @@ TEST_F(TFormTestPadFixture, AMouseDrawsAndThePadSaysItHasNoPressure) {
   EXPECT_EQ(Pad.Strokes().Strokes().size(), 1u);
   EXPECT_TRUE(PadText("PadNotice").contains("A mouse has no pressure")) << PadText("PadNotice").toStdString();
 
-  Pen.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.5});
-  EXPECT_FALSE(PadText("PadNotice").contains("A mouse has no pressure"));
+  if (QT_CONFIG(tabletevent)) {
+    Pen.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.5});
+    EXPECT_FALSE(PadText("PadNotice").contains("A mouse has no pressure"));
+  }
 }
 
 TEST_F(TFormTestPadFixture, ThePadsPlaceIsKeptAcrossARun) {

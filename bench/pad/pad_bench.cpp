@@ -1,0 +1,133 @@
+// What the test pad costs under a pen: one tablet event replayed into the real
+// pad and graph (the force read back through the applied curve, the stroke's
+// new piece painted and shown, the graph's mark moved and repainted), and all
+// strokes drawn again when the curve on show changes.
+#include "form_test_pad.h"
+#include "graph_image.h"
+#include "ui_draw.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+Pen CurveOf(std::int32_t Resolution, std::array<std::int32_t, 8> Values) {
+  Pen Curve;
+  Curve.PressureResolution = Resolution;
+  for (std::size_t I = 0; I < CurveFields.size(); ++I)
+    Curve.*CurveFields[I] = Values[I];
+  return Curve;
+}
+
+// P1X P1Y P2X P2Y P3X P3Y UPPER LOWER
+const Pen Edited = CurveOf(8191, {0, 300, 5600, 2600, 8191, 7900, 8000, 250});
+const Pen Saved = CurveOf(8191, {0, 0, 4095, 4095, 8191, 8191, 8191, 0});
+const Pen Firmer = CurveOf(8191, {0, 300, 2600, 5600, 8191, 7900, 8000, 250});
+
+struct TSample {
+  QPointF At;
+  double Pressure;
+};
+
+// A stroke as a tablet reports one: 2,000 events of a loop across the pad, the
+// pressure swelling and fading as a hand's does.
+std::vector<TSample> RecordedStroke() {
+  std::vector<TSample> Stroke;
+  for (int I = 0; I < 2000; ++I) {
+    const double T = I / 2000.0;
+    Stroke.push_back({QPointF(40 + (380 * T) + (20 * std::sin(T * 40)), 60 + (200 * T) + (30 * std::cos(T * 23))),
+                      0.05 + (0.9 * std::pow(std::sin(T * 3.14159 * 3), 2))});
+  }
+  return Stroke;
+}
+
+struct TBenchPad {
+  TBenchPad() {
+    Pens.push_back(Edited);
+    Image.resize(500, 500);
+    Image.setFocusPolicy(Qt::NoFocus);
+    Graph.SetPenArray(Pens);
+    Graph.ShowPen(0);
+    Pad.SetCurves(&Pens[0], &Saved);
+    Pad.SetAppliedCurve(false, Saved, QStringLiteral("all other applications"));
+    Pad.OnForce = [this](std::optional<double> Force) { Graph.ShowPenForce(Force); };
+    Image.show();
+    Pad.show();
+    QApplication::processEvents();
+  }
+  APen Pens;
+  TGraphImage Image;
+  TDrawClass Graph{&Image};
+  TFormTestPad Pad{nullptr};
+};
+
+// One event of the recorded stroke per iteration, its repaints handled.
+void PenEvent(benchmark::State& State) {
+  TBenchPad Bench;
+  const std::vector<TSample> Stroke = RecordedStroke();
+  TPenPad* Canvas = Bench.Pad.Canvas();
+  std::size_t Next = 0;
+  for (auto _ : State) {
+    const TSample& Sample = Stroke[Next % Stroke.size()];
+    if (Next % Stroke.size() == 0) {
+      State.PauseTiming();
+      emit Canvas->PenUp();
+      Bench.Pad.BtClearClick();
+      QApplication::processEvents();
+      State.ResumeTiming();
+      emit Canvas->PenDown(Sample.At, Sample.Pressure, false);
+    } else {
+      emit Canvas->PenMove(Sample.At, Sample.Pressure);
+    }
+    QApplication::processEvents();
+    ++Next;
+  }
+}
+
+// Ten strokes of 2,000 events drawn again through another curve.
+void RedrawAfterCurveChange(benchmark::State& State) {
+  TBenchPad Bench;
+  const std::vector<TSample> Stroke = RecordedStroke();
+  TPenPad* Canvas = Bench.Pad.Canvas();
+  for (int Copy = 0; Copy < 10; ++Copy) {
+    const QPointF Shift(0, Copy * 8);
+    emit Canvas->PenDown(Stroke.front().At + Shift, Stroke.front().Pressure, false);
+    for (std::size_t I = 1; I < Stroke.size(); ++I)
+      emit Canvas->PenMove(Stroke[I].At + Shift, Stroke[I].Pressure);
+    emit Canvas->PenUp();
+  }
+  QApplication::processEvents();
+  bool Flip = false;
+  for (auto _ : State) {
+    Flip = !Flip;
+    Bench.Pad.SetCurves(Flip ? &Firmer : &Edited, &Saved);
+    QApplication::processEvents();
+  }
+  State.counters["samples"] = double(Bench.Pad.Strokes().SampleCount());
+}
+
+// On a busy machine the fastest of several repetitions says most about the
+// code itself; run with --benchmark_repetitions to get it.
+double Fastest(const std::vector<double>& Times) {
+  return *std::min_element(Times.begin(), Times.end());
+}
+
+BENCHMARK(PenEvent)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(RedrawAfterCurveChange)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication Application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
