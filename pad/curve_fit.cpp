@@ -1,0 +1,60 @@
+#include "curve_fit.h"
+
+#include "curve_response.h"
+
+#include <algorithm>
+#include <cmath>
+
+double Percentile(std::vector<float> Values, double P) {
+  if (Values.empty())
+    return 0;
+  std::sort(Values.begin(), Values.end());
+  const double At = std::clamp(P, 0.0, 1.0) * double(Values.size() - 1);
+  const auto Below = static_cast<std::size_t>(std::floor(At));
+  const std::size_t Above = std::min(Below + 1, Values.size() - 1);
+  return Values[Below] + ((At - double(Below)) * (Values[Above] - Values[Below]));
+}
+
+TCurveFit FitCurve(const TFitForces& Forces, const Pen& Current) {
+  TCurveFit Fit;
+  Fit.Curve = Current;
+  const std::int32_t Full = Current.PressureResolution;
+  if (Full < 4) {
+    Fit.Problem = "This curve has no valid pressure resolution.";
+    return Fit;
+  }
+  for (const TFitRound Round : FitRounds) {
+    if (Forces.Of(Round).empty()) {
+      Fit.Problem = "Every round needs at least one stroke.";
+      return Fit;
+    }
+  }
+  const double LowEnd = Percentile(Forces.Of(TFitRound::Light), FitLowPercentile);
+  const double HighEnd = Percentile(Forces.Of(TFitRound::Hard), FitHighPercentile);
+  const double Median = Percentile(Forces.Of(TFitRound::Normal), 0.5);
+
+  // Whole units at or below a fraction: the lower threshold stays below the light
+  // round's low end, and the hard round's high end reaches the upper threshold.
+  const auto Units = [Full](double Fraction) { return std::int32_t(std::floor(Fraction * Full)); };
+  const std::int32_t Lower = std::clamp(Units(LowEnd - FitLowerMargin), 1, Full - 2);
+  const std::int32_t Upper = std::clamp(Units(HighEnd), Lower + 2, Full);
+  if (HighEnd <= LowEnd) {
+    Fit.Problem = "The hard strokes were no harder than the light ones: try the rounds again.";
+    return Fit;
+  }
+  // Half of full output where the normal round's median force is: the curve's
+  // half-way point, B(1/2) = (P1 + 2 P2 + P3) / 4, put there. The middle point
+  // stays between the thresholds so that the curve keeps rising.
+  const std::int32_t Middle = std::clamp(std::int32_t(std::lround(Median * Full)), Lower + 1, Upper - 1);
+  Pen& Curve = Fit.Curve;
+  Curve.P1X = 0;
+  Curve.P1Y = Lower;
+  Curve.P3X = Full;
+  Curve.P3Y = Upper;
+  Curve.P2X = Full / 2;
+  Curve.P2Y = std::clamp((2 * Middle) - ((Lower + Upper) / 2), Lower, Upper);
+  Curve.LowerThreshold = Lower;
+  Curve.UpperThreshold = Upper;
+  Fit.Ok = true;
+  return Fit;
+}
