@@ -58,3 +58,14 @@ TCurveFit FitCurve(const TFitForces& Forces, const Pen& Current) {
   Fit.Ok = true;
   return Fit;
 }
+
+std::vector<std::array<int, 3>> ForceHistogram(const TFitForces& Forces, int Slices) {
+  std::vector<std::array<int, 3>> Bins(std::size_t(std::max(Slices, 1)), {0, 0, 0});
+  for (std::size_t Round = 0; Round < Forces.Rounds.size(); ++Round)
+    for (const float Force : Forces.Rounds[Round]) {
+      const auto Slice =
+          std::size_t(std::clamp(int(std::floor(double(Force) * double(Bins.size()))), 0, int(Bins.size()) - 1));
+      ++Bins[Slice][Round];
+    }
+  return Bins;
+}

@@ -42,3 +42,7 @@ TCurveFit FitCurve(const TFitForces& Forces, const Pen& Current);
 // The P-th percentile (0..1) of Values, by linear interpolation between the
 // sorted values; 0 for none.
 double Percentile(std::vector<float> Values, double P);
+
+// The forces of the three rounds counted in Slices equal slices of 0..1, the
+// first slice at 0: [slice][round].
+std::vector<std::array<int, 3>> ForceHistogram(const TFitForces& Forces, int Slices);

@@ -116,4 +116,13 @@ TEST(CurveFit, SaysWhyWhenTheRoundsGiveNoCurve) {
   }
 }
 
+TEST(CurveFit, TheHistogramCountsEachRoundsForcesBySlice) {
+  TFitForces Forces;
+  Forces.Of(TFitRound::Light) = {0.0f, 0.05f, 0.24f};
+  Forces.Of(TFitRound::Normal) = {0.25f, 0.5f};
+  Forces.Of(TFitRound::Hard) = {0.99f, 1.0f, 1.2f};
+  const std::vector<std::array<int, 3>> Expected = {{3, 0, 0}, {0, 1, 0}, {0, 1, 0}, {0, 0, 3}};
+  EXPECT_EQ(ForceHistogram(Forces, 4), Expected);
+}
+
 } // namespace
