@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -20,6 +21,16 @@ constexpr QRgb LowerThresholdColor = 0x0000FF;
 // Lighter than the labels, darker than the grid, so it shows where it crosses the grid lines.
 constexpr QRgb SavedCurveColor = 0xB8B8B8;
 
+// The fit's preview. The proposal is a colour none of the curve layer's
+// figures nor the saved curve have; the histogram's rounds are pale tints,
+// light blue, normal green, hard orange, all of them apart from the grid's grey.
+constexpr QRgb FitCurveColor = 0xB040C0;
+constexpr QRgb FitThresholdColor = 0xDDB0E6;
+constexpr std::array<QRgb, 3> RoundColors = {0xD4E4F7, 0xD3EFD3, 0xFADFC2};
+// Dashes of 4 pixels with gaps of 3, counted along the line's longer axis.
+constexpr int DashOn = 4;
+constexpr int DashPeriod = 7;
+
 // A box given by its edges. Filled, it leaves out its right and bottom edge.
 QRect Box(int Left, int Top, int Right, int Bottom) {
   return QRect(Left, Top, Right - Left, Bottom - Top);
@@ -32,6 +43,79 @@ void FillLine(QPainter& Painter, int X1, int Y1, int X2, int Y2, const QColor& C
     Painter.fillRect(X2 >= X1 ? Box(X1, Y1, X2, Y1 + 1) : Box(X2 + 1, Y1, X1 + 1, Y1 + 1), Colour);
   else
     Painter.fillRect(Y2 >= Y1 ? Box(X1, Y1, X1 + 1, Y2) : Box(X1, Y2 + 1, X1 + 1, Y1 + 1), Colour);
+}
+
+// The pixels from From towards To, To left out, each on its own step along the
+// longer axis, the other axis rounded: dashed from From on, so that a polyline
+// drawn segment by segment has every vertex painted. Only the steps inside
+// the picture are walked, however far away the ends are.
+void DashedLine(QImage& Picture, QPoint From, QPoint To, QRgb Colour) {
+  const std::int64_t Dx = std::int64_t(To.x()) - From.x(), Dy = std::int64_t(To.y()) - From.y();
+  const std::int64_t Steps = std::max(std::abs(Dx), std::abs(Dy));
+  if (Steps == 0)
+    return;
+  const bool AlongX = std::abs(Dx) >= std::abs(Dy);
+  const std::int64_t Start = AlongX ? From.x() : From.y(), Other = AlongX ? From.y() : From.x();
+  const std::int64_t Direction = (AlongX ? Dx : Dy) > 0 ? 1 : -1, Slope = AlongX ? Dy : Dx;
+  const std::int64_t Size = AlongX ? Picture.width() : Picture.height();
+  const std::int64_t OtherSize = AlongX ? Picture.height() : Picture.width();
+  // Start + k × Direction within 0..Size − 1.
+  const std::int64_t First = std::max<std::int64_t>(0, Direction > 0 ? -Start : Start - (Size - 1));
+  const std::int64_t Last = std::min<std::int64_t>(Steps - 1, Direction > 0 ? Size - 1 - Start : Start);
+  for (std::int64_t k = First; k <= Last; ++k) {
+    if (k % DashPeriod >= DashOn)
+      continue;
+    const std::int64_t Along = Start + (k * Direction);
+    const std::int64_t Across = Other + RoundHalfEven((long double)(k) * (long double)(Slope) / (long double)(Steps));
+    if (Across < 0 || Across >= OtherSize)
+      continue;
+    if (AlongX)
+      Picture.setPixel(int(Along), int(Across), 0xFF000000u | Colour);
+    else
+      Picture.setPixel(int(Across), int(Along), 0xFF000000u | Colour);
+  }
+}
+
+// The histogram of the rounds' forces. Bars of one slice overlap, the longest
+// behind and the shortest in front, so each round shows where it reaches
+// beyond the shorter ones; of equal bars the harder round's is the one seen.
+// The bars colour only the plot area's white, so the grid reads through them.
+void PaintForceHistogram(QImage& Picture, const std::vector<std::array<int, 3>>& Bins, int Margin) {
+  const int Width = Picture.width(), Height = Picture.height(), m = Margin;
+  const int Span = Height - (2 * m), PlotWidth = Width - (2 * m);
+  int Largest = 0;
+  for (const auto& Bin : Bins)
+    for (const int Count : Bin)
+      Largest = std::max(Largest, Count);
+  if (Largest <= 0 || Span <= 0 || PlotWidth <= 0)
+    return;
+  // A third of the plot width would end on the second grid line, which
+  // would hide where the longest bar ends.
+  const long double Full = RoundHalfEven((long double)(PlotWidth)*0.3L);
+  const std::size_t Slices = Bins.size();
+  // The row of force i × resolution ÷ Slices.
+  const auto EdgeRow = [&](std::size_t i) {
+    return Height - m - RoundHalfEven((long double)(i) * (long double)(Span) / (long double)(Slices));
+  };
+  std::vector<QRgb> Row;
+  for (std::size_t i = 0; i < Slices; ++i) {
+    std::array<int, 3> Length{};
+    for (std::size_t r = 0; r < 3; ++r)
+      Length[r] = RoundHalfEven((long double)(std::max(Bins[i][r], 0)) * Full / (long double)(Largest));
+    std::array<std::size_t, 3> Order = {0, 1, 2};
+    std::stable_sort(Order.begin(), Order.end(), [&](std::size_t A, std::size_t B) { return Length[A] > Length[B]; });
+    Row.assign(std::size_t(Length[Order[0]]), 0);
+    for (const std::size_t r : Order)
+      std::fill_n(Row.begin(), Length[r], RoundColors[r]);
+    // The slice's rows are those of its forces, from its lower edge's force
+    // up to the next slice's left out; the top slice takes the top row too.
+    const int Top = std::max(i + 1 == Slices ? m : EdgeRow(i + 1) + 1, 0);
+    const int Bottom = std::min(EdgeRow(i), Height - 1);
+    for (int y = Top; y <= Bottom; ++y)
+      for (std::size_t x = 0; x < Row.size() && m + int(x) < Width; ++x)
+        if ((Picture.pixel(m + int(x), y) & 0xFFFFFFu) == 0xFFFFFFu)
+          Picture.setPixel(m + int(x), y, 0xFF000000u | Row[x]);
+  }
 }
 
 } // namespace
@@ -100,6 +184,25 @@ void PaintSavedCurve(QImage& Picture, const Pen& Saved, std::int32_t Resolution,
   std::vector<QPoint> Vertices(Line.begin(), Line.end());
   Vertices.erase(std::unique(Vertices.begin(), Vertices.end()), Vertices.end());
   Painter.drawPolyline(Vertices.data(), int(Vertices.size()));
+}
+
+void PaintFitPreview(QImage& Picture, const TFitPreview& Preview, std::int32_t Resolution, int Margin) {
+  const int W = Picture.width(), H = Picture.height(), m = Margin;
+  PaintForceHistogram(Picture, Preview.Bins, Margin);
+  const Pen& Curve = Preview.Proposal;
+  for (const std::int32_t Threshold : {Curve.UpperThreshold, Curve.LowerThreshold}) {
+    const int Y = ValueToY(Threshold, Resolution, H, Margin);
+    DashedLine(Picture, QPoint(m + 1, Y), QPoint(W - m, Y), FitThresholdColor);
+  }
+  const TCurvePolyline Line =
+      CurvePolyline(QPoint(ValueToX(Curve.P1X, Resolution, W, Margin), ValueToY(Curve.P1Y, Resolution, H, Margin)),
+                    QPoint(ValueToX(Curve.P2X, Resolution, W, Margin), ValueToY(Curve.P2Y, Resolution, H, Margin)),
+                    QPoint(ValueToX(Curve.P3X, Resolution, W, Margin), ValueToY(Curve.P3Y, Resolution, H, Margin)));
+  for (std::size_t i = 0; i + 1 < Line.size(); ++i)
+    DashedLine(Picture, Line[i], Line[i + 1], FitCurveColor);
+  const QPoint End = Line.back();
+  if (Picture.rect().contains(End))
+    Picture.setPixel(End, 0xFF000000u | FitCurveColor);
 }
 
 void PaintCurveLayer(QImage& Picture, TNotXorPainter& Painter, const TCurveLayer& Layer, int Margin) {

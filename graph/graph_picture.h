@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class TNotXorPainter;
 
@@ -40,6 +41,25 @@ void PaintCornerMarks(QImage& Picture, std::int32_t Resolution, const TGraphLook
 // base picture, so the curve layer above it still erases bit for bit. Drawn on
 // the scale of Resolution, the resolution of the curve it lies under.
 void PaintSavedCurve(QImage& Picture, const Pen& Saved, std::int32_t Resolution, int Margin);
+
+// What the fit shows on the graph: the proposed curve (same resolution as the
+// shown one) and a histogram of the forces of the three rounds (light, normal,
+// hard): Bins[i][r] is how many forces of round r fell in the i-th of
+// Bins.size() equal slices of 0..resolution, the first slice at force 0.
+struct TFitPreview {
+  Pen Proposal;
+  std::vector<std::array<int, 3>> Bins;
+  bool operator==(const TFitPreview&) const = default;
+};
+// The fit's preview, for the base picture like the saved curve, painted after
+// it. The histogram lies under everything: a bar per round and slice from the
+// plot area's left edge along the slice's rows, the largest count 3/10 of the
+// plot width long, coloured only where the picture is still white, so grid,
+// frame and saved curve stay as they were. The proposal is a dashed polyline
+// through the vertices of its curve, and its thresholds dashed lines across
+// the plot area, all on the scale of Resolution.
+void PaintFitPreview(QImage& Picture, const TFitPreview& Preview, std::int32_t Resolution, int Margin);
+
 // Painted so that painting it a second time erases it.
 void PaintCurveLayer(QImage& Picture, TNotXorPainter& Painter, const TCurveLayer& Layer, int Margin);
 

@@ -68,6 +68,7 @@ void TDrawClass::ShowPen(std::int32_t Index) {
   // An index past the end shows the empty graph like −1 does, and the mouse
   // then leaves the graph alone.
   TakePenMarkAway();
+  FitPreview.reset();
   const APen& Pens = GetPenArray();
   const bool Valid = Index >= 0 && std::size_t(Index) < Pens.size();
   Shown = Valid ? std::optional<Pen>(Pens[std::size_t(Index)]) : std::nullopt;
@@ -89,14 +90,23 @@ void TDrawClass::SetSavedCurves(std::vector<Pen> Curves) {
   SavedCurves = std::move(Curves);
 }
 
+void TDrawClass::SetFitPreview(std::optional<TFitPreview> Preview) {
+  FitPreview = std::move(Preview);
+  PaintPicture();
+}
+
 void TDrawClass::PaintPicture() {
   DrawGrid();
   SavedDrawn = false;
+  FitDrawn = false;
   if (!CurveShown())
     return;
   SavedDrawn = ShowsSavedCurve();
   if (SavedDrawn)
     PaintSavedCurve(GraphImage->Picture(), *ShownSaved, Resolution(), Margin);
+  FitDrawn = FitPreview.has_value();
+  if (FitDrawn)
+    PaintFitPreview(GraphImage->Picture(), *FitPreview, Resolution(), Margin);
   PaintCornerMarks(GraphImage->Picture(), Resolution(), {BackColor, QApplication::font(), GraphImage->logicalDpiX()},
                    Margin);
   GraphImage->update();

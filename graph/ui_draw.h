@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph_mapping.h"
+#include "graph_picture.h"
 #include "tt_typedef.h"
 
 #include <QColor>
@@ -50,9 +51,16 @@ public:
   const std::vector<Pen>& GetSavedCurves() const { return SavedCurves; }
   bool SavedCurveDrawn() const { return SavedDrawn; }
 
+  // A curve proposed from the user's strokes, and the forces it was fitted to:
+  // drawn faintly under the shown curve until taken away (std::nullopt) or
+  // until another curve is shown (ShowPen). The picture is painted anew.
+  void SetFitPreview(std::optional<TFitPreview> Preview);
+  bool FitPreviewDrawn() const { return FitDrawn; }
+
   // Shows a copy of the curve PenArray[Index] with its saved curve, or the
-  // empty graph for −1 or an index past the end, and ends any drag. The graph
-  // keeps no index: the records' owner knows which curve it hands edits of.
+  // empty graph for −1 or an index past the end, ends any drag and takes any
+  // fit preview away. The graph keeps no index: the records' owner knows
+  // which curve it hands edits of.
   void ShowPen(std::int32_t Index);
   // The empty graph: frame, plot area and grid.
   void DrawGrid();
@@ -123,7 +131,8 @@ private:
   void StoreShown() const;
   std::int32_t Resolution() const;
   // The whole picture of the shown curve from its current pixels: grid,
-  // corner marks, the saved curve when it differs, and the curve layer.
+  // the saved curve when it differs, the fit preview, corner marks, and the
+  // curve layer.
   void PaintPicture();
   bool ShowsSavedCurve() const;
   // After the shown curve changed with its layer erased: paints the layer
@@ -186,6 +195,10 @@ private:
   std::vector<Pen> SavedCurves;
   // Whether the base layer holds the saved curve now.
   bool SavedDrawn = false;
+  // The fit's preview, on the shown curve's scale, and whether the base layer
+  // holds it now.
+  std::optional<TFitPreview> FitPreview;
+  bool FitDrawn = false;
   // The force of the pen's mark, held to the shown curve's range; none while
   // no mark is shown.
   std::optional<double> PenForce;
