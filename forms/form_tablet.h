@@ -30,6 +30,7 @@ class TFileHandler;
 class TFormChoose;
 class TFormEdit;
 class TFormTestPad;
+struct TFitForces;
 class TGraphImage;
 
 class TTabletForm : public QWidget {
@@ -129,6 +130,8 @@ private:
   void PadFollowsAppliedCurves();
   void ShowPenForce(std::optional<double> Force);
   void ShowPenEnd(bool Eraser);
+  void ShowFitPreview(const std::optional<Pen>& Proposal, const TFitForces& Forces);
+  void UseFittedCurve(const Pen& Curve);
   void PlaceTestPad();
   // The graph draws the selected curve anew, and the test pad follows.
   void RedrawShownCurve();

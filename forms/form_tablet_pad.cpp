@@ -2,8 +2,11 @@
 // it on the curve on show, and showing where the pen presses on the graph.
 #include "form_tablet.h"
 
+#include "curve_fit.h"
+#include "curve_history.h"
 #include "error_report.h"
 #include "form_test_pad.h"
+#include "graph_picture.h"
 #include "ui_draw.h"
 
 #include <QAction>
@@ -57,6 +60,10 @@ void TTabletForm::BtTestPadClick() {
     TestPad = new TFormTestPad(this);
     TestPad->OnForce = [this](std::optional<double> Force) { ShowPenForce(Force); };
     TestPad->OnPenEnd = [this](bool Eraser) { ShowPenEnd(Eraser); };
+    TestPad->OnFitPreview = [this](const std::optional<Pen>& Proposal, const TFitForces& Forces) {
+      ShowFitPreview(Proposal, Forces);
+    };
+    TestPad->OnFitUse = [this](const Pen& Curve) { UseFittedCurve(Curve); };
     PlaceTestPad();
     PadFollowsCurve();
     PadFollowsAppliedCurves();
@@ -142,4 +149,22 @@ void TTabletForm::ShowPenEnd(bool Eraser) {
   const std::int32_t Other = Session.PenEndCurve(Session.SelectedPen(), Eraser);
   if (Other >= 0 && Other != Session.SelectedPen())
     ShowCurveOf(static_cast<std::size_t>(Other));
+}
+
+// The proposal dashed over the histogram of the rounds' forces, under the curve.
+void TTabletForm::ShowFitPreview(const std::optional<Pen>& Proposal, const TFitForces& Forces) {
+  constexpr int Slices = 64;
+  Graph->SetFitPreview(Proposal ? std::optional<TFitPreview>(TFitPreview{*Proposal, ForceHistogram(Forces, Slices)})
+                                : std::nullopt);
+}
+
+// The fitted curve on the curve on show, as one step; written by Apply, as every edit.
+void TTabletForm::UseFittedCurve(const Pen& Curve) {
+  if (Session.SelectedPen() < 0)
+    return;
+  {
+    const auto Step = CommandStep("Fit to my strokes");
+    Session.SetCurve(Session.SelectedPen(), Curve);
+  }
+  RedrawShownCurve();
 }

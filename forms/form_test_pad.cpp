@@ -1,5 +1,6 @@
 #include "form_test_pad.h"
 
+#include "curve_fit.h"
 #include "stroke_painting.h"
 
 #include <QComboBox>
@@ -131,16 +132,45 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   BtClear = new QPushButton(QStringLiteral("Clear"), this);
   BtClear->setObjectName(QStringLiteral("PadClear"));
   BtClear->setAutoDefault(false);
+  BtFit = new QPushButton(QStringLiteral("Fit to my strokes…"), this);
+  BtFit->setObjectName(QStringLiteral("PadFit"));
+  BtFit->setAutoDefault(false);
+
+  FitPanel = new QWidget(this);
+  FitPanel->setObjectName(QStringLiteral("PadFitPanel"));
+  FitStep = new QLabel(FitPanel);
+  FitStep->setObjectName(QStringLiteral("PadFitStep"));
+  FitStep->setWordWrap(true);
+  BtFitBack = new QPushButton(QStringLiteral("Back"), FitPanel);
+  BtFitBack->setObjectName(QStringLiteral("PadFitBack"));
+  BtFitUse = new QPushButton(QStringLiteral("Use this curve"), FitPanel);
+  BtFitUse->setObjectName(QStringLiteral("PadFitUse"));
+  BtFitCancel = new QPushButton(QStringLiteral("Cancel"), FitPanel);
+  BtFitCancel->setObjectName(QStringLiteral("PadFitCancel"));
+  for (QPushButton* Button : {BtFitBack, BtFitUse, BtFitCancel})
+    Button->setAutoDefault(false);
+  auto* FitButtons = new QHBoxLayout;
+  FitButtons->addWidget(BtFitBack);
+  FitButtons->addStretch(1);
+  FitButtons->addWidget(BtFitUse);
+  FitButtons->addWidget(BtFitCancel);
+  auto* FitColumn = new QVBoxLayout(FitPanel);
+  FitColumn->setContentsMargins(0, 0, 0, 0);
+  FitColumn->addWidget(FitStep);
+  FitColumn->addLayout(FitButtons);
+  FitPanel->hide();
 
   auto* Choice = new QHBoxLayout;
   Choice->addWidget(PressureLabel);
   Choice->addWidget(Pressure, 1);
   auto* Bottom = new QHBoxLayout;
   Bottom->addWidget(StrokeInfo, 1);
+  Bottom->addWidget(BtFit);
   Bottom->addWidget(BtClear);
   auto* Column = new QVBoxLayout(this);
   Column->addWidget(Pad, 1);
   Column->addLayout(Bottom);
+  Column->addWidget(FitPanel);
   Column->addWidget(Notice);
   Column->addLayout(Choice);
   Column->addWidget(Applied);
@@ -150,6 +180,10 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   connect(Pad, &TPenPad::PenUp, this, &TFormTestPad::PenUp);
   connect(Pad, &TPenPad::Resized, this, &TFormTestPad::RedrawAll);
   connect(BtClear, &QPushButton::clicked, this, &TFormTestPad::BtClearClick);
+  connect(BtFit, &QPushButton::clicked, this, &TFormTestPad::BtFitClick);
+  connect(BtFitBack, &QPushButton::clicked, this, &TFormTestPad::BtFitBackClick);
+  connect(BtFitUse, &QPushButton::clicked, this, &TFormTestPad::BtFitUseClick);
+  connect(BtFitCancel, &QPushButton::clicked, this, &TFormTestPad::BtFitCancelClick);
   connect(Pressure, &QComboBox::currentIndexChanged, this, [this] { ShowApplied(); });
   ShowForces();
   ShowApplied();
@@ -235,7 +269,14 @@ void TFormTestPad::PenUp() {
   // The stroke ends at its last sample, however near the last piece's end.
   if (Drawn.IsDrawing() && Drawn.Strokes().back().Samples.size() - 1 != LastKey)
     PaintPieceTo(Drawn.Strokes().back().Samples.size() - 1);
+  const bool Ended = Drawn.IsDrawing();
   Drawn.End();
+  // A mouse has no force to fit a curve to.
+  if (Walk && Ended && !Walk->Finished()) {
+    if (!MouseOnly)
+      Walk->AddStroke(Drawn.Strokes().back());
+    ShowFitStep();
+  }
   if (OnForce)
     OnForce(std::nullopt);
   ShowForces();
@@ -289,4 +330,67 @@ void TFormTestPad::ShowApplied() {
   Applied->setText(Curve ? QStringLiteral("The force is read back through the curve the driver applies: %1.").arg(Name)
                          : QStringLiteral("No curve the driver applies was found: the pressure is taken as the "
                                           "pen's force."));
+}
+
+void TFormTestPad::BtFitClick() {
+  Walk.emplace();
+  Proposal.reset();
+  BtFit->setEnabled(false);
+  FitPanel->show();
+  ShowFitStep();
+}
+
+void TFormTestPad::BtFitBackClick() {
+  if (!Walk)
+    return;
+  Walk->Back();
+  ShowFitStep();
+}
+
+void TFormTestPad::BtFitUseClick() {
+  if (!Proposal)
+    return;
+  const Pen Taken = *Proposal;
+  EndFit();
+  if (OnFitUse)
+    OnFitUse(Taken);
+}
+
+void TFormTestPad::BtFitCancelClick() {
+  EndFit();
+}
+
+void TFormTestPad::EndFit() {
+  Walk.reset();
+  Proposal.reset();
+  FitPanel->hide();
+  BtFit->setEnabled(true);
+  if (OnFitPreview)
+    OnFitPreview(std::nullopt, {});
+}
+
+void TFormTestPad::ShowFitStep() {
+  Proposal.reset();
+  QString Text = QString::fromStdString(Walk->Prompt());
+  if (Walk->Finished()) {
+    const TCurveFit Fit = Shown ? FitCurve(Walk->Forces(), *Shown) : TCurveFit{false, "No curve is on show.", {}};
+    if (Fit.Ok) {
+      Proposal = Fit.Curve;
+      Text = QStringLiteral("The proposal, dashed on the graph over your forces: lower threshold %1, upper threshold "
+                            "%2, middle point (%3, %4). \"Use this curve\" puts it on the curve on show; nothing is "
+                            "written until Apply.")
+                 .arg(Proposal->LowerThreshold)
+                 .arg(Proposal->UpperThreshold)
+                 .arg(Proposal->P2X)
+                 .arg(Proposal->P2Y);
+    } else {
+      Text = QString::fromStdString(Fit.Problem);
+    }
+  } else if (MouseOnly) {
+    Text += QStringLiteral(" The fit needs the pen: a mouse has no pressure.");
+  }
+  FitStep->setText(Text);
+  BtFitUse->setVisible(Proposal.has_value());
+  if (OnFitPreview)
+    OnFitPreview(Proposal, Walk->Forces());
 }

@@ -3,6 +3,7 @@
 // tells its owner where the pen's force is and which end of the pen touches.
 #pragma once
 
+#include "fit_walk.h"
 #include "pen_force.h"
 #include "pen_strokes.h"
 #include "tt_typedef.h"
@@ -70,11 +71,20 @@ public:
   std::function<void(std::optional<double> Force)> OnForce;
   // The pen touched with its other end.
   std::function<void(bool Eraser)> OnPenEnd;
+  // "Fit to my strokes": a proposal to show with the forces it was fitted to,
+  // or none (the fit went back or ended); and the proposal the user took.
+  std::function<void(const std::optional<Pen>& Proposal, const TFitForces& Forces)> OnFitPreview;
+  std::function<void(const Pen& Curve)> OnFitUse;
 
   TPressureArrives PressureArrives() const;
   const TPenStrokes& Strokes() const { return Drawn; }
   TPenPad* Canvas() const { return Pad; }
   void BtClearClick();
+  void BtFitClick();
+  void BtFitBackClick();
+  void BtFitUseClick();
+  void BtFitCancelClick();
+  bool Fitting() const { return Walk.has_value(); }
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -91,6 +101,9 @@ private:
   void ShowApplied();
   void TellForce(float Force);
   qreal Scale() const;
+  // The fit's panel as the walk stands; a proposal once the rounds are drawn.
+  void ShowFitStep();
+  void EndFit();
 
   TPenPad* Pad;
   QLabel* StrokeInfo;
@@ -98,6 +111,14 @@ private:
   QComboBox* Pressure;
   QLabel* Applied;
   QPushButton* BtClear;
+  QPushButton* BtFit;
+  QWidget* FitPanel;
+  QLabel* FitStep;
+  QPushButton* BtFitBack;
+  QPushButton* BtFitUse;
+  QPushButton* BtFitCancel;
+  std::optional<TFitWalk> Walk;
+  std::optional<Pen> Proposal;
 
   TPenStrokes Drawn;
   std::optional<Pen> Shown;

@@ -2,6 +2,7 @@
 // fed with tablet events as a platform plugin delivers them, it shows where the
 // pen presses on the graph, switches between the pen's ends, draws its strokes
 // again through an edited curve, and says when a mouse draws.
+#include "curve_fit.h"
 #include "form_fixture.h"
 #include "form_test_pad.h"
 #include "graph_image.h"
@@ -88,7 +89,7 @@ protected:
   QString Label(const char* Name) const { return Part<QLabel>(*Form, Name)->text(); }
   QString PadText(const char* Name) const { return Part<QLabel>(*Form->GetTestPad(), Name)->text(); }
 
-  TPlayedPen Pen;
+  TPlayedPen Stylus;
 };
 
 TEST_F(TFormTestPadFixture, TheButtonTheKeyAndTheMenuOpenOneNonModalPadOnTheScreen) {
@@ -119,8 +120,8 @@ TEST_F(TFormTestPadFixture, ThePensForceIsShownOnTheGraphWhileItTouches) {
   // Here the pressure is the force itself; the shown curve is of 1023.
   Pad.findChild<QComboBox*>("PadPressure")->setCurrentIndex(1);
   TPenPad* Canvas = Pad.Canvas();
-  Pen.Play(Canvas, {40, 40}, 0.25, true);
-  Pen.Play(Canvas, {60, 42}, 0.5, true);
+  Stylus.Play(Canvas, {40, 40}, 0.25, true);
+  Stylus.Play(Canvas, {60, 42}, 0.5, true);
   ASSERT_TRUE(Form->GetGraph()->GetPenForce());
   EXPECT_NEAR(*Form->GetGraph()->GetPenForce(), 0.5 * 1023, 0.01);
   EXPECT_EQ(Label("LabelPt"), "Pen");
@@ -128,7 +129,7 @@ TEST_F(TFormTestPadFixture, ThePensForceIsShownOnTheGraphWhileItTouches) {
   EXPECT_EQ(Label("LabelPY"), "~512");
   EXPECT_TRUE(Part<TGraphImage>(*Form, "Image")->PenMark().has_value());
 
-  Pen.Play(Canvas, {60, 42}, 0, false);
+  Stylus.Play(Canvas, {60, 42}, 0, false);
   EXPECT_FALSE(Form->GetGraph()->GetPenForce());
   EXPECT_FALSE(Part<TGraphImage>(*Form, "Image")->PenMark().has_value());
   EXPECT_EQ(Label("LabelPt"), "Info");
@@ -145,12 +146,12 @@ TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
   Form->ComboBoxChange();
   ASSERT_EQ(Form->GetSelectedPen(), 2);
 
-  Pen.Stroke(Pad.Canvas(), {30, 30}, {90, 30}, {0.3, 0.4}, true);
+  Stylus.Stroke(Pad.Canvas(), {30, 30}, {90, 30}, {0.3, 0.4}, true);
   EXPECT_EQ(Form->GetSelectedPen(), 3);
   EXPECT_EQ(Entries->currentIndex(), 3);
   EXPECT_EQ(Form->GetGraph()->GetShownPen()->ButtonName, "Eraser");
 
-  Pen.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.3, 0.4}, false);
+  Stylus.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.3, 0.4}, false);
   EXPECT_EQ(Form->GetSelectedPen(), 2);
   EXPECT_EQ(Entries->currentIndex(), 2);
 
@@ -158,7 +159,7 @@ TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
   Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(1);
   Form->CBoxTabletChange();
   ASSERT_EQ(Form->GetSelectedPen(), 4);
-  Pen.Stroke(Pad.Canvas(), {30, 90}, {90, 90}, {0.3}, true);
+  Stylus.Stroke(Pad.Canvas(), {30, 90}, {90, 90}, {0.3}, true);
   EXPECT_EQ(Form->GetSelectedPen(), 4);
 }
 
@@ -202,7 +203,7 @@ TEST_F(TFormTestPadFixture, AMouseDrawsAndThePadSaysItHasNoPressure) {
   EXPECT_TRUE(PadText("PadNotice").contains("A mouse has no pressure")) << PadText("PadNotice").toStdString();
 
   if (QT_CONFIG(tabletevent)) {
-    Pen.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.5});
+    Stylus.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.5});
     EXPECT_FALSE(PadText("PadNotice").contains("A mouse has no pressure"));
   }
 }
@@ -224,6 +225,50 @@ TEST_F(TFormTestPadFixture, ThePadsPlaceIsKeptAcrossARun) {
   Form.reset();
   ShowForm();
   EXPECT_EQ(OpenPad().geometry(), Placed);
+}
+
+// Three rounds of strokes with the pen, then the proposal used or cancelled.
+TEST_F(TFormTestPadFixture, FitToMyStrokesProposesACurveUseTakesItAsOneStepCancelChangesNothing) {
+  SKIP_WITHOUT_TABLET_EVENTS();
+  Load();
+  TFormTestPad& Pad = OpenPad();
+  Pad.findChild<QComboBox*>("PadPressure")->setCurrentIndex(1);
+  const Pen Before = *Form->GetGraph()->GetShownPen();
+  // The pressures of each stroke of the light, normal and hard round.
+  const std::array<std::vector<double>, 3> Rounds = {{{0.10, 0.12, 0.15}, {0.40, 0.45, 0.50}, {0.80, 0.85, 0.90}}};
+  const auto DrawRounds = [&] {
+    Part<QPushButton>(Pad, "PadFit")->click();
+    EXPECT_TRUE(PadText("PadFitStep").startsWith("Round 1 of 3: the lightest touch"))
+        << PadText("PadFitStep").toStdString();
+    for (const std::vector<double>& Pressures : Rounds)
+      for (int Stroke = 0; Stroke < TFitWalk::StrokesPerRound; ++Stroke)
+        Stylus.Stroke(Pad.Canvas(), {30, 30 + (20.0 * Stroke)}, {150, 40 + (20.0 * Stroke)}, Pressures);
+  };
+
+  DrawRounds();
+  EXPECT_TRUE(Part<QPushButton>(Pad, "PadFitUse")->isVisible());
+  EXPECT_TRUE(Form->GetGraph()->FitPreviewDrawn());
+  EXPECT_EQ(*Form->GetGraph()->GetShownPen(), Before) << "a proposal is only shown";
+  // Cancel: the preview goes, the curve is as it was.
+  Part<QPushButton>(Pad, "PadFitCancel")->click();
+  EXPECT_FALSE(Form->GetGraph()->FitPreviewDrawn());
+  EXPECT_EQ(*Form->GetGraph()->GetShownPen(), Before);
+  EXPECT_FALSE(Part<QWidget>(Pad, "PadFitPanel")->isVisible());
+
+  DrawRounds();
+  TFitForces Forces;
+  for (std::size_t Round = 0; Round < Rounds.size(); ++Round)
+    for (int Stroke = 0; Stroke < TFitWalk::StrokesPerRound; ++Stroke)
+      for (const double Pressure : Rounds[Round])
+        Forces.Rounds[Round].push_back(float(Pressure));
+  const Pen Expected = FitCurve(Forces, Before).Curve;
+  Part<QPushButton>(Pad, "PadFitUse")->click();
+  EXPECT_EQ(*Form->GetGraph()->GetShownPen(), Expected);
+  EXPECT_EQ(Form->GetSession().Pens()[0], Expected);
+  EXPECT_FALSE(Form->GetGraph()->FitPreviewDrawn());
+  EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->text(), "Undo Fit to my strokes");
+  Part<QAction>(*Form, "PMUndo")->trigger();
+  EXPECT_EQ(Form->GetSession().Pens()[0], Before);
 }
 
 } // namespace
