@@ -318,7 +318,7 @@ TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
                             MakePen("Tip", 8191, {0, 0, 2048, 4096, 8191, 8191}, 8000, 40, 12, 0)));
     EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0}));
     EXPECT_THAT(Items(Handler->GetApps()),
-                ElementsAre(TAppInfo{0, "All Other Applications"}, TAppInfo{12, "Krita \u2014 \u00d6lfarbe"}));
+                ElementsAre(TAppInfo{0, "All Other Applications", ""}, TAppInfo{12, "Krita \u2014 \u00d6lfarbe", ""}));
   }
 }
 
