@@ -320,8 +320,8 @@ void TTabletForm::FormCreate() {
     RestrictPoints = SettingsFile.ReadBool(SettingsSection, PointLimiterKey, true);
     LockThresholds = SettingsFile.ReadBool(SettingsSection, ThresholdLimiterKey, true);
     LinearCurve = SettingsFile.ReadBool(SettingsSection, MiddlePointLimiterKey, false);
-    // As with the other keys, an empty value means the default.
     TestPadPlace = SettingsFile.ReadString(SettingsSection, TestPadKey, "");
+    // As with the other keys, an empty value means the default.
     const std::string HomePage = SettingsFile.ReadString(SettingsSection, HomePageKey, "");
     if (!HomePage.empty())
       HomePageAddress = QString::fromStdString(HomePage);
@@ -367,16 +367,8 @@ void TTabletForm::FormDestroy() {
     SettingsFile.WriteBool(SettingsSection, PointLimiterKey, PNMRestrict->isChecked());
     SettingsFile.WriteBool(SettingsSection, ThresholdLimiterKey, PNMDisable->isChecked());
     SettingsFile.WriteBool(SettingsSection, MiddlePointLimiterKey, PNMMaintain->isChecked());
-    if (TestPad) {
-      const QRect Place = TestPad->geometry();
-      SettingsFile.WriteString(SettingsSection, TestPadKey,
-                               QStringLiteral("%1,%2,%3,%4")
-                                   .arg(Place.left())
-                                   .arg(Place.top())
-                                   .arg(Place.width())
-                                   .arg(Place.height())
-                                   .toStdString());
-    }
+    if (TestPad)
+      SettingsFile.WriteString(SettingsSection, TestPadKey, TestPadPlaceNow());
     SettingsFile.UpdateFile();
   } catch (const std::exception& Error) {
     qWarning("Quillmere: settings not saved: %s", Error.what());

@@ -133,7 +133,10 @@ private:
   void ShowFitPreview(const std::optional<Pen>& Proposal, const TFitForces& Forces);
   void UseFittedCurve(const Pen& Curve);
   void PlaceTestPad();
-  // The graph draws the selected curve anew, and the test pad follows.
+  // The open test pad's place as the settings file keeps it.
+  std::string TestPadPlaceNow() const;
+  // After a selection or an edit of the records: the graph draws the selected
+  // curve anew, and the test pad follows.
   void RedrawShownCurve();
   // The undo step of a menu command's edits. A mouse drag the command cuts
   // short (its release went to a menu) ends first, as a step of its own.
@@ -157,8 +160,6 @@ private:
   // The curve list of the selected tablet, and the curve selected in it.
   void ShowEntries();
   void ShowSelectedCurve();
-  // After an edit of the records: the graph draws the selected curve anew.
-  void ShowEditedCurves();
   // Curve commands need a curve on show; they follow whether one is.
   void EnableCurveCommands(bool Enabled);
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep);

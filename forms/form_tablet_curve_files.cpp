@@ -44,13 +44,13 @@ void TTabletForm::PMExportClick() {
 void TTabletForm::PMImportClick() {
   const auto Step = CommandStep("import of a curve file");
   if (Session.ImportCurve() == TCommandStatus::Done)
-    ShowEditedCurves();
+    RedrawShownCurve();
 }
 
 void TTabletForm::ImportCurveFile(const QString& Path) {
   const auto Step = CommandStep("import of a curve file");
   if (Session.ImportCurveFile(Path.toStdString()) == TCommandStatus::Done)
-    ShowEditedCurves();
+    RedrawShownCurve();
 }
 
 void TTabletForm::OpenAtStart(const QString& CurveFile, const QStringList& Notices) {
@@ -77,5 +77,5 @@ void TTabletForm::ShowStartRequest() {
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {
   const auto Step = CommandStep(std::string(CurvePresetName(Preset)) + " preset");
   Session.ApplyPreset(Preset);
-  ShowEditedCurves();
+  RedrawShownCurve();
 }

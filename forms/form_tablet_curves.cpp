@@ -10,10 +10,6 @@
 
 #include <QAction>
 
-void TTabletForm::ShowEditedCurves() {
-  RedrawShownCurve();
-}
-
 void TTabletForm::PMCopyClick() {
   Session.CopyCurve();
   PMPaste->setEnabled(Session.HasCopiedCurve());
@@ -22,13 +18,13 @@ void TTabletForm::PMCopyClick() {
 void TTabletForm::PMPasteClick() {
   const auto Step = CommandStep("paste of a curve");
   Session.PasteCurve();
-  ShowEditedCurves();
+  RedrawShownCurve();
 }
 
 void TTabletForm::PMAllClick() {
   const auto Step = CommandStep("copy to all applications");
   if (Session.CopyCurveToAll() == TCommandStatus::Done)
-    ShowEditedCurves();
+    RedrawShownCurve();
 }
 
 // The editor works on a copy of the shown curve. What its "Apply" stored goes

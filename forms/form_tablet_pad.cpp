@@ -73,6 +73,16 @@ void TTabletForm::BtTestPadClick() {
   TestPad->activateWindow();
 }
 
+std::string TTabletForm::TestPadPlaceNow() const {
+  const QRect Place = TestPad->geometry();
+  return QStringLiteral("%1,%2,%3,%4")
+      .arg(Place.left())
+      .arg(Place.top())
+      .arg(Place.width())
+      .arg(Place.height())
+      .toStdString();
+}
+
 // Where it was last, or else beside the main window, on the side with more
 // room (narrowed to it when the screen is small); on a screen either way.
 void TTabletForm::PlaceTestPad() {

@@ -1,7 +1,6 @@
 #include "form_test_pad.h"
 
 #include "curve_fit.h"
-#include "stroke_painting.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -204,8 +203,7 @@ void TFormTestPad::SetCurves(const Pen* NewShown, const Pen* NewSaved) {
 }
 
 void TFormTestPad::SetAppliedCurve(bool ForEraser, std::optional<Pen> Curve, const QString& Name) {
-  (ForEraser ? AppliedEraser : AppliedTip) = std::move(Curve);
-  (ForEraser ? AppliedEraserName : AppliedTipName) = Name;
+  AppliedCurves[ForEraser] = {std::move(Curve), Name};
   ShowApplied();
 }
 
@@ -224,10 +222,14 @@ qreal TFormTestPad::Scale() const {
   return logicalDpiX() / 96.0;
 }
 
+TStrokeCurves TFormTestPad::StrokeCurves() const {
+  return {Shown ? &*Shown : nullptr, Saved ? &*Saved : nullptr, Scale()};
+}
+
 float TFormTestPad::ForceOf(std::optional<double> PenPressure) const {
   if (!PenPressure)
     return float(MouseForce);
-  const std::optional<Pen>& Curve = Eraser ? AppliedEraser : AppliedTip;
+  const std::optional<Pen>& Curve = AppliedCurves[Eraser].Curve;
   return float(ForceFraction(*PenPressure, PressureArrives(), Curve ? &*Curve : nullptr));
 }
 
@@ -245,8 +247,8 @@ void TFormTestPad::PenDown(QPointF At, std::optional<double> PenPressure, bool W
   }
   const float Force = ForceOf(PenPressure);
   Drawn.Begin({float(At.x()), float(At.y()), Force}, PenPressure && Eraser);
-  LastKey = 0;
-  PaintPieceTo(0);
+  Pieces = {};
+  PaintNewPiece(false);
   TellForce(Force);
   ShowForces();
 }
@@ -255,24 +257,18 @@ void TFormTestPad::PenMove(QPointF At, std::optional<double> PenPressure) {
   const float Force = ForceOf(PenPressure);
   const float Peak = Drawn.LastPeak();
   Drawn.Add({float(At.x()), float(At.y()), Force});
-  if (Drawn.IsDrawing()) {
-    const std::vector<TPenSample>& Samples = Drawn.Strokes().back().Samples;
-    if (IsKeySample(Samples[LastKey], Samples.back(), Scale()))
-      PaintPieceTo(Samples.size() - 1);
-  }
+  PaintNewPiece(false);
   TellForce(Force);
   if (Drawn.LastPeak() != Peak)
     ShowForces();
 }
 
 void TFormTestPad::PenUp() {
-  // The stroke ends at its last sample, however near the last piece's end.
-  if (Drawn.IsDrawing() && Drawn.Strokes().back().Samples.size() - 1 != LastKey)
-    PaintPieceTo(Drawn.Strokes().back().Samples.size() - 1);
+  PaintNewPiece(true);
   const bool Ended = Drawn.IsDrawing();
   Drawn.End();
-  // A mouse has no force to fit a curve to.
   if (Walk && Ended && !Walk->Finished()) {
+    // A mouse has no force to fit a curve to.
     if (!MouseOnly)
       Walk->AddStroke(Drawn.Strokes().back());
     ShowFitStep();
@@ -287,25 +283,28 @@ void TFormTestPad::TellForce(float Force) {
     OnForce(double(Force) * Shown->PressureResolution);
 }
 
-// Only the newest piece is painted, and only its rectangle is shown again.
-void TFormTestPad::PaintPieceTo(std::size_t To) {
+void TFormTestPad::PaintNewPiece(bool Done) {
+  if (!Drawn.IsDrawing())
+    return;
   const TPenStroke& Stroke = Drawn.Strokes().back();
+  const std::optional<TStrokePieces::TPiece> Piece = Pieces.Next(Stroke, Stroke.Samples.size() - 1, Done, Scale());
+  if (!Piece)
+    return;
   {
     QPainter Painter(&Pad->Picture());
-    PaintStrokePiece(Painter, Stroke, LastKey, To, {Shown ? &*Shown : nullptr, Saved ? &*Saved : nullptr, Scale()});
+    PaintStrokePiece(Painter, Stroke, Piece->From, Piece->To, StrokeCurves());
   }
-  const TPenSample& From = Stroke.Samples[LastKey];
-  const TPenSample& Until = Stroke.Samples[To];
-  LastKey = To;
+  const TPenSample& From = Stroke.Samples[Piece->From];
+  const TPenSample& To = Stroke.Samples[Piece->To];
   const int Reach = int(std::ceil(Scale() * (SavedLineGap + 10)));
-  const QRect Piece = QRectF(QPointF(From.X, From.Y), QPointF(Until.X, Until.Y)).normalized().toAlignedRect();
-  Pad->update(Piece.adjusted(-Reach, -Reach, Reach, Reach));
+  const QRect Area = QRectF(QPointF(From.X, From.Y), QPointF(To.X, To.Y)).normalized().toAlignedRect();
+  Pad->update(Area.adjusted(-Reach, -Reach, Reach, Reach));
 }
 
 void TFormTestPad::RedrawAll() {
   if (Pad->Picture().isNull())
     return;
-  PaintStrokes(Pad->Picture(), Drawn, {Shown ? &*Shown : nullptr, Saved ? &*Saved : nullptr, Scale()});
+  PaintStrokes(Pad->Picture(), Drawn, StrokeCurves());
   Pad->update();
 }
 
@@ -325,16 +324,15 @@ void TFormTestPad::ShowApplied() {
     Applied->setText(QStringLiteral("The pressure is taken as the pen's force."));
     return;
   }
-  const QString& Name = Eraser ? AppliedEraserName : AppliedTipName;
-  const std::optional<Pen>& Curve = Eraser ? AppliedEraser : AppliedTip;
-  Applied->setText(Curve ? QStringLiteral("The force is read back through the curve the driver applies: %1.").arg(Name)
-                         : QStringLiteral("No curve the driver applies was found: the pressure is taken as the "
-                                          "pen's force."));
+  const TAppliedCurve& Curve = AppliedCurves[Eraser];
+  Applied->setText(
+      Curve.Curve ? QStringLiteral("The force is read back through the curve the driver applies: %1.").arg(Curve.Name)
+                  : QStringLiteral("No curve the driver applies was found: the pressure is taken as the "
+                                   "pen's force."));
 }
 
 void TFormTestPad::BtFitClick() {
   Walk.emplace();
-  Proposal.reset();
   BtFit->setEnabled(false);
   FitPanel->show();
   ShowFitStep();

@@ -6,12 +6,14 @@
 #include "fit_walk.h"
 #include "pen_force.h"
 #include "pen_strokes.h"
+#include "stroke_painting.h"
 #include "tt_typedef.h"
 
 #include <QImage>
 #include <QWidget>
 #include <QtGui/qtguiglobal.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -84,7 +86,6 @@ public:
   void BtFitBackClick();
   void BtFitUseClick();
   void BtFitCancelClick();
-  bool Fitting() const { return Walk.has_value(); }
 
 protected:
   void showEvent(QShowEvent* Event) override;
@@ -94,13 +95,16 @@ private:
   void PenMove(QPointF At, std::optional<double> Pressure);
   void PenUp();
   float ForceOf(std::optional<double> Pressure) const;
-  // Paints the stroke in progress from its last painted sample to its sample To.
-  void PaintPieceTo(std::size_t To);
+  // Paints the stroke in progress up to its newest sample, as far as its pieces
+  // say (Done: the stroke has ended), and shows only that piece's rectangle again.
+  void PaintNewPiece(bool Done);
   void RedrawAll();
   void ShowForces();
   void ShowApplied();
   void TellForce(float Force);
   qreal Scale() const;
+  // The shown and the saved curve, for the stroke painting.
+  TStrokeCurves StrokeCurves() const;
   // The fit's panel as the walk stands; a proposal once the rounds are drawn.
   void ShowFitStep();
   void EndFit();
@@ -123,10 +127,14 @@ private:
   TPenStrokes Drawn;
   std::optional<Pen> Shown;
   std::optional<Pen> Saved;
-  std::optional<Pen> AppliedTip, AppliedEraser;
-  QString AppliedTipName, AppliedEraserName;
-  // The stroke in progress is painted up to this sample.
-  std::size_t LastKey = 0;
+  // The curve the driver applies, and its name, by pen end (the tip first).
+  struct TAppliedCurve {
+    std::optional<Pen> Curve;
+    QString Name;
+  };
+  std::array<TAppliedCurve, 2> AppliedCurves;
+  // The pieces of the stroke in progress painted so far.
+  TStrokePieces Pieces;
   bool Eraser = false;
   bool MouseOnly = false;
   bool PenSeen = false;

@@ -18,7 +18,7 @@ std::int32_t HeldToFar(std::int64_t Pixel) {
 // Span ÷ (Resolution ÷ Value): how far Value lies from the plot area's zero
 // edge. A resolution of 0 gives no scale to place a non-zero value on; such a
 // value is placed like 0 rather than dividing by zero.
-std::int64_t ValueOffset(std::int32_t Value, std::int32_t Resolution, std::int32_t Span) {
+std::int64_t ValueOffset(double Value, std::int32_t Resolution, std::int32_t Span) {
   if (Resolution == 0)
     return 0;
   const Extended Ratio = Extended(Resolution) / Extended(Value);
@@ -45,13 +45,13 @@ std::int32_t RoundHalfEven(long double Value) {
   return std::int32_t(std::llrint(Value));
 }
 
-std::int32_t ValueToX(std::int32_t Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin) {
+std::int32_t ValueToX(double Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin) {
   if (Value == 0)
     return Margin;
   return HeldToFar(std::int64_t(Margin) + ValueOffset(Value, Resolution, Size - 2 * Margin));
 }
 
-std::int32_t ValueToY(std::int32_t Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin) {
+std::int32_t ValueToY(double Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin) {
   if (Value == 0)
     return Size - Margin;
   return HeldToFar(std::int64_t(Size - Margin) - ValueOffset(Value, Resolution, Size - 2 * Margin));

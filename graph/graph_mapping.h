@@ -11,9 +11,10 @@
 // (long double), in the order written, and round halves to the even neighbour.
 // Size is the image's width (for X) or height (for Y), Margin the frame around
 // the plot area, Resolution the curve's PressureResolution. Nothing is clamped:
-// a value outside 0..Resolution lands outside the plot area.
-std::int32_t ValueToX(std::int32_t Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin);
-std::int32_t ValueToY(std::int32_t Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin);
+// a value outside 0..Resolution lands outside the plot area. A value need not
+// be whole (a pen's force, the output a curve gives it); a record's values are.
+std::int32_t ValueToX(double Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin);
+std::int32_t ValueToY(double Value, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin);
 std::int32_t XToValue(std::int32_t X, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin);
 std::int32_t YToValue(std::int32_t Y, std::int32_t Resolution, std::int32_t Size, std::int32_t Margin);
 

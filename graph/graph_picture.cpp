@@ -120,6 +120,13 @@ void PaintForceHistogram(QImage& Picture, const std::vector<std::array<int, 3>>&
 
 } // namespace
 
+std::array<QPoint, 3> ControlPointsPx(const Pen& Curve, std::int32_t Resolution, QSize Size, int Margin) {
+  const int W = Size.width(), H = Size.height();
+  return {QPoint(ValueToX(Curve.P1X, Resolution, W, Margin), ValueToY(Curve.P1Y, Resolution, H, Margin)),
+          QPoint(ValueToX(Curve.P2X, Resolution, W, Margin), ValueToY(Curve.P2Y, Resolution, H, Margin)),
+          QPoint(ValueToX(Curve.P3X, Resolution, W, Margin), ValueToY(Curve.P3Y, Resolution, H, Margin))};
+}
+
 void PaintGraphGrid(QImage& Picture, const QColor& BackColor, int Margin) {
   const int Width = Picture.width(), Height = Picture.height(), m = Margin;
   QPainter Painter(&Picture);
@@ -168,11 +175,8 @@ void PaintCornerMarks(QImage& Picture, std::int32_t Resolution, const TGraphLook
 }
 
 void PaintSavedCurve(QImage& Picture, const Pen& Saved, std::int32_t Resolution, int Margin) {
-  const int W = Picture.width(), H = Picture.height();
-  const TCurvePolyline Line =
-      CurvePolyline(QPoint(ValueToX(Saved.P1X, Resolution, W, Margin), ValueToY(Saved.P1Y, Resolution, H, Margin)),
-                    QPoint(ValueToX(Saved.P2X, Resolution, W, Margin), ValueToY(Saved.P2Y, Resolution, H, Margin)),
-                    QPoint(ValueToX(Saved.P3X, Resolution, W, Margin), ValueToY(Saved.P3Y, Resolution, H, Margin)));
+  const std::array<QPoint, 3> Points = ControlPointsPx(Saved, Resolution, Picture.size(), Margin);
+  const TCurvePolyline Line = CurvePolyline(Points[0], Points[1], Points[2]);
   QPainter Painter(&Picture);
   Painter.setRenderHint(QPainter::Antialiasing, false);
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -194,10 +198,8 @@ void PaintFitPreview(QImage& Picture, const TFitPreview& Preview, std::int32_t R
     const int Y = ValueToY(Threshold, Resolution, H, Margin);
     DashedLine(Picture, QPoint(m + 1, Y), QPoint(W - m, Y), FitThresholdColor);
   }
-  const TCurvePolyline Line =
-      CurvePolyline(QPoint(ValueToX(Curve.P1X, Resolution, W, Margin), ValueToY(Curve.P1Y, Resolution, H, Margin)),
-                    QPoint(ValueToX(Curve.P2X, Resolution, W, Margin), ValueToY(Curve.P2Y, Resolution, H, Margin)),
-                    QPoint(ValueToX(Curve.P3X, Resolution, W, Margin), ValueToY(Curve.P3Y, Resolution, H, Margin)));
+  const std::array<QPoint, 3> Points = ControlPointsPx(Curve, Resolution, Picture.size(), Margin);
+  const TCurvePolyline Line = CurvePolyline(Points[0], Points[1], Points[2]);
   for (std::size_t i = 0; i + 1 < Line.size(); ++i)
     DashedLine(Picture, Line[i], Line[i + 1], FitCurveColor);
   const QPoint End = Line.back();
@@ -219,11 +221,9 @@ void PaintCurveLayer(QImage& Picture, TNotXorPainter& Painter, const TCurveLayer
 }
 
 TCurveLayer CurveLayerOf(const Pen& Curve, QSize Size, int Margin) {
-  const std::int32_t R = Curve.PressureResolution, W = Size.width(), H = Size.height();
+  const std::int32_t R = Curve.PressureResolution, H = Size.height();
   TCurveLayer Layer;
-  Layer.PointPx = {QPoint(ValueToX(Curve.P1X, R, W, Margin), ValueToY(Curve.P1Y, R, H, Margin)),
-                   QPoint(ValueToX(Curve.P2X, R, W, Margin), ValueToY(Curve.P2Y, R, H, Margin)),
-                   QPoint(ValueToX(Curve.P3X, R, W, Margin), ValueToY(Curve.P3Y, R, H, Margin))};
+  Layer.PointPx = ControlPointsPx(Curve, R, Size, Margin);
   Layer.Vertices = CurvePolyline(Layer.PointPx[0], Layer.PointPx[1], Layer.PointPx[2]);
   Layer.UpperThresholdY = ValueToY(Curve.UpperThreshold, R, H, Margin);
   Layer.LowerThresholdY = ValueToY(Curve.LowerThreshold, R, H, Margin);

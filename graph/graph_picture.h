@@ -33,6 +33,9 @@ struct TCurveLayer {
   std::int32_t LowerThresholdY = 0;
 };
 
+// The pixels of Curve's three control points on a picture of Size, on the scale of Resolution.
+std::array<QPoint, 3> ControlPointsPx(const Pen& Curve, std::int32_t Resolution, QSize Size, int Margin);
+
 // The empty graph: frame, plot area and grid.
 void PaintGraphGrid(QImage& Picture, const QColor& BackColor, int Margin);
 // The "[0,0]" and "[R,R]" labels and the rings at the plot area's two corners.

@@ -98,14 +98,12 @@ void TDrawClass::SetFitPreview(std::optional<TFitPreview> Preview) {
 void TDrawClass::PaintPicture() {
   DrawGrid();
   SavedDrawn = false;
-  FitDrawn = false;
   if (!CurveShown())
     return;
   SavedDrawn = ShowsSavedCurve();
   if (SavedDrawn)
     PaintSavedCurve(GraphImage->Picture(), *ShownSaved, Resolution(), Margin);
-  FitDrawn = FitPreview.has_value();
-  if (FitDrawn)
+  if (FitPreview)
     PaintFitPreview(GraphImage->Picture(), *FitPreview, Resolution(), Margin);
   PaintCornerMarks(GraphImage->Picture(), Resolution(), {BackColor, QApplication::font(), GraphImage->logicalDpiX()},
                    Margin);

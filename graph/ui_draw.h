@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class TGraphImage;
@@ -55,7 +56,7 @@ public:
   // drawn faintly under the shown curve until taken away (std::nullopt) or
   // until another curve is shown (ShowPen). The picture is painted anew.
   void SetFitPreview(std::optional<TFitPreview> Preview);
-  bool FitPreviewDrawn() const { return FitDrawn; }
+  bool FitPreviewDrawn() const { return CurveShown() && FitPreview.has_value(); }
 
   // Shows a copy of the curve PenArray[Index] with its saved curve, or the
   // empty graph for −1 or an index past the end, ends any drag and takes any
@@ -139,6 +140,8 @@ private:
   // again, and the whole picture when the saved curve comes or goes.
   void RedrawCurveLayer();
   void SetRestCaptions();
+  // A value as the information line shows it: "~" and the whole number.
+  static std::string ValueText(std::int32_t Value);
   void SetThresholdCaptions(const char* Title, std::int32_t Value);
   // One step of a drag of handle Index (a HitIndex) to (X, Y), for the mouse and
   // the keyboard alike: erases the curve layer, moves the handle under the
@@ -195,10 +198,9 @@ private:
   std::vector<Pen> SavedCurves;
   // Whether the base layer holds the saved curve now.
   bool SavedDrawn = false;
-  // The fit's preview, on the shown curve's scale, and whether the base layer
-  // holds it now.
+  // The fit's preview, on the shown curve's scale; the base layer holds it
+  // whenever a curve is shown.
   std::optional<TFitPreview> FitPreview;
-  bool FitDrawn = false;
   // The force of the pen's mark, held to the shown curve's range; none while
   // no mark is shown.
   std::optional<double> PenForce;

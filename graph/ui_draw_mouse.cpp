@@ -30,12 +30,6 @@ int Clamped(int Value, int Low, int High) {
   return Value;
 }
 
-std::string ValueText(std::int32_t Value) {
-  std::string Text = "~";
-  Text += std::to_string(Value);
-  return Text;
-}
-
 } // namespace
 
 void TDrawClass::SetRestCaptions() {
@@ -109,6 +103,12 @@ void TDrawClass::DragStep(int Index, int X, int Y) {
   StoreShown();
   RedrawCurveLayer();
   ShowFocusMark();
+}
+
+std::string TDrawClass::ValueText(std::int32_t Value) {
+  std::string Text = "~";
+  Text += std::to_string(Value);
+  return Text;
 }
 
 void TDrawClass::MouseUp() {

@@ -8,25 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-
-namespace {
-
-// How far Value lies from the plot area's zero edge, in the order ValueToX and
-// ValueToY place a whole value, held to the pixels the graph ever uses.
-std::int64_t Offset(double Value, std::int32_t Resolution, std::int32_t Span) {
-  if (Resolution == 0 || Value == 0)
-    return 0;
-  using Extended = long double;
-  const Extended Ratio = Extended(Resolution) / Extended(Value);
-  return std::clamp<std::int64_t>(RoundHalfEven(Extended(Span) / Ratio), -FarPixel, FarPixel);
-}
-
-std::string Approximately(double Value) {
-  return "~" + std::to_string(RoundHalfEven(Value));
-}
-
-} // namespace
 
 void TDrawClass::ShowPenForce(std::optional<double> Force) {
   // A drag owns the texts and the curve until it ends.
@@ -40,7 +21,7 @@ void TDrawClass::ShowPenForce(std::optional<double> Force) {
   }
   PenForce = std::clamp(*Force, 0.0, double(std::max(Resolution(), 0)));
   const double Output = PlacePenMark();
-  Captions = {"Opacity:", "Force:", Approximately(Output), Approximately(*PenForce), "Pen"};
+  Captions = {"Opacity:", "Force:", ValueText(RoundHalfEven(Output)), ValueText(RoundHalfEven(*PenForce)), "Pen"};
 }
 
 double TDrawClass::PlacePenMark() {
@@ -48,8 +29,7 @@ double TDrawClass::PlacePenMark() {
   const double Output = Response(*Shown, *PenForce);
   const int Dpi = GraphImage->logicalDpiX();
   TPenMark Mark;
-  Mark.AtCurve = QPoint(int(Margin + Offset(Output, R, W() - (2 * Margin))),
-                        int(H() - Margin - Offset(*PenForce, R, H() - (2 * Margin))));
+  Mark.AtCurve = QPoint(::ValueToX(Output, R, W(), Margin), ::ValueToY(*PenForce, R, H(), Margin));
   Mark.LineY = Mark.AtCurve.y();
   // Inside the frame, which stays black.
   Mark.Left = Margin + 1;

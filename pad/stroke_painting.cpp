@@ -15,17 +15,6 @@ QColor InkOf(bool Eraser, double Output) {
                 : QColor::fromRgbF(float(Light), float(Light), float(Light));
 }
 
-} // namespace
-
-double OutputFraction(const Pen& Curve, float Force) {
-  if (Curve.PressureResolution <= 0)
-    return 0;
-  const double Full = Curve.PressureResolution;
-  return std::clamp(Response(Curve, Force * Full) / Full, 0.0, 1.0);
-}
-
-namespace {
-
 // The outputs of one sample through the shown and the saved curve.
 struct TOutputs {
   double Shown = 0;
@@ -61,10 +50,27 @@ void PaintPiece(QPainter& Painter, const TPenSample& From, const TPenSample& To,
 
 } // namespace
 
-bool IsKeySample(const TPenSample& LastKey, const TPenSample& Sample, qreal Scale) {
-  const qreal Step = KeyStep * Scale;
-  const qreal Dx = Sample.X - LastKey.X, Dy = Sample.Y - LastKey.Y;
-  return (Dx * Dx) + (Dy * Dy) >= Step * Step;
+double OutputFraction(const Pen& Curve, float Force) {
+  if (Curve.PressureResolution <= 0)
+    return 0;
+  const double Full = Curve.PressureResolution;
+  return std::clamp(Response(Curve, Force * Full) / Full, 0.0, 1.0);
+}
+
+std::optional<TStrokePieces::TPiece> TStrokePieces::Next(const TPenStroke& Stroke, std::size_t Newest, bool Done,
+                                                         qreal Scale) {
+  if (Newest >= Stroke.Samples.size() || Newest == Painted)
+    return std::nullopt;
+  if (Painted && !Done) {
+    const TPenSample& From = Stroke.Samples[*Painted];
+    const TPenSample& To = Stroke.Samples[Newest];
+    const qreal Step = KeyStep * Scale, Dx = To.X - From.X, Dy = To.Y - From.Y;
+    if ((Dx * Dx) + (Dy * Dy) < Step * Step)
+      return std::nullopt;
+  }
+  const TPiece Piece{Painted.value_or(Newest), Newest};
+  Painted = Newest;
+  return Piece;
 }
 
 void PaintStrokePiece(QPainter& Painter, const TPenStroke& Stroke, std::size_t From, std::size_t To,
@@ -82,26 +88,18 @@ void PaintStrokes(QImage& Picture, const TPenStrokes& Strokes, const TStrokeCurv
   if (!Curves.Shown)
     return;
   QPainter Painter(&Picture);
-  Painter.setRenderHint(QPainter::Antialiasing, true);
   const std::vector<TPenStroke>& All = Strokes.Strokes();
   for (std::size_t S = 0; S < All.size(); ++S) {
     const std::vector<TPenSample>& Samples = All[S].Samples;
-    if (Samples.empty())
-      continue;
-    std::size_t Key = 0;
-    TOutputs AtKey = OutputsOf(Samples[0], Curves);
-    PaintPiece(Painter, Samples[0], Samples[0], AtKey, AtKey, All[S].Eraser, Curves);
-    const auto PaintTo = [&](std::size_t I) {
-      const TOutputs Now = OutputsOf(Samples[I], Curves);
-      PaintPiece(Painter, Samples[Key], Samples[I], AtKey, Now, All[S].Eraser, Curves);
-      Key = I;
-      AtKey = Now;
+    TStrokePieces Pieces;
+    const auto Paint = [&](std::optional<TStrokePieces::TPiece> Piece) {
+      if (Piece)
+        PaintStrokePiece(Painter, All[S], Piece->From, Piece->To, Curves);
     };
-    for (std::size_t I = 1; I < Samples.size(); ++I)
-      if (IsKeySample(Samples[Key], Samples[I], Curves.Scale))
-        PaintTo(I);
+    for (std::size_t I = 0; I < Samples.size(); ++I)
+      Paint(Pieces.Next(All[S], I, false, Curves.Scale));
     const bool Done = S + 1 < All.size() || !Strokes.IsDrawing();
-    if (Done && Key + 1 < Samples.size())
-      PaintTo(Samples.size() - 1);
+    if (Done && !Samples.empty())
+      Paint(Pieces.Next(All[S], Samples.size() - 1, true, Curves.Scale));
   }
 }

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
+
 // The output Curve gives a force (fraction of full) as a fraction of full.
 double OutputFraction(const Pen& Curve, float Force);
 
@@ -21,17 +23,31 @@ struct TStrokeCurves {
 // How far below a stroke its thin line runs, in pixels at 96 dpi.
 inline constexpr qreal SavedLineGap = 12;
 
-// A stroke is drawn in pieces between its key samples: the first, each one at
-// least KeyStep pixels (at 96 dpi) from the key before it, and the last once
-// the stroke is done. A tablet's events come closer together than that when
-// the pen moves slowly; they add nothing to see and would cost most of a redraw.
+// Which pieces a stroke is painted in, the same for the piece painted as it
+// comes and for the whole redraw: the first sample as a dot, then from the last
+// painted sample to each one at least KeyStep pixels (at 96 dpi) away, and to
+// the last sample once the stroke is done. A tablet's events come closer
+// together than that when the pen moves slowly; they add nothing to see and
+// would cost most of a redraw.
 inline constexpr qreal KeyStep = 1;
-bool IsKeySample(const TPenSample& LastKey, const TPenSample& Sample, qreal Scale);
+class TStrokePieces {
+public:
+  struct TPiece {
+    std::size_t From = 0;
+    std::size_t To = 0;
+  };
+  // Sample Newest of Stroke has come (Done: and the stroke has ended): the
+  // piece to paint now, if there is one.
+  std::optional<TPiece> Next(const TPenStroke& Stroke, std::size_t Newest, bool Done, qreal Scale);
+
+private:
+  std::optional<std::size_t> Painted;
+};
 
 // The piece of Stroke from its sample From to its sample To (From == To: a dot).
 void PaintStrokePiece(QPainter& Painter, const TPenStroke& Stroke, std::size_t From, std::size_t To,
                       const TStrokeCurves& Curves);
 
-// Picture blank (white), then every stroke, piece by piece between its key
-// samples, as a pad painting each piece as it comes leaves it.
+// Picture blank (white), then every stroke in its pieces, as a pad painting
+// each piece as it comes leaves it.
 void PaintStrokes(QImage& Picture, const TPenStrokes& Strokes, const TStrokeCurves& Curves);

@@ -1,6 +1,7 @@
 // What the graph costs: painting a whole curve against one drag step, which
 // repaints only the curve layer, at the designed size and at 144 dpi; and one
 // step of the pen's mark, which a tablet asks for hundreds of times a second.
+#include "fastest.h"
 #include "graph_image.h"
 #include "ui_draw.h"
 
@@ -107,12 +108,6 @@ void PenForceStepPainted(benchmark::State& State) {
   }
 }
 
-// On a busy machine the fastest of several repetitions says most about the
-// code itself; run with --benchmark_repetitions to get it.
-double Fastest(const std::vector<double>& Times) {
-  return *std::min_element(Times.begin(), Times.end());
-}
-
 BENCHMARK(ShowPen)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(DragStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(DragLowerPointStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
@@ -120,14 +115,3 @@ BENCHMARK(PenForceStep)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->Comp
 BENCHMARK(PenForceStepPainted)->Arg(500)->Arg(750)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication Application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

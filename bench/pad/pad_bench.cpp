@@ -2,6 +2,8 @@
 // pad and graph (the force read back through the applied curve, the stroke's
 // new piece painted and shown, the graph's mark moved and repainted), and all
 // strokes drawn again when the curve on show changes.
+#include "curve_records.h"
+#include "fastest.h"
 #include "form_test_pad.h"
 #include "graph_image.h"
 #include "ui_draw.h"
@@ -14,14 +16,6 @@
 #include <vector>
 
 namespace {
-
-Pen CurveOf(std::int32_t Resolution, std::array<std::int32_t, 8> Values) {
-  Pen Curve;
-  Curve.PressureResolution = Resolution;
-  for (std::size_t I = 0; I < CurveFields.size(); ++I)
-    Curve.*CurveFields[I] = Values[I];
-  return Curve;
-}
 
 // P1X P1Y P2X P2Y P3X P3Y UPPER LOWER
 const Pen Edited = CurveOf(8191, {0, 300, 5600, 2600, 8191, 7900, 8000, 250});
@@ -110,24 +104,7 @@ void RedrawAfterCurveChange(benchmark::State& State) {
   State.counters["samples"] = double(Bench.Pad.Strokes().SampleCount());
 }
 
-// On a busy machine the fastest of several repetitions says most about the
-// code itself; run with --benchmark_repetitions to get it.
-double Fastest(const std::vector<double>& Times) {
-  return *std::min_element(Times.begin(), Times.end());
-}
-
 BENCHMARK(PenEvent)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 BENCHMARK(RedrawAfterCurveChange)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication Application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,6 +1,6 @@
 // The curve the graph draws and the response the test pad and the command line
 // read from it are one curve: along its whole length they lie within a pixel.
-#include "curve_presets.h"
+#include "curve_records.h"
 #include "curve_response.h"
 #include "graph_picture.h"
 
@@ -33,15 +33,8 @@ double DistanceToPolyline(QPointF Point, const TCurvePolyline& Vertices) {
 TEST(GraphResponse, TheDrawnCurveAndTheResponseAgreeWithinAPixel) {
   std::vector<Pen> Curves;
   for (const std::int32_t R : {1023, 2047, 8191})
-    for (const TCurvePreset Preset : CurvePresets) {
-      Pen Curve;
-      Curve.PressureResolution = R;
-      const auto Points = CurvePresetPoints(Preset, R);
-      for (std::size_t I = 0; I < Points.size(); ++I)
-        Curve.*CurveFields[I] = Points[I];
-      Curve.UpperThreshold = R;
-      Curves.push_back(Curve);
-    }
+    for (const TCurvePreset Preset : CurvePresets)
+      Curves.push_back(CurveOf(R, Preset, 0, R));
   // Points at corners, and a curve pulled far to one side.
   Curves.push_back({"", 1023, 0, 0, 1023, 0, 1023, 1023, 1023, 0});
   Curves.push_back({"", 1023, 0, 0, 0, 1023, 1023, 1023, 1023, 0});

@@ -1,5 +1,5 @@
 #include "curve_response.h"
-#include "curve_presets.h"
+#include "curve_records.h"
 
 #include <gtest/gtest.h>
 
@@ -7,30 +7,6 @@
 #include <vector>
 
 namespace {
-
-// A curve of Resolution with the preset's points and the two thresholds.
-Pen CurveOf(std::int32_t Resolution, TCurvePreset Preset, std::int32_t Lower, std::int32_t Upper) {
-  Pen Curve;
-  Curve.PressureResolution = Resolution;
-  const auto Points = CurvePresetPoints(Preset, Resolution);
-  Curve.P1X = Points[0];
-  Curve.P1Y = Points[1];
-  Curve.P2X = Points[2];
-  Curve.P2Y = Points[3];
-  Curve.P3X = Points[4];
-  Curve.P3Y = Points[5];
-  Curve.LowerThreshold = Lower;
-  Curve.UpperThreshold = Upper;
-  return Curve;
-}
-
-Pen CurveOf(std::int32_t Resolution, std::array<std::int32_t, 8> Values) {
-  Pen Curve;
-  Curve.PressureResolution = Resolution;
-  for (std::size_t I = 0; I < CurveFields.size(); ++I)
-    Curve.*CurveFields[I] = Values[I];
-  return Curve;
-}
 
 std::string Named(const Pen& Curve) {
   std::string Text = "R" + std::to_string(Curve.PressureResolution) + ":";
@@ -110,6 +86,10 @@ TEST(CurveResponse, ForcesForAnOutputOfTheRisingPartIsTheOneForceThatGivesIt) {
     SCOPED_TRACE(Named(Curve));
     const double Lowest = std::max(Curve.LowerThreshold, Curve.P1Y);
     const double Highest = std::min(Curve.UpperThreshold, Curve.P3Y);
+    // Thresholds both at the top leave no rising part; the flat parts have their own test.
+    if (Highest <= Lowest)
+      continue;
+    int Pinned = 0;
     for (int Step = 1; Step < 200; ++Step) {
       const double Force = Lowest + ((Highest - Lowest) * Step / 200.0);
       const double Output = Response(Curve, Force);
@@ -117,10 +97,13 @@ TEST(CurveResponse, ForcesForAnOutputOfTheRisingPartIsTheOneForceThatGivesIt) {
       // output to the last bit; only the rising places pin one force.
       if (Response(Curve, Force - 1e-6) == Output || Response(Curve, Force + 1e-6) == Output)
         continue;
+      ++Pinned;
       const TForceSpan Span = ForcesFor(Curve, Output);
       EXPECT_NEAR(Span.Low, Force, 1e-6 * Curve.PressureResolution) << Force;
       EXPECT_NEAR(Span.High, Force, 1e-6 * Curve.PressureResolution) << Force;
     }
+    // A response flat everywhere would pin nothing and pass the loop unseen.
+    EXPECT_GT(Pinned, 150);
   }
 }
 

@@ -1,17 +1,10 @@
 #include "pen_force.h"
+#include "curve_records.h"
 #include "curve_response.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-Pen CurveOf(std::int32_t Resolution, std::array<std::int32_t, 8> Values) {
-  Pen Curve;
-  Curve.PressureResolution = Resolution;
-  for (std::size_t I = 0; I < CurveFields.size(); ++I)
-    Curve.*CurveFields[I] = Values[I];
-  return Curve;
-}
 
 TEST(PenForce, ThePressureIsTheForceUnlessItCameThroughTheAppliedCurve) {
   // P1X P1Y P2X P2Y P3X P3Y UPPER LOWER
