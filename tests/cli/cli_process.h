@@ -56,7 +56,13 @@ protected:
     Environment.insert(QStringLiteral("QT_PLUGIN_PATH"), Beside);
 #endif
     Process.setProcessEnvironment(Environment);
-    Process.start(QString::fromStdString(Program), Arguments);
+    // Under Wine a start now and then fails with "Internal error" before the
+    // program runs at all; that is the test bench's fault: start it again.
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+      Process.start(QString::fromStdString(Program), Arguments);
+      if (Process.waitForStarted(30000) || Process.error() != QProcess::FailedToStart)
+        return;
+    }
   }
 
   // Waits for a started quillmere-cli to end and collects what it said.
