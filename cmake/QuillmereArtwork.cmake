@@ -24,6 +24,8 @@ function(quillmere_add_artwork Target)
     BINARY_DIR ${RendererDir}
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
     INSTALL_COMMAND ""
+    # Its own build decides whether its sources changed.
+    BUILD_ALWAYS TRUE
     BUILD_BYPRODUCTS ${RendererDir}/render_artwork)
   set(OutputDir ${CMAKE_CURRENT_BINARY_DIR}/artwork)
   foreach(Picture ${ARG_PICTURES})
@@ -46,7 +48,7 @@ function(quillmere_add_artwork Target)
     endforeach()
     add_custom_command(OUTPUT ${Outputs}
       COMMAND ${RendererDir}/render_artwork ${ARG_DIRECTORY}/${Name}.svg ${OutputDir}/${Name} ${Sizes}
-      DEPENDS quillmere_artwork_renderer ${ARG_DIRECTORY}/${Name}.svg
+      DEPENDS quillmere_artwork_renderer ${RendererDir}/render_artwork ${ARG_DIRECTORY}/${Name}.svg
       COMMENT "Rendering ${Name}.svg to PNG"
       VERBATIM)
     list(APPEND Files ${Outputs})

@@ -1,4 +1,4 @@
-# What `cmake --install` puts where, and the Windows package (cpack -G ZIP).
+# What `cmake --install` puts where, and the Windows packages (cpack -G ZIP, cpack -G NSIS).
 # Linux: the program and its command line, its .desktop entry, the MIME type of its
 # curve files, its SVG icon and the README in the usual places.
 # Windows: one folder holding quillmere.exe, quillmere-cli.exe, the Qt DLLs and plugins it loads, the
@@ -86,8 +86,4 @@ foreach(Entry ${LicenceSources})
   install(FILES ${Source} DESTINATION licenses RENAME ${Target})
 endforeach()
 
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME Quillmere)
-set(CPACK_PACKAGE_VENDOR Quillmere)
-set(CPACK_PACKAGE_FILE_NAME Quillmere-${PROJECT_VERSION}-win64)
-include(CPack)
+include(setup/windows/setup.cmake)
