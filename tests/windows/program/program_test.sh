@@ -17,54 +17,8 @@ mode=$1
 shift
 export LC_ALL=C.UTF-8 WINEDEBUG=-all
 
-fail() { echo "program test ($mode): $*" >&2; exit 1; }
-
-shots=""
-shot() { # <name>: screenshot of the whole screen, kept for whoever looks into a failure
-  import -window root "$shots/$1.png"
-}
-count_colour() { # <png> <#RRGGBB> [crop WxH+X+Y]: how many pixels have exactly that colour
-  local crop=()
-  [ -n "${3:-}" ] && crop=(-crop "$3" +repage)
-  convert "$1" "${crop[@]}" txt:- | grep -ci " $2 " || true
-}
-window_named() { # <title, a regular expression>: the X window's id, or nothing
-  xdotool search --name "$1" 2>/dev/null | head -n1
-}
-geometry() { # <window id> -> "X Y W H" of the whole window on the screen
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
-wait_for() { # <seconds> <command…>: polls every 0.2 s
-  local tries=$(($1 * 5))
-  shift
-  for _ in $(seq "$tries"); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
-windows_path() { winepath -w "$1" 2>/dev/null; }
-unix_path() { winepath -u "$1" 2>/dev/null; }
-
-# The curve's blue over at least 300 pixels of the main window: a drawn curve, not an empty graph.
-curve_drawn() {
-  local id; id=$(window_named "^Quillmere$")
-  [ -n "$id" ] || return 1
-  read -r x y w h < <(geometry "$id")
-  shot main
-  [ "$(count_colour "$shots/main.png" "#2A72A0" "${w}x${h}+${x}+${y}")" -ge 300 ]
-}
-
-start_program() { # <program folder>
-  local exe; exe="$(windows_path "$1/quillmere.exe")"
-  (cd "$1" && exec wine "$exe" >"$shots/program.log" 2>&1) &
-  program_pid=$!
-}
-stop_program() {
-  wine taskkill /f /im quillmere.exe >/dev/null 2>&1 || true
-  wait "$program_pid" 2>/dev/null || true
-}
+test_name="program test ($mode)"
+source "$(dirname "$0")/desktop_probes.sh"
 
 appdata="$(unix_path "$(wine cmd /c echo %APPDATA% 2>/dev/null | tr -d '\r')")"
 [ -d "$appdata" ] || mkdir -p "$appdata"
@@ -124,10 +78,7 @@ apply)
 
   # The middle control point: the red ring that is neither at the graph's left nor at its right end.
   read -r x y w h < <(geometry "$(window_named "^Quillmere$")")
-  read -r cx cy < <(convert "$shots/main.png" -crop "${w}x${h}+${x}+${y}" +repage txt:- |
-    awk -F'[,: ]+' '/#D00000/ {px[n]=$1; py[n]=$2; n++; if (!min || $1 < min) min=$1; if ($1 > max) max=$1}
-      END {for (i = 0; i < n; i++) if (px[i] > min + 20 && px[i] < max - 20) {sx += px[i]; sy += py[i]; m++}
-           if (m) printf "%d %d\n", sx / m, sy / m}')
+  read -r _ _ cx cy _ _ < <(control_points "$(window_named "^Quillmere$")")
   [ -n "${cx:-}" ] || fail "no middle control point to be seen (see $shots/main.png)"
   cx=$((x + cx)) cy=$((y + cy))
   xdotool mousemove "$cx" "$cy" sleep 0.3 mousedown 1 sleep 0.3
