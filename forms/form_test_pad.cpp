@@ -3,6 +3,7 @@
 #include "curve_fit.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -39,6 +40,41 @@ TPenPad::TPenPad(QWidget* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
   setMinimumSize(160, 120);
+#if QUILLMERE_WINDOWS_INK
+  Ink = std::make_unique<TWindowsInkPen>(*this);
+  QCoreApplication::instance()->installNativeEventFilter(Ink.get());
+#endif
+}
+
+TPenPad::~TPenPad() {
+#if QUILLMERE_WINDOWS_INK
+  QCoreApplication::instance()->removeNativeEventFilter(Ink.get());
+#endif
+}
+
+#if QUILLMERE_WINDOWS_INK
+void TPenPad::ReadInkWith(TInkReader Read) {
+  Ink->ReadWith(std::move(Read));
+}
+#endif
+
+void TPenPad::TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser) {
+  switch (Phase) {
+  case TPenPhase::Press:
+    TabletDown = true;
+    emit PenDown(At, Pressure, Eraser);
+    break;
+  case TPenPhase::Move:
+    if (TabletDown)
+      emit PenMove(At, Pressure);
+    break;
+  case TPenPhase::Release:
+    if (TabletDown) {
+      TabletDown = false;
+      emit PenUp();
+    }
+    break;
+  }
 }
 
 #if QT_CONFIG(tabletevent)
@@ -47,18 +83,13 @@ void TPenPad::tabletEvent(QTabletEvent* Event) {
   const bool Eraser = Event->pointerType() == QPointingDevice::PointerType::Eraser;
   switch (Event->type()) {
   case QEvent::TabletPress:
-    TabletDown = true;
-    emit PenDown(Event->position(), Event->pressure(), Eraser);
+    TakePen(TPenPhase::Press, Event->position(), Event->pressure(), Eraser);
     break;
   case QEvent::TabletMove:
-    if (TabletDown)
-      emit PenMove(Event->position(), Event->pressure());
+    TakePen(TPenPhase::Move, Event->position(), Event->pressure(), Eraser);
     break;
   case QEvent::TabletRelease:
-    if (TabletDown) {
-      TabletDown = false;
-      emit PenUp();
-    }
+    TakePen(TPenPhase::Release, Event->position(), Event->pressure(), Eraser);
     break;
   default:
     break;
@@ -109,7 +140,7 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   StrokeInfo = new QLabel(this);
   StrokeInfo->setObjectName(QStringLiteral("PadStrokeInfo"));
   StrokeInfo->setWordWrap(true);
-  Notice = new QLabel(QT_CONFIG(tabletevent)
+  Notice = new QLabel(QT_CONFIG(tabletevent) || QUILLMERE_WINDOWS_INK
                           ? QStringLiteral("No tablet event has arrived yet: touch the pad with the pen.")
                           : QStringLiteral("This build of Quillmere takes no tablet events: the pen draws as a "
                                            "mouse, without pressure."),

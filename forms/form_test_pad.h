@@ -15,7 +15,16 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+
+// Windows Ink feeds the pad where Qt has no tablet events of its own.
+#if defined(Q_OS_WIN) && !QT_CONFIG(tabletevent)
+#define QUILLMERE_WINDOWS_INK 1
+#include "windows_ink_pen.h"
+#else
+#define QUILLMERE_WINDOWS_INK 0
+#endif
 
 class QComboBox;
 class QLabel;
@@ -29,9 +38,22 @@ class TPenPad : public QWidget {
 
 public:
   explicit TPenPad(QWidget* Parent = nullptr);
+  ~TPenPad() override;
+
+  // What the pen does, from Qt's tablet events or, on Windows without them, from
+  // Windows Ink (windows_ink_pen.h). Positions in the pad's pixels, Pressure 0..1.
+  enum class TPenPhase { Press, Move, Release };
+  void TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser);
+
+#if QUILLMERE_WINDOWS_INK
+  // Where Windows Ink's pen is read from (tests play a pen through real messages).
+  void ReadInkWith(TInkReader Read);
+#endif
 
   // The picture on show; the pad's owner paints into it.
-  QImage& Picture() { return Image; }
+  QImage& Picture() {
+    return Image;
+  }
 
 signals:
   // Positions in the pad's pixels; Pressure 0..1, or none for the mouse.
@@ -54,6 +76,9 @@ private:
   QImage Image;
   bool TabletDown = false;
   bool MouseDown = false;
+#if QUILLMERE_WINDOWS_INK
+  std::unique_ptr<TWindowsInkPen> Ink;
+#endif
 };
 
 class TFormTestPad : public QWidget {

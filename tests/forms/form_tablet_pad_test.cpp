@@ -21,8 +21,39 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#if QUILLMERE_WINDOWS_INK
+#include <windows.h>
+#endif
+
 namespace {
 
+#if QUILLMERE_WINDOWS_INK
+// A pen played through Windows: real pointer messages sent to the pad's window, with
+// what Windows Ink would say of the pointer read from here (Wine has no pen).
+class TPlayedPen {
+public:
+  // One message at At, in Widget's pixels; Pressure above 0 presses, 0 with
+  // Touching false lifts or hovers.
+  void Play(QWidget* Widget, QPointF At, double Pressure, bool Touching, bool Eraser = false) {
+    auto* Pad = qobject_cast<TPenPad*>(Widget);
+    ASSERT_NE(Pad, nullptr);
+    const QPoint Screen = (Widget->mapToGlobal(At) * Widget->devicePixelRatioF()).toPoint();
+    const TInkPen Pen{Screen, Touching ? Pressure : 0, Eraser};
+    Pad->ReadInkWith([Pen](unsigned Id) { return Id == PenPointer ? std::optional<TInkPen>(Pen) : std::nullopt; });
+    const UINT Message =
+        Touching ? (WasTouching ? WM_POINTERUPDATE : WM_POINTERDOWN) : (WasTouching ? WM_POINTERUP : WM_POINTERUPDATE);
+    const WPARAM Flags = POINTER_FLAG_INRANGE | (Touching ? POINTER_FLAG_INCONTACT : 0);
+    SendMessageW(reinterpret_cast<HWND>(Widget->window()->winId()), Message, MAKEWPARAM(PenPointer, Flags),
+                 MAKELPARAM(Screen.x(), Screen.y()));
+    WasTouching = Touching;
+  }
+
+private:
+  static constexpr unsigned PenPointer = 7;
+  bool WasTouching = false;
+};
+#define SKIP_WITHOUT_TABLET_EVENTS()
+#else
 // A pen's two ends, known to Qt as a tablet's driver would announce them.
 class TPlayedPen {
 public:
@@ -50,24 +81,27 @@ public:
     QWindowSystemInterface::flushWindowSystemEvents();
   }
 
-  // A stroke from From to To, pressing with each of Pressures in turn.
-  void Stroke(QWidget* Widget, QPointF From, QPointF To, const std::vector<double>& Pressures, bool Eraser = false) {
-    for (std::size_t I = 0; I < Pressures.size(); ++I) {
-      const double T = Pressures.size() == 1 ? 0 : double(I) / double(Pressures.size() - 1);
-      Play(Widget, From + (T * (To - From)), Pressures[I], true, Eraser);
-    }
-    Play(Widget, To, 0, false, Eraser);
-  }
-
 private:
   QPointingDevice* Ends[2] = {};
   ulong Clock = 0;
 };
 
-// A Qt built without tablet events (the Windows build's) hands the pad no pen.
+// A Qt built without tablet events, and without Windows Ink to stand in, hands the
+// pad no pen.
 #define SKIP_WITHOUT_TABLET_EVENTS()                                                                                   \
   if (!QT_CONFIG(tabletevent))                                                                                         \
   GTEST_SKIP() << "this Qt takes no tablet events"
+#endif
+
+// A stroke from From to To, pressing with each of Pressures in turn.
+void PlayStroke(TPlayedPen& Pen, QWidget* Widget, QPointF From, QPointF To, const std::vector<double>& Pressures,
+                bool Eraser = false) {
+  for (std::size_t I = 0; I < Pressures.size(); ++I) {
+    const double T = Pressures.size() == 1 ? 0 : double(I) / double(Pressures.size() - 1);
+    Pen.Play(Widget, From + (T * (To - From)), Pressures[I], true, Eraser);
+  }
+  Pen.Play(Widget, To, 0, false, Eraser);
+}
 
 class TFormTestPadFixture : public TFormFixture {
 protected:
@@ -146,12 +180,12 @@ TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
   Form->ComboBoxChange();
   ASSERT_EQ(Form->GetSelectedPen(), 2);
 
-  Stylus.Stroke(Pad.Canvas(), {30, 30}, {90, 30}, {0.3, 0.4}, true);
+  PlayStroke(Stylus, Pad.Canvas(), {30, 30}, {90, 30}, {0.3, 0.4}, true);
   EXPECT_EQ(Form->GetSelectedPen(), 3);
   EXPECT_EQ(Entries->currentIndex(), 3);
   EXPECT_EQ(Form->GetGraph()->GetShownPen()->ButtonName, "Eraser");
 
-  Stylus.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.3, 0.4}, false);
+  PlayStroke(Stylus, Pad.Canvas(), {30, 60}, {90, 60}, {0.3, 0.4}, false);
   EXPECT_EQ(Form->GetSelectedPen(), 2);
   EXPECT_EQ(Entries->currentIndex(), 2);
 
@@ -159,7 +193,7 @@ TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
   Part<QComboBox>(*Form, "CBoxTablet")->setCurrentIndex(1);
   Form->CBoxTabletChange();
   ASSERT_EQ(Form->GetSelectedPen(), 4);
-  Stylus.Stroke(Pad.Canvas(), {30, 90}, {90, 90}, {0.3}, true);
+  PlayStroke(Stylus, Pad.Canvas(), {30, 90}, {90, 90}, {0.3}, true);
   EXPECT_EQ(Form->GetSelectedPen(), 4);
 }
 
@@ -202,8 +236,8 @@ TEST_F(TFormTestPadFixture, AMouseDrawsAndThePadSaysItHasNoPressure) {
   EXPECT_EQ(Pad.Strokes().Strokes().size(), 1u);
   EXPECT_TRUE(PadText("PadNotice").contains("A mouse has no pressure")) << PadText("PadNotice").toStdString();
 
-  if (QT_CONFIG(tabletevent)) {
-    Stylus.Stroke(Pad.Canvas(), {30, 60}, {90, 60}, {0.5});
+  if (QT_CONFIG(tabletevent) || QUILLMERE_WINDOWS_INK) {
+    PlayStroke(Stylus, Pad.Canvas(), {30, 60}, {90, 60}, {0.5});
     EXPECT_FALSE(PadText("PadNotice").contains("A mouse has no pressure"));
   }
 }
@@ -242,7 +276,7 @@ TEST_F(TFormTestPadFixture, FitToMyStrokesProposesACurveUseTakesItAsOneStepCance
         << PadText("PadFitStep").toStdString();
     for (const std::vector<double>& Pressures : Rounds)
       for (int Stroke = 0; Stroke < TFitWalk::StrokesPerRound; ++Stroke)
-        Stylus.Stroke(Pad.Canvas(), {30, 30 + (20.0 * Stroke)}, {150, 40 + (20.0 * Stroke)}, Pressures);
+        PlayStroke(Stylus, Pad.Canvas(), {30, 30 + (20.0 * Stroke)}, {150, 40 + (20.0 * Stroke)}, Pressures);
   };
 
   DrawRounds();
