@@ -40,17 +40,23 @@ TPenPad::TPenPad(QWidget* Parent) : QWidget(Parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
   setMinimumSize(160, 120);
+#if QT_CONFIG(tabletevent)
+  // Qt tells the application, not a widget, when the pen leaves the tablet's reach.
+  QCoreApplication::instance()->installEventFilter(this);
+#endif
 #if QUILLMERE_WINDOWS_INK
   Ink = std::make_unique<TWindowsInkPen>(*this);
   QCoreApplication::instance()->installNativeEventFilter(Ink.get());
 #endif
 }
 
-TPenPad::~TPenPad() {
 #if QUILLMERE_WINDOWS_INK
+TPenPad::~TPenPad() {
   QCoreApplication::instance()->removeNativeEventFilter(Ink.get());
-#endif
 }
+#else
+TPenPad::~TPenPad() = default;
+#endif
 
 #if QUILLMERE_WINDOWS_INK
 void TPenPad::ReadInkWith(TInkReader Read) {
@@ -58,7 +64,11 @@ void TPenPad::ReadInkWith(TInkReader Read) {
 }
 #endif
 
-void TPenPad::TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser) {
+void TPenPad::TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser, bool Touching) {
+  // A pen that presses as it moves while no stroke is drawn begins one: its press came
+  // while the pad was not listening, or before it was taken out of reach.
+  if (Phase == TPenPhase::Move && Touching && !TabletDown)
+    Phase = TPenPhase::Press;
   switch (Phase) {
   case TPenPhase::Press:
     TabletDown = true;
@@ -78,18 +88,25 @@ void TPenPad::TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser)
 }
 
 #if QT_CONFIG(tabletevent)
+bool TPenPad::eventFilter(QObject* Watched, QEvent* Event) {
+  // A pen taken out of reach while it pressed sends no release: its stroke ends here.
+  if (Event->type() == QEvent::TabletLeaveProximity)
+    TakePen(TPenPhase::Release, {}, 0, false, false);
+  return QWidget::eventFilter(Watched, Event);
+}
+
 void TPenPad::tabletEvent(QTabletEvent* Event) {
   Event->accept();
   const bool Eraser = Event->pointerType() == QPointingDevice::PointerType::Eraser;
   switch (Event->type()) {
   case QEvent::TabletPress:
-    TakePen(TPenPhase::Press, Event->position(), Event->pressure(), Eraser);
+    TakePen(TPenPhase::Press, Event->position(), Event->pressure(), Eraser, true);
     break;
   case QEvent::TabletMove:
-    TakePen(TPenPhase::Move, Event->position(), Event->pressure(), Eraser);
+    TakePen(TPenPhase::Move, Event->position(), Event->pressure(), Eraser, Event->buttons().testFlag(Qt::LeftButton));
     break;
   case QEvent::TabletRelease:
-    TakePen(TPenPhase::Release, Event->position(), Event->pressure(), Eraser);
+    TakePen(TPenPhase::Release, Event->position(), Event->pressure(), Eraser, false);
     break;
   default:
     break;

@@ -41,9 +41,10 @@ public:
   ~TPenPad() override;
 
   // What the pen does, from Qt's tablet events or, on Windows without them, from
-  // Windows Ink (windows_ink_pen.h). Positions in the pad's pixels, Pressure 0..1.
+  // Windows Ink (windows_ink_pen.h). Positions in the pad's pixels, Pressure 0..1;
+  // Touching: the pen presses on the tablet as it moves.
   enum class TPenPhase { Press, Move, Release };
-  void TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser);
+  void TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser, bool Touching);
 
 #if QUILLMERE_WINDOWS_INK
   // Where Windows Ink's pen is read from (tests play a pen through real messages).
@@ -64,6 +65,7 @@ signals:
 
 protected:
 #if QT_CONFIG(tabletevent)
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
   void tabletEvent(QTabletEvent* Event) override;
 #endif
   void mousePressEvent(QMouseEvent* Event) override;

@@ -18,6 +18,7 @@ std::optional<TInkPen> ReadInkPen(unsigned PointerId) {
     Pen.Pressure = Info.pressure / 1024.0;
   // An inverted pen is one whose eraser end is down before it touches.
   Pen.Eraser = (Info.penFlags & (PEN_FLAG_ERASER | PEN_FLAG_INVERTED)) != 0;
+  Pen.InContact = (Info.pointerInfo.pointerFlags & POINTER_FLAG_INCONTACT) != 0;
   return Pen;
 }
 
@@ -36,6 +37,9 @@ bool TWindowsInkPen::nativeEventFilter(const QByteArray& Type, void* Message, qi
     Phase = TPenPad::TPenPhase::Move;
     break;
   case WM_POINTERUP:
+  // Out of reach, or taken by another window, while it pressed: the stroke ends too.
+  case WM_POINTERLEAVE:
+  case WM_POINTERCAPTURECHANGED:
     Phase = TPenPad::TPenPhase::Release;
     break;
   default:
@@ -52,7 +56,7 @@ bool TWindowsInkPen::nativeEventFilter(const QByteArray& Type, void* Message, qi
   const QPointF At = Pad.mapFrom(Pad.window(), QPointF(Client.x, Client.y) / Pad.window()->devicePixelRatioF());
   if (Phase == TPenPad::TPenPhase::Press && !Pad.rect().contains(At.toPoint()))
     return false;
-  Pad.TakePen(Phase, At, Pen->Pressure, Pen->Eraser);
+  Pad.TakePen(Phase, At, Pen->Pressure, Pen->Eraser, Pen->InContact);
   // Qt and Windows go on with the message: the pen also works the buttons.
   return false;
 }

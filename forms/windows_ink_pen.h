@@ -17,6 +17,7 @@ struct TInkPen {
   QPoint Screen;         // in the screen's pixels
   double Pressure = 0.5; // 0..1; a pen that reports none presses at half
   bool Eraser = false;
+  bool InContact = false; // pressing on the tablet
 };
 
 // Reads a pointer; nothing when it is not a pen (or Windows has no pointer calls).

@@ -38,7 +38,7 @@ public:
     auto* Pad = qobject_cast<TPenPad*>(Widget);
     ASSERT_NE(Pad, nullptr);
     const QPoint Screen = (Widget->mapToGlobal(At) * Widget->devicePixelRatioF()).toPoint();
-    const TInkPen Pen{Screen, Touching ? Pressure : 0, Eraser};
+    const TInkPen Pen{Screen, Touching ? Pressure : 0, Eraser, Touching};
     Pad->ReadInkWith([Pen](unsigned Id) { return Id == PenPointer ? std::optional<TInkPen>(Pen) : std::nullopt; });
     const UINT Message =
         Touching ? (WasTouching ? WM_POINTERUPDATE : WM_POINTERDOWN) : (WasTouching ? WM_POINTERUP : WM_POINTERUPDATE);
@@ -46,10 +46,19 @@ public:
     SendMessageW(reinterpret_cast<HWND>(Widget->window()->winId()), Message, MAKEWPARAM(PenPointer, Flags),
                  MAKELPARAM(Screen.x(), Screen.y()));
     WasTouching = Touching;
+    LastScreen = Screen;
+  }
+
+  // The pen taken out of reach where it was last played, pressing or not.
+  void LeaveReach(QWidget* Widget) {
+    SendMessageW(reinterpret_cast<HWND>(Widget->window()->winId()), WM_POINTERLEAVE, MAKEWPARAM(PenPointer, 0),
+                 MAKELPARAM(LastScreen.x(), LastScreen.y()));
+    WasTouching = false;
   }
 
 private:
   static constexpr unsigned PenPointer = 7;
+  QPoint LastScreen;
   bool WasTouching = false;
 };
 #define SKIP_WITHOUT_TABLET_EVENTS()
@@ -78,6 +87,13 @@ public:
     QWindowSystemInterface::handleTabletEvent(Window, ++Clock, Ends[Eraser], Local, Global,
                                               Touching ? Qt::LeftButton : Qt::NoButton, Touching ? Pressure : 0, 0, 0,
                                               0, 0, 0, Qt::NoModifier);
+    QWindowSystemInterface::flushWindowSystemEvents();
+  }
+
+  // The pen taken out of the tablet's reach, pressing or not.
+  void LeaveReach(QWidget* Widget) {
+    QWindowSystemInterface::handleTabletEnterLeaveProximityEvent(Widget->window()->windowHandle(), ++Clock, Ends[0],
+                                                                 false);
     QWindowSystemInterface::flushWindowSystemEvents();
   }
 
@@ -169,6 +185,25 @@ TEST_F(TFormTestPadFixture, ThePensForceIsShownOnTheGraphWhileItTouches) {
   EXPECT_EQ(Label("LabelPt"), "Info");
   EXPECT_TRUE(PadText("PadStrokeInfo").contains("512 of 1023 (50 %)")) << PadText("PadStrokeInfo").toStdString();
   EXPECT_EQ(Pad.Strokes().Strokes().size(), 1u);
+}
+
+// Some tablets send no release when the pen is taken out of reach while it presses.
+TEST_F(TFormTestPadFixture, APenTakenOutOfReachEndsItsStroke) {
+  SKIP_WITHOUT_TABLET_EVENTS();
+  Load();
+  TFormTestPad& Pad = OpenPad();
+  Stylus.Play(Pad.Canvas(), {40, 40}, 0.4, true);
+  Stylus.Play(Pad.Canvas(), {70, 40}, 0.6, true);
+  ASSERT_TRUE(Form->GetGraph()->GetPenForce());
+
+  Stylus.LeaveReach(Pad.Canvas());
+  EXPECT_FALSE(Form->GetGraph()->GetPenForce());
+  EXPECT_FALSE(Part<TGraphImage>(*Form, "Image")->PenMark().has_value());
+  EXPECT_FALSE(Pad.Strokes().IsDrawing());
+
+  // Back in reach, the next touch begins a stroke of its own.
+  PlayStroke(Stylus, Pad.Canvas(), {40, 80}, {90, 80}, {0.5});
+  EXPECT_EQ(Pad.Strokes().Strokes().size(), 2u);
 }
 
 TEST_F(TFormTestPadFixture, TheEraserShowsTheEraserCurveAndTheTipTheTip) {
