@@ -85,7 +85,7 @@ echo "files, shortcuts, uninstall entry, association and PATH in place"
 echo "-- 2. a curve file opened through the association"
 # A curve unlike any of the demo's: its middle point a quarter across and three
 # quarters up, between ends at the graph's corners.
-curve="$(unix_path 'C:\users\Public\Documents')/soft start.qmcurve"
+curve="$(unix_path 'C:\users\Public\Documents')/weicher Anfang – soft start.qmcurve"
 mkdir -p "$(dirname "$curve")"
 cat >"$curve" <<'CURVE'
 {
