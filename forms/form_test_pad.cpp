@@ -97,20 +97,22 @@ bool TPenPad::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TPenPad::tabletEvent(QTabletEvent* Event) {
   Event->accept();
-  const bool Eraser = Event->pointerType() == QPointingDevice::PointerType::Eraser;
+  TPenPhase Phase;
   switch (Event->type()) {
   case QEvent::TabletPress:
-    TakePen(TPenPhase::Press, Event->position(), Event->pressure(), Eraser, true);
+    Phase = TPenPhase::Press;
     break;
   case QEvent::TabletMove:
-    TakePen(TPenPhase::Move, Event->position(), Event->pressure(), Eraser, Event->buttons().testFlag(Qt::LeftButton));
+    Phase = TPenPhase::Move;
     break;
   case QEvent::TabletRelease:
-    TakePen(TPenPhase::Release, Event->position(), Event->pressure(), Eraser, false);
+    Phase = TPenPhase::Release;
     break;
   default:
-    break;
+    return;
   }
+  TakePen(Phase, Event->position(), Event->pressure(), Event->pointerType() == QPointingDevice::PointerType::Eraser,
+          Event->buttons().testFlag(Qt::LeftButton));
 }
 #endif
 

@@ -63,10 +63,11 @@ control_points() { # <window id>
       /#2A72A0/ {if (!b || $1 < bx0) bx0=$1; if (!b || $1 > bx1) bx1=$1; if (!b || $2 < by0) by0=$2; if (!b || $2 > by1) by1=$2; b=1}
       /#D00000/ {px[n]=$1; py[n]=$2; n++}
       END {for (i = 0; i < n; i++) {
-             if (px[i] < bx0 - 12 || px[i] > bx1 + 12 || py[i] < by0 - 12 || py[i] > by1 + 12) continue
+             near[i] = px[i] >= bx0 - 12 && px[i] <= bx1 + 12 && py[i] >= by0 - 12 && py[i] <= by1 + 12
+             if (!near[i]) continue
              if (!k || px[i] < min) min=px[i]; if (!k || px[i] > max) max=px[i]; k++}
            for (i = 0; i < n; i++) {
-             if (px[i] < bx0 - 12 || px[i] > bx1 + 12 || py[i] < by0 - 12 || py[i] > by1 + 12) continue
+             if (!near[i]) continue
              if (px[i] < min + 20) {lx += px[i]; ly += py[i]; l++}
              else if (px[i] > max - 20) {rx += px[i]; ry += py[i]; r++}
              else {mx += px[i]; my += py[i]; m++}}
