@@ -110,8 +110,11 @@ std::string CurveText(const TCurveBook& Book, std::size_t Index, std::optional<d
                      Curve.ButtonName + "\nresolution " + std::to_string(Curve.PressureResolution) + "\n";
   for (std::size_t I = 0; I < CurveFields.size(); ++I)
     Text += std::string(CurveValueNames[I]) + " " + std::to_string(Curve.*CurveFields[I]) + "\n";
-  if (Force)
-    Text += "force " + UnitsText(*Force) + "\noutput " + UnitsText(Response(Curve, *Force)) + "\n";
+  if (Force) {
+    const bool Touching = Touches(Curve, *Force);
+    Text += "force " + UnitsText(*Force) + "\noutput " + UnitsText(PenOutput(Curve, *Force, Touching)) + "\ntouching " +
+            (Touching ? "yes" : "no") + "\n";
+  }
   return Text;
 }
 
@@ -124,8 +127,10 @@ nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index, std:
       {"button", {{"number", ButtonNumberOf(Book, Index)}, {"name", Curve.ButtonName}}},
       {"resolution", Curve.PressureResolution},
       {"values", ValuesJson(Curve)}};
-  if (Force)
-    Json["response"] = {{"force", *Force}, {"output", Response(Curve, *Force)}};
+  if (Force) {
+    const bool Touching = Touches(Curve, *Force);
+    Json["response"] = {{"force", *Force}, {"output", PenOutput(Curve, *Force, Touching)}, {"touching", Touching}};
+  }
   return Json;
 }
 

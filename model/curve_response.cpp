@@ -51,14 +51,16 @@ std::optional<Extended> FirstReach(Extended A, Extended B, Extended C, Extended 
 } // namespace
 
 double Response(const Pen& Curve, double Force) {
-  if (Force >= Curve.UpperThreshold)
-    return Curve.PressureResolution;
-  if (Force < Curve.LowerThreshold)
-    return 0;
   const std::optional<Extended> T = FirstReach(Curve.P1Y, Curve.P2Y, Curve.P3Y, Force);
   if (!T)
     return Curve.P3X;
   return double(Bezier(*T, Curve.P1X, Curve.P2X, Curve.P3X));
+}
+
+bool Touches(const Pen& Curve, double Force, bool Touching) {
+  if (!Touching)
+    return Force >= Curve.UpperThreshold;
+  return Force >= std::min(Curve.LowerThreshold, Curve.UpperThreshold);
 }
 
 TForceSpan ForcesFor(const Pen& Curve, double Output) {

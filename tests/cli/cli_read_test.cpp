@@ -108,33 +108,42 @@ TEST_F(TCliReadTest, ShowsOneCurveAsTextAndAsJson) {
       "values": {"P1X": 51, "P1Y": 50, "P2X": 4097, "P2Y": 4095, "P3X": 8190, "P3Y": 8191, "UPPER": 8141, "LOWER": 50}})"));
 }
 
-// The output a curve gives a force, as the test pad reads it: curve 2 has
-// LOWER 50, P1X 51 and UPPER 8141 of 8191.
-TEST_F(TCliReadTest, ShowsTheOutputTheCurveGivesAForce) {
-  const Pen Curve = TXMLHandler(File).GetPens().at(2);
+// The output a curve gives a force pressed from the air, and whether it touches,
+// on a tip as the driver writes it: thresholds 1 / 17, the curve from force 40.
+TEST_F(TCliReadTest, ShowsTheOutputAndTheContactOfAForce) {
+  const std::string DriverFile = Folder.Write(
+      "driver/Wacom_Tablet.dat",
+      PreferenceXml({{0, "All Other Applications"}},
+                    {{"Intuos Pro S", {{0, TCurveEntry{"Tip", 2047, 17, 1, "40 0 239 23 1407 2047"}, {}}}}}));
+  const Pen Curve = TXMLHandler(DriverFile).GetPens().at(0);
   struct TCase {
     const char* Force;
-    std::string Text; // the last two lines
+    std::string Text; // the last three lines
     double Output;
+    bool Touching;
   };
   const TCase Cases[] = {
-      {"49.5", "force 49.5\noutput 0\n", 0},
-      {"50", "force 50\noutput 51\n", 51},
-      {"8141", "force 8141\noutput 8191\n", 8191},
-      {"4095.5", "", Response(Curve, 4095.5)},
+      {"16.5", "force 16.5\noutput 0\ntouching no\n", 0, false},
+      {"17", "force 17\noutput 0\ntouching yes\n", 0, true},
+      {"100", "", Response(Curve, 100), true},
+      {"1407", "force 1407\noutput 2047\ntouching yes\n", 2047, true},
   };
+  // The curve's own value at 100, not full output.
+  ASSERT_NEAR(Response(Curve, 100), 32.91, 0.01);
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Force);
-    const TCliResult Text = Run(With({"show", "2", "--response", Case.Force}));
+    const QStringList Arguments = {"show", "0", "--response", Case.Force, "--file", QString::fromStdString(DriverFile)};
+    const TCliResult Text = Run(Arguments);
     ASSERT_EQ(Text.ExitCode, 0) << Text;
     if (!Case.Text.empty()) {
-      EXPECT_TRUE(Text.Out.ends_with("LOWER 50\n" + Case.Text)) << Text.Out;
+      EXPECT_TRUE(Text.Out.ends_with("LOWER 1\n" + Case.Text)) << Text.Out;
     }
-    const TCliResult Json = Run(With({"show", "2", "--response", Case.Force, "--json"}));
+    const TCliResult Json = Run(QStringList(Arguments) << "--json");
     ASSERT_EQ(Json.ExitCode, 0) << Json;
     const nlohmann::json Reported = nlohmann::json::parse(Json.Out)["response"];
     EXPECT_EQ(Reported["force"], std::stod(Case.Force));
     EXPECT_DOUBLE_EQ(Reported["output"].get<double>(), Case.Output);
+    EXPECT_EQ(Reported["touching"], Case.Touching);
   }
 }
 

@@ -3,32 +3,18 @@
 #include "curve_records.h"
 #include "curve_response.h"
 #include "graph_picture.h"
+#include "polyline_distance.h"
 
 #include <gtest/gtest.h>
 
-#include <QLineF>
-
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr int Size = 500, Margin = 16, Span = Size - (2 * Margin);
-
-double DistanceToPolyline(QPointF Point, const TCurvePolyline& Vertices) {
-  double Nearest = std::numeric_limits<double>::max();
-  for (std::size_t I = 0; I + 1 < Vertices.size(); ++I) {
-    const QPointF A = Vertices[I], B = Vertices[I + 1];
-    const QPointF Along = B - A;
-    const double Length2 = QPointF::dotProduct(Along, Along);
-    const double T = Length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(Point - A, Along) / Length2, 0.0, 1.0);
-    Nearest = std::min(Nearest, QLineF(Point, A + (T * Along)).length());
-  }
-  return Nearest;
-}
 
 TEST(GraphResponse, TheDrawnCurveAndTheResponseAgreeWithinAPixel) {
   std::vector<Pen> Curves;
@@ -39,6 +25,9 @@ TEST(GraphResponse, TheDrawnCurveAndTheResponseAgreeWithinAPixel) {
   Curves.push_back({"", 1023, 0, 0, 1023, 0, 1023, 1023, 1023, 0});
   Curves.push_back({"", 1023, 0, 0, 0, 1023, 1023, 1023, 1023, 0});
   Curves.push_back({"", 2047, 300, 400, 1900, 500, 1700, 1600, 2047, 0});
+  // Curves as the driver writes them, starting and ending inside the range.
+  for (const Pen& Driver : {DriverCurves::EditedTip(), DriverCurves::DefaultEraser(), DriverCurves::OlderTip()})
+    Curves.push_back(Driver);
 
   for (const Pen& Curve : Curves) {
     const double R = Curve.PressureResolution;

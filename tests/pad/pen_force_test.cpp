@@ -10,7 +10,8 @@ TEST(PenForce, ThePressureIsTheForceUnlessItCameThroughTheAppliedCurve) {
   // P1X P1Y P2X P2Y P3X P3Y UPPER LOWER
   const Pen Linear = CurveOf(1023, {0, 0, 511, 511, 1023, 1023, 1023, 0});
   const Pen Soft = CurveOf(2047, {0, 0, 1600, 400, 2047, 2047, 2047, 0});
-  const Pen Thresholds = CurveOf(1000, {0, 100, 500, 500, 1000, 800, 800, 100});
+  // The curve from force 100 to 800; the tip touches at 100, as the driver writes it.
+  const Pen Inside = CurveOf(1000, {0, 100, 500, 500, 1000, 800, 100, 92});
   const Pen NoResolution = CurveOf(0, {0, 0, 0, 0, 0, 0, 0, 0});
   const struct {
     const char* Name;
@@ -27,8 +28,8 @@ TEST(PenForce, ThePressureIsTheForceUnlessItCameThroughTheAppliedCurve) {
       // A soft curve gives much output for little force: the force is less than the pressure.
       {"through a soft curve", TPressureArrives::ThroughAppliedCurve, &Soft, 0.5,
        ForcesFor(Soft, 0.5 * 2047).Low / 2047},
-      {"no output: the least force", TPressureArrives::ThroughAppliedCurve, &Thresholds, 0, 0},
-      {"full output: from the upper threshold", TPressureArrives::ThroughAppliedCurve, &Thresholds, 1, 0.8},
+      {"no output: the least force", TPressureArrives::ThroughAppliedCurve, &Inside, 0, 0},
+      {"full output: from the upper point", TPressureArrives::ThroughAppliedCurve, &Inside, 1, 0.8},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -23,3 +23,20 @@ inline Pen CurveOf(std::int32_t Resolution, TCurvePreset Preset, std::int32_t Lo
   const auto Points = CurvePresetPoints(Preset, Resolution);
   return CurveOf(Resolution, {Points[0], Points[1], Points[2], Points[3], Points[4], Points[5], Upper, Lower});
 }
+
+// Curves as the driver itself writes them into its files: both thresholds near
+// the force where the curve starts, a 128th of the range apart.
+namespace DriverCurves {
+// "40 0 239 23 1407 2047", thresholds 17 / 1: a tip the user made softer at the start.
+inline Pen EditedTip() {
+  return CurveOf(2047, {0, 40, 23, 239, 2047, 1407, 17, 1});
+}
+// "40 0 512 512 2047 2047", thresholds 81 / 65: an eraser with the default curve.
+inline Pen DefaultEraser() {
+  return CurveOf(2047, {0, 40, 512, 512, 2047, 2047, 81, 65});
+}
+// "40 0 256 256 511 511", thresholds 40 / 36: an older tablet's tip.
+inline Pen OlderTip() {
+  return CurveOf(511, {0, 40, 256, 256, 511, 511, 40, 36});
+}
+} // namespace DriverCurves
