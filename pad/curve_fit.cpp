@@ -33,28 +33,29 @@ TCurveFit FitCurve(const TFitForces& Forces, const Pen& Current) {
   const double HighEnd = Percentile(Forces.Of(TFitRound::Hard), FitHighPercentile);
   const double Median = Percentile(Forces.Of(TFitRound::Normal), 0.5);
 
-  // Whole units at or below a fraction: the lower threshold stays below the light
-  // round's low end, and the hard round's high end reaches the upper threshold.
-  const auto Units = [Full](double Fraction) { return std::int32_t(std::floor(Fraction * Full)); };
-  const std::int32_t Lower = std::clamp(Units(LowEnd - FitLowerMargin), 1, Full - 2);
-  const std::int32_t Upper = std::clamp(Units(HighEnd), Lower + 2, Full);
   if (HighEnd <= LowEnd) {
     Fit.Problem = "The hard strokes were no harder than the light ones: try the rounds again.";
     return Fit;
   }
+  // Whole units at or below a fraction: the touch stays below the light round's
+  // low end, and the hard round's high end reaches full output.
+  const auto Units = [Full](double Fraction) { return std::int32_t(std::floor(Fraction * Full)); };
+  const std::int32_t Touch = std::clamp(Units(LowEnd - FitTouchMargin), 1, Full - 2);
+  const std::int32_t Release = std::max(Touch - ((Full + 1) / 128), 0);
+  const std::int32_t FullFrom = std::clamp(Units(HighEnd), Touch + 2, Full);
   // Half of full output where the normal round's median force is: the curve's
   // half-way point, B(1/2) = (P1 + 2 P2 + P3) / 4, put there. The middle point
-  // stays between the thresholds so that the curve keeps rising.
-  const std::int32_t Middle = std::clamp(std::int32_t(std::lround(Median * Full)), Lower + 1, Upper - 1);
+  // stays between the ends so that the curve keeps rising.
+  const std::int32_t Middle = std::clamp(std::int32_t(std::lround(Median * Full)), Touch + 1, FullFrom - 1);
   Pen& Curve = Fit.Curve;
   Curve.P1X = 0;
-  Curve.P1Y = Lower;
+  Curve.P1Y = Touch;
   Curve.P3X = Full;
-  Curve.P3Y = Upper;
+  Curve.P3Y = FullFrom;
   Curve.P2X = Full / 2;
-  Curve.P2Y = std::clamp((2 * Middle) - ((Lower + Upper) / 2), Lower, Upper);
-  Curve.LowerThreshold = Lower;
-  Curve.UpperThreshold = Upper;
+  Curve.P2Y = std::clamp((2 * Middle) - ((Touch + FullFrom) / 2), Touch, FullFrom);
+  Curve.UpperThreshold = Touch;
+  Curve.LowerThreshold = Release;
   Fit.Ok = true;
   return Fit;
 }

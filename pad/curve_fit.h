@@ -23,7 +23,7 @@ struct TFitForces {
 // How the proposal reads the rounds (fractions of full force).
 inline constexpr double FitLowPercentile = 0.05;  // the light round's low end
 inline constexpr double FitHighPercentile = 0.95; // the hard round's high end
-inline constexpr double FitLowerMargin = 0.02;    // taken off the low end, so the lightest touch registers
+inline constexpr double FitTouchMargin = 0.02;    // taken off the low end, so the lightest touch registers
 
 struct TCurveFit {
   bool Ok = false;
@@ -31,12 +31,15 @@ struct TCurveFit {
   Pen Curve;           // the proposal: Current with its eight curve values replaced
 };
 
-// The proposal for Current (its resolution, name, application and tablet kept):
-// the lower threshold just below the light round's low end (its low percentile
-// less a margin, at least 1), the upper threshold at the hard round's high end
-// (its high percentile); the lower point at (0, lower threshold) and the upper
-// at (full, upper threshold), and the middle point such that the normal round's
-// median force gives half of full output, as far as a rising curve allows.
+// The proposal for Current (its resolution, name, application and tablet kept),
+// in values a driver file holds: the touch (upper) threshold just below the
+// light round's low end (its low percentile less a margin, whole units rounded
+// down, at least 1), the lower threshold a 128th of the range below it (not
+// below 0), as the driver keeps them; the lower point at (0, touch threshold),
+// where the threshold lock would put it, the upper point at (full, the hard
+// round's high end), so that the hard press gives full output, and the middle
+// point such that the normal round's median force gives half of full output,
+// as far as a rising curve allows.
 TCurveFit FitCurve(const TFitForces& Forces, const Pen& Current);
 
 // The P-th percentile (0..1) of Values, by linear interpolation between the

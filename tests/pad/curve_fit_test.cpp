@@ -17,12 +17,16 @@ std::vector<float> Even(double From, double To, int Count = 201) {
   return Forces;
 }
 
+// The driver's default curve of a resolution, as its files hold it: touch a
+// 128th of the range above letting go, the curve starting at the touch.
 Pen CurveOf(std::int32_t Resolution) {
   Pen Curve;
   Curve.ButtonName = "Tip";
   Curve.PressureResolution = Resolution;
-  Curve.P2X = Curve.P2Y = Resolution / 2;
-  Curve.P3X = Curve.P3Y = Curve.UpperThreshold = Resolution;
+  Curve.LowerThreshold = 1;
+  Curve.UpperThreshold = Curve.P1Y = 1 + ((Resolution + 1) / 128);
+  Curve.P2X = Curve.P2Y = (Resolution + 1) / 2;
+  Curve.P3X = Curve.P3Y = Resolution;
   Curve.ApplicationId = 7;
   return Curve;
 }
@@ -45,6 +49,7 @@ TEST(CurveFit, ThresholdsFollowTheLightAndHardRoundsAndTheMedianGivesHalf) {
       {"a middling hand", 2047, 0.10, 0.20, 0.35, 0.45, 0.70, 0.90},
       {"a heavy hand", 8191, 0.25, 0.35, 0.60, 0.70, 0.85, 1.00},
       {"a median near the hard round", 8191, 0.05, 0.10, 0.70, 0.75, 0.70, 0.80},
+      {"a feather touch: the touch stays at 1", 2047, 0.0, 0.05, 0.20, 0.30, 0.60, 0.80},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -58,19 +63,25 @@ TEST(CurveFit, ThresholdsFollowTheLightAndHardRoundsAndTheMedianGivesHalf) {
     const Pen& Curve = Fit.Curve;
     const double Full = Case.Resolution;
 
-    const double LowEnd = Case.LightFrom + (0.05 * (Case.LightTo - Case.LightFrom));
-    const double HighEnd = Case.HardFrom + (0.95 * (Case.HardTo - Case.HardFrom));
-    EXPECT_NEAR(Curve.LowerThreshold, std::max(1.0, (LowEnd - FitLowerMargin) * Full), 1.0);
-    EXPECT_NEAR(Curve.UpperThreshold, HighEnd * Full, 1.0);
-    // The lightest touch registers; the hard round's high end is full output.
-    EXPECT_GT(Response(Curve, LowEnd * Full), 0);
-    EXPECT_EQ(Response(Curve, HighEnd * Full), Full);
-    EXPECT_EQ(Response(Curve, Curve.LowerThreshold - 0.5), 0);
+    const double LowEnd = (Case.LightFrom + (0.05 * (Case.LightTo - Case.LightFrom))) * Full;
+    const double HighEnd = (Case.HardFrom + (0.95 * (Case.HardTo - Case.HardFrom))) * Full;
+    // The tip touches just below the light round's low end, never above it, and
+    // lets go a 128th of the range below, as the driver keeps the pair.
+    EXPECT_NEAR(Curve.UpperThreshold, std::max(1.0, LowEnd - (FitTouchMargin * Full)), 1.0);
+    EXPECT_LE(Curve.UpperThreshold, LowEnd);
+    EXPECT_EQ(Curve.LowerThreshold, std::max(Curve.UpperThreshold - ((Case.Resolution + 1) / 128), 0));
+    EXPECT_TRUE(Touches(Curve, LowEnd));
+    // The curve starts where the tip touches, and the hard press is full output.
+    EXPECT_EQ(Curve.P1X, 0);
+    EXPECT_EQ(Curve.P1Y, Curve.UpperThreshold);
+    EXPECT_EQ(Curve.P3X, Case.Resolution);
+    EXPECT_NEAR(Curve.P3Y, HighEnd, 1.0);
+    EXPECT_EQ(Response(Curve, HighEnd), Full);
 
     // Half of full output at the normal round's median, as near as a rising curve
-    // can give it: its half-way point lies between (3 L + U) / 4 and (L + 3 U) / 4.
+    // can give it: its half-way point lies between (3 P1 + P3) / 4 and (P1 + 3 P3) / 4.
     const double Median = (Case.NormalFrom + Case.NormalTo) / 2 * Full;
-    const double L = Curve.LowerThreshold, U = Curve.UpperThreshold;
+    const double L = Curve.P1Y, U = Curve.P3Y;
     const double Reachable = std::clamp(Median, ((3 * L) + U) / 4, (L + (3 * U)) / 4);
     EXPECT_NEAR(Response(Curve, Reachable), Full / 2, Full * 0.01);
 
