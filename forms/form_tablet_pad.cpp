@@ -6,7 +6,9 @@
 #include "curve_history.h"
 #include "error_report.h"
 #include "form_test_pad.h"
+#include "graph_image.h"
 #include "graph_picture.h"
+#include "pad_placement.h"
 #include "ui_draw.h"
 
 #include <QAction>
@@ -83,25 +85,34 @@ std::string TTabletForm::TestPadPlaceNow() const {
       .toStdString();
 }
 
-// Where it was last, or else beside the main window, on the side with more
-// room (narrowed to it when the screen is small); on a screen either way.
+// Where it was last, kept on its screen; else beside the main window, which
+// steps aside for it when only that way both fit on the screen, and over the
+// window's side away from the graph when the screen is too narrow for both
+// (pad_placement.h). The pad is not shown yet, so the window moves once before
+// it appears, at its own size.
 void TTabletForm::PlaceTestPad() {
-  QRect Place = PlaceFromText(TestPadPlace).value_or(QRect());
-  QScreen* Screen = Place.isNull() ? nullptr : QGuiApplication::screenAt(Place.center());
-  if (!Screen) {
-    Screen = screen();
-    const QRect Window = frameGeometry();
-    const QRect Free = Screen ? Screen->availableGeometry() : Window;
-    const int Gap = 8;
-    const int Right = Free.right() - Window.right() - Gap;
-    const int Left = Window.left() - Free.left() - Gap;
-    const int Width = std::max(TestPad->minimumSizeHint().width(), std::min(TestPad->width(), std::max(Right, Left)));
-    Place = QRect(Right >= Left ? Window.right() + Gap : Window.left() - Gap - Width, Window.top(), Width,
-                  TestPad->height());
+  const std::optional<QRect> Kept = PlaceFromText(TestPadPlace);
+  if (const QScreen* Screen = Kept ? QGuiApplication::screenAt(Kept->center()) : nullptr) {
+    TestPad->setGeometry(KeptOn(*Kept, Screen->availableGeometry()));
+    return;
   }
-  if (Screen)
-    Place = KeptOn(Place, Screen->availableGeometry());
-  TestPad->setGeometry(Place);
+  const QScreen* Screen = screen();
+  if (!Screen)
+    return;
+  // Without a frame of its own yet, the pad is taken to get one like the window's.
+  const QRect Window = frameGeometry();
+  const QRect Inside = geometry();
+  const QMargins Frame(Inside.left() - Window.left(), Inside.top() - Window.top(), Window.right() - Inside.right(),
+                       Window.bottom() - Inside.bottom());
+  const TPadPlace Place =
+      PlacePadBeside({.Free = Screen->availableGeometry(),
+                      .Window = Window,
+                      .Graph = QRect(Image->mapToGlobal(QPoint(0, 0)), Image->size()),
+                      .Pad = TestPad->size().grownBy(Frame),
+                      .PadMinWidth = TestPad->minimumSizeHint().width() + Frame.left() + Frame.right()});
+  if (Place.Window != Window.topLeft())
+    move(Place.Window);
+  TestPad->setGeometry(Place.Pad.marginsRemoved(Frame));
 }
 
 void TTabletForm::RedrawShownCurve() {

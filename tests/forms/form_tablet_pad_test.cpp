@@ -1,7 +1,8 @@
-// The test pad through the real window: opened by its button, key and menu item,
-// fed with tablet events as a platform plugin delivers them, it shows where the
-// pen presses on the graph, switches between the pen's ends, draws its strokes
-// again through an edited curve, and says when a mouse draws.
+// The test pad through the real window: opened by its button, key and menu item
+// beside the window (which steps aside for it on a narrow screen), fed with
+// tablet events as a platform plugin delivers them, it shows where the pen
+// presses on the graph, switches between the pen's ends, draws its strokes again
+// through an edited curve, and says when a mouse draws.
 #include "curve_fit.h"
 #include "form_fixture.h"
 #include "form_test_pad.h"
@@ -11,6 +12,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QPointingDevice>
@@ -19,6 +23,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #if QUILLMERE_WINDOWS_INK
@@ -108,6 +113,52 @@ private:
   if (!QT_CONFIG(tabletevent))                                                                                         \
   GTEST_SKIP() << "this Qt takes no tablet events"
 #endif
+
+// The offscreen platform's screen given another size for a test's time; false
+// on another platform, where a test cannot choose the screen.
+class TScreenSized {
+public:
+  TScreenSized(int Width, int Height) {
+    QPlatformNativeInterface* Native = QGuiApplication::platformNativeInterface();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen") || !Native)
+      return;
+    Read = reinterpret_cast<TRead>(Native->nativeResourceForIntegration("configuration"));
+    Write = reinterpret_cast<TWrite>(Native->nativeResourceForIntegration("setConfiguration"));
+    if (!Read || !Write)
+      return;
+    Was = Read(Native);
+    QJsonObject Configuration = Was;
+    QJsonArray Screens = Configuration[QLatin1String("screens")].toArray();
+    if (Screens.isEmpty())
+      return;
+    QJsonObject First = Screens[0].toObject();
+    First[QLatin1String("width")] = Width;
+    First[QLatin1String("height")] = Height;
+    Screens[0] = First;
+    Configuration[QLatin1String("screens")] = Screens;
+    Write(Configuration, Native);
+    QWindowSystemInterface::flushWindowSystemEvents();
+    Sized = true;
+  }
+  ~TScreenSized() {
+    if (!Sized)
+      return;
+    Write(Was, QGuiApplication::platformNativeInterface());
+    QWindowSystemInterface::flushWindowSystemEvents();
+  }
+  TScreenSized(const TScreenSized&) = delete;
+  TScreenSized& operator=(const TScreenSized&) = delete;
+
+  explicit operator bool() const { return Sized; }
+
+private:
+  using TRead = QJsonObject (*)(QPlatformNativeInterface*);
+  using TWrite = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+  TRead Read = nullptr;
+  TWrite Write = nullptr;
+  QJsonObject Was;
+  bool Sized = false;
+};
 
 // A stroke from From to To, pressing with each of Pressures in turn.
 void PlayStroke(TPlayedPen& Pen, QWidget* Widget, QPointF From, QPointF To, const std::vector<double>& Pressures,
@@ -294,6 +345,38 @@ TEST_F(TFormTestPadFixture, ThePadsPlaceIsKeptAcrossARun) {
   Form.reset();
   ShowForm();
   EXPECT_EQ(OpenPad().geometry(), Placed);
+}
+
+// On a screen too narrow for both where the window stands, the window steps
+// aside for the pad, once and at its own size (pad_placement_test.cpp has the
+// rule); a place the user gave the pad wins, and the window then stays.
+TEST_F(TFormTestPadFixture, TheWindowStepsAsideForThePadUnlessThePadHasItsOwnPlace) {
+  const TScreenSized Screen(1280, 800);
+  if (!Screen)
+    GTEST_SKIP() << "the screen's size can be chosen on the offscreen platform only";
+  Load();
+  const QRect Free = Form->screen()->availableGeometry();
+  ASSERT_EQ(Free.width(), 1280);
+  const QRect Before = Form->frameGeometry();
+  TFormTestPad& Pad = OpenPad();
+  QCoreApplication::processEvents();
+  const QRect After = Form->frameGeometry();
+  EXPECT_NE(After.topLeft(), Before.topLeft());
+  EXPECT_EQ(After.size(), Before.size());
+  EXPECT_TRUE(Free.contains(After));
+  EXPECT_TRUE(Free.contains(Pad.frameGeometry()));
+  EXPECT_FALSE(Pad.frameGeometry().intersects(After));
+  EXPECT_EQ(Pad.size(), TFormTestPad(nullptr).size()) << "the pad narrowed while the screen holds both";
+
+  Pad.setGeometry(100, 120, 400, 300);
+  const QRect Placed = Pad.geometry();
+  Form->FormDestroy();
+  Form.reset();
+  ShowForm();
+  const QRect Centred = Form->frameGeometry();
+  EXPECT_EQ(OpenPad().geometry(), Placed);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form->frameGeometry(), Centred);
 }
 
 // Three rounds of strokes with the pen, then the proposal used or cancelled.
