@@ -128,7 +128,7 @@ private:
   void CreateTestPadItems();
   void PadFollowsCurve();
   void PadFollowsAppliedCurves();
-  void ShowPenForce(std::optional<double> Force);
+  void ShowPenForce(std::optional<double> Force, bool Touching);
   void ShowPenEnd(bool Eraser);
   void ShowFitPreview(const std::optional<Pen>& Proposal, const TFitForces& Forces);
   void UseFittedCurve(const Pen& Curve);

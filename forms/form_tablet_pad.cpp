@@ -60,7 +60,7 @@ void TTabletForm::CreateTestPadItems() {
 void TTabletForm::BtTestPadClick() {
   if (!TestPad) {
     TestPad = new TFormTestPad(this);
-    TestPad->OnForce = [this](std::optional<double> Force) { ShowPenForce(Force); };
+    TestPad->OnForce = [this](std::optional<double> Force, bool Touching) { ShowPenForce(Force, Touching); };
     TestPad->OnPenEnd = [this](bool Eraser) { ShowPenEnd(Eraser); };
     TestPad->OnFitPreview = [this](const std::optional<Pen>& Proposal, const TFitForces& Forces) {
       ShowFitPreview(Proposal, Forces);
@@ -159,8 +159,8 @@ void TTabletForm::PadFollowsAppliedCurves() {
   }
 }
 
-void TTabletForm::ShowPenForce(std::optional<double> Force) {
-  Graph->ShowPenForce(Force);
+void TTabletForm::ShowPenForce(std::optional<double> Force, bool Touching) {
+  Graph->ShowPenForce(Force, Touching);
   ShowCaptions();
 }
 

@@ -297,7 +297,7 @@ void TFormTestPad::PenDown(QPointF At, std::optional<double> PenPressure, bool W
   }
   const float Force = ForceOf(PenPressure);
   Drawn.Begin({float(At.x()), float(At.y()), Force}, PenPressure && Eraser);
-  Pieces = {};
+  StrokeInProgress = {};
   PaintNewPiece(false);
   TellForce(Force);
   ShowForces();
@@ -324,37 +324,32 @@ void TFormTestPad::PenUp() {
     ShowFitStep();
   }
   if (OnForce)
-    OnForce(std::nullopt);
+    OnForce(std::nullopt, false);
   ShowForces();
 }
 
 void TFormTestPad::TellForce(float Force) {
   if (OnForce && Shown)
-    OnForce(double(Force) * Shown->PressureResolution);
+    OnForce(double(Force) * Shown->PressureResolution, StrokeInProgress.Touching());
 }
 
 void TFormTestPad::PaintNewPiece(bool Done) {
   if (!Drawn.IsDrawing())
     return;
   const TPenStroke& Stroke = Drawn.Strokes().back();
-  const std::optional<TStrokePieces::TPiece> Piece = Pieces.Next(Stroke, Stroke.Samples.size() - 1, Done, Scale());
-  if (!Piece)
-    return;
+  std::optional<QRectF> Area;
   {
     QPainter Painter(&Pad->Picture());
-    PaintStrokePiece(Painter, Stroke, Piece->From, Piece->To, StrokeCurves());
+    Area = StrokeInProgress.PaintNext(Painter, Stroke, Stroke.Samples.size() - 1, Done, StrokeCurves());
   }
-  const TPenSample& From = Stroke.Samples[Piece->From];
-  const TPenSample& To = Stroke.Samples[Piece->To];
-  const int Reach = int(std::ceil(Scale() * (SavedLineGap + 10)));
-  const QRect Area = QRectF(QPointF(From.X, From.Y), QPointF(To.X, To.Y)).normalized().toAlignedRect();
-  Pad->update(Area.adjusted(-Reach, -Reach, Reach, Reach));
+  if (Area)
+    Pad->update(Area->toAlignedRect());
 }
 
 void TFormTestPad::RedrawAll() {
   if (Pad->Picture().isNull())
     return;
-  PaintStrokes(Pad->Picture(), Drawn, StrokeCurves());
+  PaintStrokes(Pad->Picture(), Drawn, StrokeCurves(), &StrokeInProgress);
   Pad->update();
 }
 
@@ -365,8 +360,8 @@ void TFormTestPad::ShowForces() {
     Notice->setText(QStringLiteral("A mouse has no pressure: its strokes are drawn at half force. Draw with the pen "
                                    "to feel the curve."));
   else if (PenSeen)
-    Notice->setText(QStringLiteral("Strokes are drawn through the curve being edited; the thin red line below each "
-                                   "is the curve as the file holds it."));
+    Notice->setText(QStringLiteral("Strokes are drawn through the curve being edited, dotted where the tip would not "
+                                   "touch; the thin red line below each is the curve as the file holds it."));
 }
 
 void TFormTestPad::ShowApplied() {
@@ -375,8 +370,14 @@ void TFormTestPad::ShowApplied() {
     return;
   }
   const TAppliedCurve& Curve = AppliedCurves[Eraser];
+  // The driver sends nothing before its own touch threshold is reached: lighter
+  // touches never arrive, whatever the edited curve would make of them.
   Applied->setText(
-      Curve.Curve ? QStringLiteral("The force is read back through the curve the driver applies: %1.").arg(Curve.Name)
+      Curve.Curve ? QStringLiteral("The force is read back through the curve the driver applies: %1. The pen reaches "
+                                   "the pad only from that curve's touch threshold (%2) up; lighter touches cannot "
+                                   "be shown.")
+                        .arg(Curve.Name)
+                        .arg(Curve.Curve->UpperThreshold)
                   : QStringLiteral("No curve the driver applies was found: the pressure is taken as the "
                                    "pen's force."));
 }
@@ -424,11 +425,12 @@ void TFormTestPad::ShowFitStep() {
     const TCurveFit Fit = Shown ? FitCurve(Walk->Forces(), *Shown) : TCurveFit{false, "No curve is on show.", {}};
     if (Fit.Ok) {
       Proposal = Fit.Curve;
-      Text = QStringLiteral("The proposal, dashed on the graph over your forces: lower threshold %1, upper threshold "
-                            "%2, middle point (%3, %4). \"Use this curve\" puts it on the curve on show; nothing is "
-                            "written until Apply.")
-                 .arg(Proposal->LowerThreshold)
+      Text = QStringLiteral("The proposal, dashed on the graph over your forces: the tip touches from force %1 "
+                            "(touch threshold; it lets go below %2), full output from force %3, middle point (%4, "
+                            "%5). \"Use this curve\" puts it on the curve on show; nothing is written until Apply.")
                  .arg(Proposal->UpperThreshold)
+                 .arg(Proposal->LowerThreshold)
+                 .arg(Proposal->P3Y)
                  .arg(Proposal->P2X)
                  .arg(Proposal->P2Y);
     } else {

@@ -96,8 +96,9 @@ public:
   // name (for the pad to say which curve it inverts); none when the file has none.
   void SetAppliedCurve(bool Eraser, std::optional<Pen> Curve, const QString& Name);
 
-  // Where the pen presses, in the shown curve's units; none once it lifts.
-  std::function<void(std::optional<double> Force)> OnForce;
+  // Where the pen presses, in the shown curve's units, and whether the tip
+  // touches through the shown curve there; none once it lifts.
+  std::function<void(std::optional<double> Force, bool Touching)> OnForce;
   // The pen touched with its other end.
   std::function<void(bool Eraser)> OnPenEnd;
   // "Fit to my strokes": a proposal to show with the forces it was fitted to,
@@ -160,8 +161,8 @@ private:
     QString Name;
   };
   std::array<TAppliedCurve, 2> AppliedCurves;
-  // The pieces of the stroke in progress painted so far.
-  TStrokePieces Pieces;
+  // The stroke in progress as painted so far.
+  TStrokePainter StrokeInProgress;
   bool Eraser = false;
   bool MouseOnly = false;
   bool PenSeen = false;

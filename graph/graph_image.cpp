@@ -86,7 +86,7 @@ void TGraphImage::paintEvent(QPaintEvent* Event) {
   if (ShownPenMark) {
     Painter.fillRect(LineArea(*ShownPenMark), QColor(PenMarkColor));
     Painter.setPen(QPen(QColor(PenMarkColor), ShownPenMark->Thickness));
-    Painter.setBrush(QColor(PenMarkColor));
+    Painter.setBrush(ShownPenMark->Hollow ? QBrush(Qt::NoBrush) : QBrush(QColor(PenMarkColor)));
     const QPoint At = ShownPenMark->AtCurve;
     const int Reach = ShownPenMark->Reach;
     Painter.drawEllipse(QRect(At.x() - Reach, At.y() - Reach, 2 * Reach, 2 * Reach));

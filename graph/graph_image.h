@@ -12,7 +12,8 @@
 
 // Where a pen pressing now is on the shown curve, in the control's pixels: a
 // line on row LineY across the columns Left to Right (both included), and a
-// ring of radius Reach around AtCurve, both Thickness pixels wide.
+// dot of radius Reach around AtCurve, both Thickness pixels wide. The dot is
+// a hollow ring while the tip does not touch.
 struct TPenMark {
   QPoint AtCurve;
   int LineY = 0;
@@ -20,6 +21,7 @@ struct TPenMark {
   int Right = 0;
   int Reach = 3;
   int Thickness = 1;
+  bool Hollow = false;
 
   bool operator==(const TPenMark&) const = default;
 };

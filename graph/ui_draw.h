@@ -88,17 +88,20 @@ public:
   std::int32_t GetFocusHandle() const { return FocusHandle; }
 
   // Where a pen pressing with Force (in the shown curve's units) is on the shown
-  // curve: a horizontal line across the plot area at that force and a marker on the
-  // curve at (Response(shown, Force), Force), with the information line's texts
-  // as during a drag. std::nullopt takes them away (the rest texts come back).
+  // curve: a horizontal line across the plot area at that force and a filled
+  // marker on the curve at (Response(shown, Force), Force) while the tip touches;
+  // a hollow marker at output 0 while it does not, with "Opacity: 0" and a note
+  // that it does not touch. The information line's texts are as during a drag.
+  // std::nullopt takes them away (the rest texts come back).
   // The mark is drawn over the picture, never into it. A force outside 0..the
   // resolution is held to it; one that is not a number counts as none. With no
   // curve shown there is nothing to mark, and ShowPen takes the mark away.
   // During a drag the call is ignored altogether: the force is not remembered
   // and the texts stay the drag's. A mark shown before the drag stays at its
   // force and follows the curve as it is reshaped, as it does for key steps.
-  void ShowPenForce(std::optional<double> Force);
+  void ShowPenForce(std::optional<double> Force, bool Touching = true);
   std::optional<double> GetPenForce() const { return PenForce; }
+  bool GetPenTouching() const { return PenTouching; }
 
   void SetLockThresholds(bool Value);
   void SetLinearCurve(bool Value);
@@ -204,4 +207,5 @@ private:
   // The force of the pen's mark, held to the shown curve's range; none while
   // no mark is shown.
   std::optional<double> PenForce;
+  bool PenTouching = true;
 };

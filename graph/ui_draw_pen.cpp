@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-void TDrawClass::ShowPenForce(std::optional<double> Force) {
+void TDrawClass::ShowPenForce(std::optional<double> Force, bool Touching) {
   // A drag owns the texts and the curve until it ends.
   if (Dragging)
     return;
@@ -20,13 +20,15 @@ void TDrawClass::ShowPenForce(std::optional<double> Force) {
     return;
   }
   PenForce = std::clamp(*Force, 0.0, double(std::max(Resolution(), 0)));
+  PenTouching = Touching;
   const double Output = PlacePenMark();
-  Captions = {"Opacity:", "Force:", ValueText(RoundHalfEven(Output)), ValueText(RoundHalfEven(*PenForce)), "Pen"};
+  Captions = {"Opacity:", "Force:", ValueText(RoundHalfEven(Output)), ValueText(RoundHalfEven(*PenForce)),
+              Touching ? "Pen" : "Pen, not touching"};
 }
 
 double TDrawClass::PlacePenMark() {
   const std::int32_t R = Resolution();
-  const double Output = Response(*Shown, *PenForce);
+  const double Output = PenOutput(*Shown, *PenForce, PenTouching);
   const int Dpi = GraphImage->logicalDpiX();
   TPenMark Mark;
   Mark.AtCurve = QPoint(::ValueToX(Output, R, W(), Margin), ::ValueToY(*PenForce, R, H(), Margin));
@@ -37,6 +39,7 @@ double TDrawClass::PlacePenMark() {
   // 7 pixels across and a 1-pixel outline at 96 dpi, growing with the screen.
   Mark.Reach = ((3 * Dpi) + 48) / 96;
   Mark.Thickness = std::max(1, Dpi / 96);
+  Mark.Hollow = !PenTouching;
   GraphImage->SetPenMark(Mark);
   return Output;
 }

@@ -5,6 +5,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,37 +16,16 @@ QColor InkOf(bool Eraser, double Output) {
                 : QColor::fromRgbF(float(Light), float(Light), float(Light));
 }
 
-// The outputs of one sample through the shown and the saved curve.
-struct TOutputs {
-  double Shown = 0;
-  double Saved = 0;
-};
+const QColor SavedRed(170, 40, 40);
 
-TOutputs OutputsOf(const TPenSample& Sample, const TStrokeCurves& Curves) {
-  return {OutputFraction(*Curves.Shown, Sample.Force), Curves.Saved ? OutputFraction(*Curves.Saved, Sample.Force) : 0};
-}
-
-// The piece from From to To, each with its outputs.
-void PaintPiece(QPainter& Painter, const TPenSample& From, const TPenSample& To, TOutputs AtFrom, TOutputs AtTo,
-                bool Eraser, const TStrokeCurves& Curves) {
-  const QPointF A(From.X, From.Y), B(To.X, To.Y);
-  const qreal Scale = Curves.Scale;
-  if (Curves.Saved) {
-    const double Saved = (AtFrom.Saved + AtTo.Saved) / 2;
-    if (Saved > 0) {
-      const QPointF Below(0, SavedLineGap * Scale);
-      QColor Line(170, 40, 40);
-      Line.setAlphaF(float(0.2 + (0.8 * Saved)));
-      Painter.setPen(QPen(Line, Scale, Qt::SolidLine, Qt::RoundCap));
-      Painter.drawLine(A + Below, B + Below);
-    }
+// The dots of a trace that would not touch: light, and fainter for the thin line.
+QColor TraceOf(bool Eraser, bool ForSaved) {
+  if (ForSaved) {
+    QColor Red = SavedRed;
+    Red.setAlphaF(0.45F);
+    return Red;
   }
-  const double Output = (AtFrom.Shown + AtTo.Shown) / 2;
-  // No output, no ink: the pen is below the curve's lower threshold.
-  if (Output <= 0)
-    return;
-  Painter.setPen(QPen(InkOf(Eraser, Output), Scale * (1 + (14 * Output)), Qt::SolidLine, Qt::RoundCap));
-  Painter.drawLine(A, B);
+  return Eraser ? QColor(170, 185, 225) : QColor(175, 175, 175);
 }
 
 } // namespace
@@ -73,33 +53,95 @@ std::optional<TStrokePieces::TPiece> TStrokePieces::Next(const TPenStroke& Strok
   return Piece;
 }
 
-void PaintStrokePiece(QPainter& Painter, const TPenStroke& Stroke, std::size_t From, std::size_t To,
-                      const TStrokeCurves& Curves) {
-  if (!Curves.Shown || From > To || To >= Stroke.Samples.size())
+void TStrokePainter::Follow(const TPenStroke& Stroke, std::size_t Upto, const TStrokeCurves& Curves) {
+  if (Followed && *Followed >= Upto)
     return;
-  Painter.setRenderHint(QPainter::Antialiasing, true);
-  const TPenSample& A = Stroke.Samples[From];
-  const TPenSample& B = Stroke.Samples[To];
-  PaintPiece(Painter, A, B, OutputsOf(A, Curves), OutputsOf(B, Curves), Stroke.Eraser, Curves);
+  for (std::size_t I = Followed ? *Followed + 1 : 0; I <= Upto; ++I) {
+    const double Force = Stroke.Samples[I].Force;
+    Shown.Touching = Touches(*Curves.Shown, Force * Curves.Shown->PressureResolution, Shown.Touching);
+    if (Curves.Saved)
+      Saved.Touching = Touches(*Curves.Saved, Force * Curves.Saved->PressureResolution, Saved.Touching);
+  }
+  Followed = Upto;
 }
 
-void PaintStrokes(QImage& Picture, const TPenStrokes& Strokes, const TStrokeCurves& Curves) {
+void TStrokePainter::PaintLine(QPainter& Painter, TLine& Line, const Pen& Curve, const TPenSample& From,
+                               const TPenSample& To, bool ForSaved, bool Eraser, qreal Scale) {
+  const QPointF Shift(0, ForSaved ? SavedLineGap * Scale : 0);
+  const QPointF A = QPointF(From.X, From.Y) + Shift, B = QPointF(To.X, To.Y) + Shift;
+  if (Line.Touching) {
+    Line.Dotted = false;
+    const double Output = (OutputFraction(Curve, From.Force) + OutputFraction(Curve, To.Force)) / 2;
+    if (ForSaved) {
+      QColor Red = SavedRed;
+      Red.setAlphaF(float(0.2 + (0.8 * Output)));
+      Painter.setPen(QPen(Red, Scale, Qt::SolidLine, Qt::RoundCap));
+    } else {
+      Painter.setPen(QPen(InkOf(Eraser, Output), Scale * (1 + (14 * Output)), Qt::SolidLine, Qt::RoundCap));
+    }
+    Painter.drawLine(A, B);
+    return;
+  }
+  // Not touching: a dot every TraceDotStep along the path, the first where the
+  // trace begins.
+  Painter.setPen(Qt::NoPen);
+  Painter.setBrush(TraceOf(Eraser, ForSaved));
+  const qreal Radius = 0.8 * Scale;
+  const auto Dot = [&](QPointF At) { Painter.drawEllipse(At, Radius, Radius); };
+  const qreal Step = TraceDotStep * Scale;
+  if (!Line.Dotted) {
+    Dot(A);
+    Line.Dotted = true;
+    Line.SinceDot = 0;
+  }
+  const QPointF Along = B - A;
+  const qreal Length = std::hypot(Along.x(), Along.y());
+  qreal Next = Step - Line.SinceDot;
+  for (; Next <= Length; Next += Step)
+    Dot(A + (Along * (Next / Length)));
+  Line.SinceDot = Length - (Next - Step);
+  Painter.setBrush(Qt::NoBrush);
+}
+
+std::optional<QRectF> TStrokePainter::PaintNext(QPainter& Painter, const TPenStroke& Stroke, std::size_t Newest,
+                                                bool Done, const TStrokeCurves& Curves) {
+  if (!Curves.Shown || Newest >= Stroke.Samples.size())
+    return std::nullopt;
+  Follow(Stroke, Newest, Curves);
+  const std::optional<TStrokePieces::TPiece> Piece = Pieces.Next(Stroke, Newest, Done, Curves.Scale);
+  if (!Piece)
+    return std::nullopt;
+  Painter.setRenderHint(QPainter::Antialiasing, true);
+  const TPenSample& From = Stroke.Samples[Piece->From];
+  const TPenSample& To = Stroke.Samples[Piece->To];
+  const qreal Scale = Curves.Scale;
+  if (Curves.Saved)
+    PaintLine(Painter, Saved, *Curves.Saved, From, To, true, Stroke.Eraser, Scale);
+  PaintLine(Painter, Shown, *Curves.Shown, From, To, false, Stroke.Eraser, Scale);
+  const qreal Reach = Scale * 10;
+  return QRectF(QPointF(From.X, From.Y), QPointF(To.X, To.Y))
+      .normalized()
+      .adjusted(-Reach, -Reach, Reach, Reach + (SavedLineGap * Scale));
+}
+
+void PaintStrokes(QImage& Picture, const TPenStrokes& Strokes, const TStrokeCurves& Curves,
+                  TStrokePainter* InProgress) {
   Picture.fill(Qt::white);
+  if (InProgress)
+    *InProgress = {};
   if (!Curves.Shown)
     return;
   QPainter Painter(&Picture);
   const std::vector<TPenStroke>& All = Strokes.Strokes();
   for (std::size_t S = 0; S < All.size(); ++S) {
-    const std::vector<TPenSample>& Samples = All[S].Samples;
-    TStrokePieces Pieces;
-    const auto Paint = [&](std::optional<TStrokePieces::TPiece> Piece) {
-      if (Piece)
-        PaintStrokePiece(Painter, All[S], Piece->From, Piece->To, Curves);
-    };
-    for (std::size_t I = 0; I < Samples.size(); ++I)
-      Paint(Pieces.Next(All[S], I, false, Curves.Scale));
+    const std::size_t Count = All[S].Samples.size();
+    TStrokePainter Stroke;
+    for (std::size_t I = 0; I < Count; ++I)
+      Stroke.PaintNext(Painter, All[S], I, false, Curves);
     const bool Done = S + 1 < All.size() || !Strokes.IsDrawing();
-    if (Done && !Samples.empty())
-      Paint(Pieces.Next(All[S], Samples.size() - 1, true, Curves.Scale));
+    if (Done && Count > 0)
+      Stroke.PaintNext(Painter, All[S], Count - 1, true, Curves);
+    if (!Done && InProgress)
+      *InProgress = Stroke;
   }
 }

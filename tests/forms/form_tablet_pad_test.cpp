@@ -7,8 +7,10 @@
 #include "form_fixture.h"
 #include "form_test_pad.h"
 #include "graph_image.h"
+#include "graph_picture.h"
+#include "polyline_distance.h"
+#include "preference_xml.h"
 #include "settings_file.h"
-#include "two_tablet_curves.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -170,10 +172,25 @@ void PlayStroke(TPlayedPen& Pen, QWidget* Widget, QPointF From, QPointF To, cons
   Pen.Play(Widget, To, 0, false, Eraser);
 }
 
+// The pad's driver file, laid out as the graph menu's tests have it (Intuos 0..3:
+// Default tip, eraser; Krita tip, eraser; Cintiq 4: a tip only; Empty none), with
+// curves as the driver writes them: the tip touches a 128th of the range above
+// letting go, near the force where the curve starts.
+std::string PadCurvesXml() {
+  return PreferenceXml({{0, "Default"}, {1, "Krita"}},
+                       {{"Intuos",
+                         {{0, TCurveEntry{"Tip", 1023, 20, 12, "20 0 512 512 1023 1023"},
+                           TCurveEntry{"Eraser", 1023, 41, 33, "40 0 512 512 1023 1023"}},
+                          {1, TCurveEntry{"Tip", 1023, 9, 1, "20 0 119 11 703 1023"},
+                           TCurveEntry{"Eraser", 1023, 20, 12, "20 0 512 512 1023 1023"}}}},
+                        {"Cintiq", {{0, TCurveEntry{"Tip", 2047, 17, 1, "40 0 239 23 1407 2047"}, std::nullopt}}},
+                        {"Empty", {}}});
+}
+
 class TFormTestPadFixture : public TFormFixture {
 protected:
   TTabletForm& Load() {
-    WriteDriverFile("Wacom_Tablet.dat", TwoTabletCurvesXml());
+    WriteDriverFile("Wacom_Tablet.dat", PadCurvesXml());
     TTabletForm& Window = ShowForm();
     EXPECT_EQ(Window.GetSelectedPen(), 0);
     return Window;
@@ -421,6 +438,59 @@ TEST_F(TFormTestPadFixture, FitToMyStrokesProposesACurveUseTakesItAsOneStepCance
   EXPECT_EQ(Part<QAction>(*Form, "PMUndo")->text(), "Undo Fit to my strokes");
   Part<QAction>(*Form, "PMUndo")->trigger();
   EXPECT_EQ(Form->GetSession().Pens()[0], Before);
+}
+
+// On the tip of a driver's file (thresholds 17 and 1, the curve from force 40 of
+// 2047): a press of 40 % sits on the drawn curve at the curve's own output, and a
+// touch too light to register leaves the graph's ring hollow at no output and the
+// pad only a faint dotted trace.
+TEST_F(TFormTestPadFixture, OnTheDriversCurveThePenSitsOnTheCurveAndALightTouchOnlyTraces) {
+  SKIP_WITHOUT_TABLET_EVENTS();
+  WriteDriverFile("Wacom_Tablet.dat",
+                  PreferenceXml({{0, "All Other Applications"}},
+                                {{"Intuos Pro S",
+                                  {{0, TCurveEntry{"Tip", 2047, 17, 1, "40 0 239 23 1407 2047"},
+                                    TCurveEntry{"Eraser", 2047, 81, 65, "40 0 512 512 2047 2047"}}}}}));
+  ShowForm();
+  TFormTestPad& Pad = OpenPad();
+  Pad.findChild<QComboBox*>("PadPressure")->setCurrentIndex(1);
+  TPenPad* Canvas = Pad.Canvas();
+  auto* Image = Part<TGraphImage>(*Form, "Image");
+  const Pen Tip = *Form->GetGraph()->GetShownPen();
+  // The graph's plot inside its 16-pixel margin, as it draws the curve.
+  const TCurveLayer Drawn = CurveLayerOf(Tip, Image->Picture().size(), 16);
+
+  Stylus.Play(Canvas, {40, 40}, 0.4, true);
+  Stylus.Play(Canvas, {120, 40}, 0.4, true);
+  ASSERT_TRUE(Image->PenMark().has_value());
+  EXPECT_FALSE(Image->PenMark()->Hollow);
+  EXPECT_LE(DistanceToPolyline(QPointF(Image->PenMark()->AtCurve), Drawn.Vertices), 1.0);
+  // 0.4 of 2047 is 818.8: the curve gives it 1054, not full output.
+  EXPECT_EQ(Label("LabelPX"), "~1054");
+  EXPECT_EQ(Label("LabelPt"), "Pen");
+  Stylus.Play(Canvas, {120, 40}, 0, false);
+  const auto Darkest = [&](int FromY, int ToY) {
+    int Grey = 255;
+    for (int Y = FromY; Y <= ToY; ++Y)
+      for (int X = 50; X <= 110; ++X)
+        Grey = std::min(Grey, qGray(Canvas->Picture().pixel(X, Y)));
+    return Grey;
+  };
+  EXPECT_LT(Darkest(35, 45), 160) << "a normal press inks";
+
+  // 10 of 2047: below the touch threshold.
+  Stylus.Play(Canvas, {40, 90}, 0.005, true);
+  Stylus.Play(Canvas, {120, 90}, 0.005, true);
+  ASSERT_TRUE(Image->PenMark().has_value());
+  EXPECT_TRUE(Image->PenMark()->Hollow);
+  // The lower point's opacity is 0: the ring sits on its column.
+  EXPECT_EQ(Image->PenMark()->AtCurve.x(), Drawn.PointPx[0].x());
+  EXPECT_EQ(Label("LabelPX"), "~0");
+  EXPECT_EQ(Label("LabelPt"), "Pen, not touching");
+  Stylus.Play(Canvas, {120, 90}, 0, false);
+  const int Trace = Darkest(85, 95);
+  EXPECT_LT(Trace, 250) << "the touch leaves a trace";
+  EXPECT_GT(Trace, 150) << "but no ink";
 }
 
 } // namespace

@@ -80,8 +80,8 @@ Pen BowedLeft() {
   return PixelPen({16, 484}, {16, 250}, {484, 16}, 16, 484);
 }
 
-// The lower threshold at force 64, the upper at 104.
-Pen WithThresholds() {
+// The curve from force 84 to 384; the tip touches at 104 and lets go below 64.
+Pen Inside() {
   return PixelPen({16, 400}, {200, 300}, {484, 100}, 380, 420);
 }
 
@@ -99,13 +99,16 @@ TEST(GraphPenMark, MarksTheCurveAtTheForceOverThePicture) {
     std::string Output;
     std::string ShownForce;
     double HeldForce;
+    bool Touching = true;
   };
   const std::vector<TMarkCase> Cases = {
       {"diagonal", Diagonal(), 100, {116, 384}, "~100", "~100", 100},
       {"bowed right: 936/4 − 468/16 = 204.75", BowedRight(), 117, {221, 367}, "~205", "~117", 117},
       {"bowed left: 468/4 = 117", BowedLeft(), 234, {133, 250}, "~117", "~234", 234},
-      {"below the lower threshold: no output", WithThresholds(), 50, {16, 434}, "~0", "~50", 50},
-      {"at the upper threshold: full output", WithThresholds(), 104, {484, 380}, "~468", "~104", 104},
+      {"below the lower point: its output", Inside(), 50, {16, 434}, "~0", "~50", 50},
+      {"past the upper threshold, on the curve", Inside(), 104, {52, 380}, "~36", "~104", 104},
+      {"past the upper point: its output", Inside(), 400, {484, 84}, "~468", "~400", 400},
+      {"not touching: no output, off the curve", Diagonal(), 100, {16, 384}, "~0", "~100", 100, false},
       {"another resolution: 1500 of 2047 is 342.9 pixels", Diagonal2047(), 1500, {359, 141}, "~1500", "~1500", 1500},
       {"a fraction of a unit", Diagonal2047(), 1500.4, {359, 141}, "~1500", "~1500", 1500.4},
       {"past the resolution: held to it", Diagonal2047(), 5000, {484, 16}, "~2047", "~2047", 2047},
@@ -125,12 +128,18 @@ TEST(GraphPenMark, MarksTheCurveAtTheForceOverThePicture) {
     ASSERT_TRUE(Unmarked.Rows.empty() && Unmarked.Ring.isEmpty() && Unmarked.Stray == 0)
         << "the picture itself holds the mark's colour";
 
-    G.ShowPenForce(Case.Force);
-    const TSeenMark Marked = SeenMark(Rendered(Graph.Image), Before);
+    G.ShowPenForce(Case.Force, Case.Touching);
+    const QImage Shown = Rendered(Graph.Image);
+    const TSeenMark Marked = SeenMark(Shown, Before);
     EXPECT_EQ(Marked.Rows, std::vector<int>{Case.At.y()});
     EXPECT_EQ(Marked.Ring, RingAround(Case.At));
     EXPECT_EQ(Marked.Stray, 0);
-    EXPECT_EQ(G.GetCaptions(), (TCaptions{"Opacity:", "Force:", Case.Output, Case.ShownForce, "Pen"}));
+    // A filled dot on the curve while touching, a hollow ring while not; the
+    // ring's middle is on the line's row, so look just above it.
+    const QPoint Middle = Case.At - QPoint(0, 1);
+    EXPECT_EQ(ColourAt(Shown, Middle.x(), Middle.y()) == MarkOrange, Case.Touching);
+    EXPECT_EQ(G.GetCaptions(), (TCaptions{"Opacity:", "Force:", Case.Output, Case.ShownForce,
+                                          Case.Touching ? "Pen" : "Pen, not touching"}));
     EXPECT_EQ(G.GetPenForce(), Case.HeldForce);
     EXPECT_TRUE(Graph.Image.Picture() == Before);
 
