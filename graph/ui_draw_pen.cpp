@@ -22,8 +22,9 @@ void TDrawClass::ShowPenForce(std::optional<double> Force, bool Touching) {
   PenForce = std::clamp(*Force, 0.0, double(std::max(Resolution(), 0)));
   PenTouching = Touching;
   const double Output = PlacePenMark();
-  Captions = {"Opacity:", "Force:", ValueText(RoundHalfEven(Output)), ValueText(RoundHalfEven(*PenForce)),
-              Touching ? "Pen" : "Pen, not touching"};
+  // Without contact the output is exactly nothing, not a value read off the curve.
+  Captions = {"Opacity:", "Force:", Touching ? ValueText(RoundHalfEven(Output)) : "0",
+              ValueText(RoundHalfEven(*PenForce)), Touching ? "Pen" : "Pen, not touching"};
 }
 
 double TDrawClass::PlacePenMark() {

@@ -485,7 +485,7 @@ TEST_F(TFormTestPadFixture, OnTheDriversCurveThePenSitsOnTheCurveAndALightTouchO
   EXPECT_TRUE(Image->PenMark()->Hollow);
   // The lower point's opacity is 0: the ring sits on its column.
   EXPECT_EQ(Image->PenMark()->AtCurve.x(), Drawn.PointPx[0].x());
-  EXPECT_EQ(Label("LabelPX"), "~0");
+  EXPECT_EQ(Label("LabelPX"), "0");
   EXPECT_EQ(Label("LabelPt"), "Pen, not touching");
   Stylus.Play(Canvas, {120, 90}, 0, false);
   const int Trace = Darkest(85, 95);

@@ -108,7 +108,7 @@ TEST(GraphPenMark, MarksTheCurveAtTheForceOverThePicture) {
       {"below the lower point: its output", Inside(), 50, {16, 434}, "~0", "~50", 50},
       {"past the upper threshold, on the curve", Inside(), 104, {52, 380}, "~36", "~104", 104},
       {"past the upper point: its output", Inside(), 400, {484, 84}, "~468", "~400", 400},
-      {"not touching: no output, off the curve", Diagonal(), 100, {16, 384}, "~0", "~100", 100, false},
+      {"not touching: no output, off the curve", Diagonal(), 100, {16, 384}, "0", "~100", 100, false},
       {"another resolution: 1500 of 2047 is 342.9 pixels", Diagonal2047(), 1500, {359, 141}, "~1500", "~1500", 1500},
       {"a fraction of a unit", Diagonal2047(), 1500.4, {359, 141}, "~1500", "~1500", 1500.4},
       {"past the resolution: held to it", Diagonal2047(), 5000, {484, 16}, "~2047", "~2047", 2047},
