@@ -143,6 +143,12 @@ bool SameCurve(const Pen& A, const Pen& B) {
 
 } // namespace
 
+std::string ApplicationFileName(std::string_view LongName) {
+  // In UTF-8 no byte of a letter beyond ASCII is a separator, so the bytes can be searched.
+  const std::size_t Separator = LongName.find_last_of("\\/");
+  return std::string(Separator == std::string_view::npos ? LongName : LongName.substr(Separator + 1));
+}
+
 TXMLHandler::TXMLHandler(std::string FileName, TMessageSink Messages, TClock Clock)
     : TFileHandler(std::move(FileName), std::move(Messages), std::move(Clock)) {
   Loaded = ReadPreferences();
@@ -172,9 +178,10 @@ bool TXMLHandler::ReadPreferences() {
         TAppInfo& App = Apps[Apps.size() - 1];
         App.ApplicationId = ApplicationIdFromName(Entry.name());
         App.ApplicationName = ChildText(Entry, "ApplicationName");
-        // Files written by older drivers may have no executable's name.
-        if (const pugi::xml_node Executable = Entry.child("ExecutableName"))
-          App.ExecutableName = TextContent(Executable);
+        // The driver names the program by its full path, empty for all other
+        // applications; files written by older drivers may not name it at all.
+        if (const pugi::xml_node LongName = FirstChildElement(Entry, "ApplicationLongName"))
+          App.ExecutableName = ApplicationFileName(TextContent(LongName));
       }
     }
 

@@ -9,8 +9,14 @@
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+// The program's file name in an application entry's ApplicationLongName, the
+// Windows path the driver keeps there: the part after the last '\' or '/'.
+// Empty for an empty path; a bare name is its own file name.
+std::string ApplicationFileName(std::string_view LongName);
 
 class TXMLHandler : public TFileHandler {
 public:

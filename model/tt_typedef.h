@@ -45,8 +45,10 @@ using ATabletInfo = std::vector<TabletInfo>;
 struct TAppInfo {
   std::int32_t ApplicationId = 0;
   std::string ApplicationName; // UTF-8
-  // The program the driver gives these settings, as a file name (UTF-8); empty
-  // for the entry that serves all other applications.
+  // The program the driver gives these settings, as a file name (UTF-8): the
+  // file name of the entry's ApplicationLongName, the program's full path
+  // (C:\Program Files\Krita (x64)\bin\krita.exe gives krita.exe). Empty for
+  // the entry that serves all other applications, whose path is empty.
   std::string ExecutableName;
 
   bool operator==(const TAppInfo&) const = default;

@@ -105,10 +105,15 @@ std::string GenerateSyntheticPreferences(std::size_t TargetBytes) {
   B.Line(1, "</GlobalSettings>");
   B.Line(1, "<ApplicationMap>");
   for (int Application = 0; Application < ApplicationCount; ++Application) {
+    // The driver names each program by its full path; the entry for all other applications by none.
+    const std::string LongName = Application == 0 ? std::string()
+                                                  : "C:\\Program Files\\Application " + Num(Application) +
+                                                        "\\application" + Num(Application) + ".exe";
     B.Line(2, "<AppID" + Num(Application) + ">");
-    B.Value(3, "ApplicationName", "string", "Application " + Num(Application));
-    B.Value(3, "ExecutableName", "string", "application" + Num(Application) + ".exe");
     B.Value(3, "ApplicationFlags", "integer", "0");
+    B.Value(3, "ApplicationLongName", "string", LongName);
+    B.Value(3, "ApplicationName", "string", "Application " + Num(Application));
+    B.Value(3, "ApplicationSecondaryId", "string", "");
     B.Line(2, "</AppID" + Num(Application) + ">");
   }
   B.Line(1, "</ApplicationMap>");

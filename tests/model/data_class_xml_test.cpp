@@ -76,7 +76,8 @@ std::vector<T> Items(const std::vector<T>& Array) {
   return Array;
 }
 
-// The settings elements of a document in the handler's order, found the plain way.
+// The settings elements of a document in the document's order (the driver's
+// files hold an entry's eraser before its tip), found the plain way.
 std::vector<pugi::xml_node> SettingsElements(const pugi::xml_document& Document) {
   std::vector<pugi::xml_node> Elements;
   for (const pugi::xpath_node& Found :
@@ -173,7 +174,7 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
       {"entries with an eraser only and with both", "eraser_only.dat", {}, true, true, 3, 1, 0},
       {"comment among transducer entries is passed over",
        "one_tablet.dat",
-       {{"<TabletTransducerArray>", "<TabletTransducerArray><!-- pens --><?pi x?>"}},
+       {{"<TabletTransducerArray type=\"array\">", "<TabletTransducerArray type=\"array\"><!-- pens --><?pi x?>"}},
        true,
        true,
        3,
@@ -183,16 +184,23 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
       {"not well-formed", "malformed.dat", {}, false, false, 0, 0, 0},
       {"comment among tablets",
        "one_tablet.dat",
-       {{"<TabletArray>", "<TabletArray><!-- tablets -->"}},
+       {{"<TabletArray type=\"array\">", "<TabletArray type=\"array\"><!-- tablets -->"}},
        false,
        true,
        0,
        1,
        2},
-      {"text among tablets", "one_tablet.dat", {{"<TabletArray>", "<TabletArray>stray"}}, false, true, 0, 1, 2},
+      {"text among tablets",
+       "one_tablet.dat",
+       {{"<TabletArray type=\"array\">", "<TabletArray type=\"array\">stray"}},
+       false,
+       true,
+       0,
+       1,
+       2},
       {"comment among applications",
        "one_tablet.dat",
-       {{"<ApplicationMap>", "<ApplicationMap><!-- applications -->"}},
+       {{"<ApplicationMap type=\"map\">", "<ApplicationMap type=\"map\"><!-- applications -->"}},
        false,
        true,
        0,
@@ -202,7 +210,7 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
       {"application name without a number", "one_tablet.dat", {{"AppID12", "AppIDx12"}}, false, true, 0, 0, 2},
       {"application without ApplicationName",
        "one_tablet.dat",
-       {{"<ApplicationName>All Other Applications</ApplicationName>", ""}},
+       {{"<ApplicationName type=\"string\">All Other Applications</ApplicationName>", ""}},
        false,
        true,
        0,
@@ -210,7 +218,7 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
        1},
       {"tablet without TabletName",
        "one_tablet.dat",
-       {{"<TabletName>Intuos Pro M</TabletName>", ""}},
+       {{"<TabletName type=\"string\">Intuos Pro M</TabletName>", ""}},
        false,
        true,
        0,
@@ -226,7 +234,7 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
        2},
       {"entry without ApplicationAssociated",
        "one_tablet.dat",
-       {{"<ApplicationAssociated>12</ApplicationAssociated>", ""}},
+       {{"<ApplicationAssociated type=\"integer\">12</ApplicationAssociated>", ""}},
        false,
        true,
        3,
@@ -234,7 +242,7 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
        2},
       {"settings without ButtonName",
        "one_tablet.dat",
-       {{"<ButtonName>Eraser</ButtonName>", ""}},
+       {{"<ButtonName type=\"string\">Eraser</ButtonName>", ""}},
        false,
        true,
        2,
@@ -258,7 +266,8 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
        2},
       {"empty threshold",
        "one_tablet.dat",
-       {{"<UpperPressureThreshold>990</UpperPressureThreshold>", "<UpperPressureThreshold/>"}},
+       {{"<UpperPressureThreshold type=\"integer\">81</UpperPressureThreshold>",
+         "<UpperPressureThreshold type=\"integer\"/>"}},
        false,
        true,
        2,
@@ -266,7 +275,7 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
        2},
       {"threshold beyond 32 bits",
        "one_tablet.dat",
-       {{"<LowerPressureThreshold>5<", "<LowerPressureThreshold>2147483648<"}},
+       {{"<LowerPressureThreshold type=\"integer\">1<", "<LowerPressureThreshold type=\"integer\">2147483648<"}},
        false,
        true,
        1,
@@ -274,7 +283,7 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
        2},
       {"application number that is not an integer",
        "one_tablet.dat",
-       {{"<ApplicationAssociated>0<", "<ApplicationAssociated>zero<"}},
+       {{"<ApplicationAssociated type=\"integer\">0<", "<ApplicationAssociated type=\"integer\">zero<"}},
        false,
        true,
        1,
@@ -313,12 +322,12 @@ TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
     const auto Handler = Open(Fixture(Name));
     ASSERT_TRUE(Handler->IsLoaded());
     EXPECT_THAT(Items(Handler->GetPens()),
-                ElementsAre(MakePen("Tip", 1023, {10, 20, 30, 40, 50, 60}, 1000, 5, 0, 0),
-                            MakePen("Eraser", 1023, {0, 0, 512, 512, 1023, 1023}, 990, 8, 0, 0),
-                            MakePen("Tip", 8191, {0, 0, 2048, 4096, 8191, 8191}, 8000, 40, 12, 0)));
+                ElementsAre(MakePen("Tip", 2047, {40, 0, 239, 23, 1407, 2047}, 17, 1, 0, 0),
+                            MakePen("Eraser", 2047, {40, 0, 239, 23, 1407, 2047}, 81, 65, 0, 0),
+                            MakePen("Tip", 2047, {40, 0, 512, 512, 2047, 2047}, 40, 24, 12, 0)));
     EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0}));
-    EXPECT_THAT(Items(Handler->GetApps()),
-                ElementsAre(TAppInfo{0, "All Other Applications", ""}, TAppInfo{12, "Krita \u2014 \u00d6lfarbe", ""}));
+    EXPECT_THAT(Items(Handler->GetApps()), ElementsAre(TAppInfo{0, "All Other Applications", ""},
+                                                       TAppInfo{12, "Krita \u2014 \u00d6lfarbe", "krita.exe"}));
   }
 }
 
@@ -348,7 +357,7 @@ TEST_F(TXMLHandlerTest, TextIsAllTextBelowTheDirectChildOfThatName) {
 
 TEST_F(TXMLHandlerTest, EmptyButtonNameIsRead) {
   const auto Handler =
-      Open(CopyOf("one_tablet.dat", {{"<ButtonName>Eraser</ButtonName>", "<ButtonName></ButtonName>"}}));
+      Open(CopyOf("one_tablet.dat", {{"<ButtonName type=\"string\">Eraser<", "<ButtonName type=\"string\"><"}}));
   ASSERT_TRUE(Handler->IsLoaded());
   EXPECT_EQ(Handler->GetPens()[1].ButtonName, "");
 }
@@ -372,6 +381,33 @@ TEST_F(TXMLHandlerTest, ApplicationNumberIsTheNameAfterItsFirstFiveCharacters) {
   }
 }
 
+TEST(ApplicationFileName, IsThePartAfterTheLastSeparatorOfTheProgramsPath) {
+  const std::pair<std::string, std::string> Cases[] = {
+      {R"(C:\Program Files\Krita (x64)\bin\krita.exe)", "krita.exe"},
+      {"C:/Program Files/Blender Foundation/blender.exe", "blender.exe"},
+      {R"(D:\Tools/GIMP 2\bin/gimp-2.10.exe)", "gimp-2.10.exe"},
+      {"C:\\Users\\J\u00f6rg\\\u30da\u30a4\u30f3\u30c8.exe", "\u30da\u30a4\u30f3\u30c8.exe"},
+      {"", ""},
+      {"Photoshop.exe", "Photoshop.exe"},
+      {R"(C:\Program Files\)", ""},
+  };
+  for (const auto& [LongName, FileName] : Cases) {
+    SCOPED_TRACE(LongName);
+    EXPECT_EQ(ApplicationFileName(LongName), FileName);
+  }
+}
+
+// Older drivers name no program; the element this reader once took for it is not read.
+TEST_F(TXMLHandlerTest, ApplicationWithoutALongNameHasNoExecutable) {
+  const auto Handler = Open(
+      CopyOf("one_tablet.dat",
+             {{R"(<ApplicationLongName type="string">C:\Program Files\Krita (x64)\bin\krita.exe</ApplicationLongName>)",
+               "<ExecutableName>krita.exe</ExecutableName>"}}));
+  ASSERT_TRUE(Handler->IsLoaded());
+  EXPECT_THAT(Items(Handler->GetApps()),
+              ElementsAre(TAppInfo{0, "All Other Applications", ""}, TAppInfo{12, "Krita \u2014 \u00d6lfarbe", ""}));
+}
+
 TEST_F(TXMLHandlerTest, ControlPointTextIsSixIntegersWithSingleBlanks) {
   const std::pair<std::string, std::optional<std::array<std::int32_t, 6>>> Cases[] = {
       {"10 20 30 40 50 60", std::array<std::int32_t, 6>{10, 20, 30, 40, 50, 60}},
@@ -389,10 +425,10 @@ TEST_F(TXMLHandlerTest, ControlPointTextIsSixIntegersWithSingleBlanks) {
   };
   for (const auto& [Text, Points] : Cases) {
     SCOPED_TRACE("\"" + Text + "\"");
-    const auto Handler = Open(CopyOf("one_tablet.dat", {{"10 20 30 40 50 60", Text}}));
+    const auto Handler = Open(CopyOf("one_tablet.dat", {{"40 0 239 23 1407 2047", Text}}));
     EXPECT_EQ(Handler->IsLoaded(), Points.has_value());
     if (Points) {
-      EXPECT_EQ(Handler->GetPens()[0], MakePen("Tip", 1023, *Points, 1000, 5, 0, 0));
+      EXPECT_EQ(Handler->GetPens()[0], MakePen("Tip", 2047, *Points, 17, 1, 0, 0));
     }
   }
 }
@@ -448,6 +484,49 @@ TEST_F(TXMLHandlerTest, DocumentsNestedTooDeeplyAreRefused) {
   }
 }
 
+// The demo folder is what scripts/run opens and what the program's tests under Wine
+// draw. It is laid out as the driver's own files are: UTF-8 with a byte order mark,
+// each program named by its full path, and both thresholds of a curve (R + 1) / 128
+// apart, near the force where the curve starts.
+TEST_F(TXMLHandlerTest, DemoFilesAreLaidOutAsTheDriversOwn) {
+  const std::pair<std::string, AAppInfo> Cases[] = {
+      {"Wacom_Tablet.dat",
+       {{0, "All Other Applications", ""},
+        {1, "Krita \u2014 \u00d6lfarbe", "krita.exe"},
+        {2, "Clip Studio Paint \u30da\u30a4\u30f3\u30c8", "CLIPStudioPaint.exe"},
+        {5, "Blender", "blender.exe"},
+        {9, "Adobe Photoshop", "Photoshop.exe"}}},
+      {"Pen_Tablet.dat", {{0, "All Other Applications", ""}, {3, "GIMP", "gimp-2.10.exe"}}},
+  };
+  for (const auto& [Name, Apps] : Cases) {
+    SCOPED_TRACE(Name);
+    const std::string Bytes = TTempFolder::Read(DemoFile(Name));
+    EXPECT_EQ(Bytes.rfind("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+    EXPECT_THAT(Bytes, HasSubstr("?>\r\n<root type=\"map\">\r\n"));
+    const auto Handler = Open(DemoFile(Name));
+    ASSERT_TRUE(Handler->IsLoaded());
+    EXPECT_EQ(Items(Handler->GetApps()), Apps);
+    for (const Pen& Curve : Handler->GetPens()) {
+      SCOPED_TRACE(Handler->GetTablets()[static_cast<std::size_t>(Curve.TabletIndex)].TabletName + " / application " +
+                   std::to_string(Curve.ApplicationId) + " / " + Curve.ButtonName);
+      const std::int32_t Gap = (Curve.PressureResolution + 1) / 128;
+      EXPECT_THAT(Curve.PressureResolution, ::testing::AnyOf(2047, 8191));
+      EXPECT_GE(Curve.LowerThreshold, 0);
+      EXPECT_EQ(Curve.UpperThreshold - Curve.LowerThreshold, Gap);
+      EXPECT_LT(Curve.UpperThreshold, Curve.P1Y + Gap);
+    }
+  }
+
+  // The first curve's middle point lies well off the straight line between its
+  // ends, so that the window's pixels tell whether it is drawn where it is.
+  const auto Handler = Open(DemoFile("Wacom_Tablet.dat"));
+  ASSERT_FALSE(Handler->GetPens().empty());
+  const Pen& First = Handler->GetPens()[0];
+  const double Across = static_cast<double>(First.P2X - First.P1X) / (First.P3X - First.P1X);
+  const double Up = static_cast<double>(First.P2Y - First.P1Y) / (First.P3Y - First.P1Y);
+  EXPECT_GT(Across - Up, 0.2) << Across << " across, " << Up << " up";
+}
+
 TEST_F(TXMLHandlerTest, ArraysHandedOutBeforeANewReadKeepTheirRecords) {
   const std::string Path = CopyOf("one_tablet.dat");
   const auto Handler = Open(Path);
@@ -460,7 +539,7 @@ TEST_F(TXMLHandlerTest, ArraysHandedOutBeforeANewReadKeepTheirRecords) {
   ASSERT_TRUE(Handler->IsLoaded());
   EXPECT_EQ(Handler->GetPens().size(), 4u);
   EXPECT_EQ(OldPens.size(), 3u);
-  EXPECT_EQ(OldPens[0].P1X, 20);
+  EXPECT_EQ(OldPens[2].ApplicationId, 12);
   EXPECT_EQ(OldTablets.size(), 1u);
   EXPECT_EQ(OldApps.size(), 2u);
 }
@@ -575,8 +654,8 @@ TEST_F(TXMLHandlerTest, FileWithoutTabletArrayAtWriteTimeIsLeftUnchangedSilently
 TEST_F(TXMLHandlerTest, FileWhoseSettingsChangedOnDiskGetsEachCurveInItsOwnElement) {
   const std::pair<std::string, TReplacements> Cases[] = {
       {"a settings element added before the others",
-       {{"<TabletTransducerArray>\n",
-         "<TabletTransducerArray>\n<TransducerNew><ApplicationAssociated>7</ApplicationAssociated>"
+       {{"<TabletTransducerArray type=\"array\">\n",
+         "<TabletTransducerArray type=\"array\">\n<TransducerNew><ApplicationAssociated>7</ApplicationAssociated>"
          "<TransducerTipButtonSettings><ButtonName>Tip</ButtonName><PressureResolution>1023</PressureResolution>"
          "<UpperPressureThreshold>1</UpperPressureThreshold><LowerPressureThreshold>0</LowerPressureThreshold>"
          "<PressureCurveControlPoint>0 0 1 1 2 2</PressureCurveControlPoint></TransducerTipButtonSettings>"
@@ -605,7 +684,7 @@ TEST_F(TXMLHandlerTest, FileWhoseSettingsChangedOnDiskGetsEachCurveInItsOwnEleme
       Uppers.push_back(Settings.child("UpperPressureThreshold").text().get());
     if (Added) {
       EXPECT_THAT(Result.Unwritten, IsEmpty());
-      EXPECT_THAT(Uppers, ElementsAre("1", "100", "101", "102"));
+      EXPECT_THAT(Uppers, ElementsAre("1", "101", "100", "102"));
     } else {
       EXPECT_THAT(Result.Unwritten, ElementsAre("Intuos Pro M / All Other Applications / Eraser"));
       EXPECT_THAT(Uppers, ElementsAre("100", "102"));
@@ -649,16 +728,17 @@ TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeNamesTheCurvesItCannotTake) {
   const TCase Cases[] = {
       {"tablet without TabletTransducerArray",
        "two_tablets.dat",
-       {{"<TabletName>Cintiq 16</TabletName>\n      <TabletTransducerArray>",
-         "<TabletName>Cintiq 16</TabletName>\n      <Transducers>"},
-        {"</TabletTransducerArray>\n    </Tablet1>", "</Transducers>\n    </Tablet1>"}},
-       {"1", "2"},
+       {{"<TabletName type=\"string\">Cintiq 16</TabletName>\n      <TabletTransducerArray type=\"array\">",
+         "<TabletName type=\"string\">Cintiq 16</TabletName>\n      <Transducers type=\"array\">"},
+        {"</TabletTransducerArray>\n    </ArrayElement>\n  </TabletArray>",
+         "</Transducers>\n    </ArrayElement>\n  </TabletArray>"}},
+       {"2", "1"},
        {"Cintiq 16 / All Other Applications / Tip", "Cintiq 16 / All Other Applications / Eraser"}},
       {"settings element without its control points",
        "one_tablet.dat",
-       {{"<PressureCurveControlPoint>0 0 512 512 1023 1023</PressureCurveControlPoint>", ""}},
-       {"1", "990", "3"},
-       {"Intuos Pro M / All Other Applications / Eraser"}},
+       {{"<PressureCurveControlPoint type=\"string\">40 0 512 512 2047 2047</PressureCurveControlPoint>", ""}},
+       {"2", "1", "40"},
+       {"Intuos Pro M / Krita \u2014 \u00d6lfarbe / Tip"}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -699,7 +779,7 @@ TEST_F(TXMLHandlerTest, WrittenFileIsUtf8WithoutByteOrderMark) {
 TEST_F(TXMLHandlerTest, SaveThatFailsHalfWayLeavesTheTargetIntact) {
   const std::string Filler(400000, 'x');
   const std::string Large =
-      CopyOf("one_tablet.dat", {{"<TabletArray>", "<Notes>" + Filler + "</Notes><TabletArray>"}}, "large.dat");
+      CopyOf("one_tablet.dat", {{"<TabletArray ", "<Notes>" + Filler + "</Notes><TabletArray "}}, "large.dat");
   const auto Handler = Open(Large);
   ASSERT_TRUE(Handler->IsLoaded());
   const std::string Target = CopyOf("two_tablets.dat", {}, "target.dat");
@@ -745,7 +825,7 @@ TEST_F(TXMLHandlerTest, BackupHoldsTheDocumentAndTheSameSecondOverwrites) {
   Handler->CreateBackup();
   const std::string Backup = BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak";
   ASSERT_TRUE(FileExists(Backup));
-  EXPECT_EQ(Open(Backup)->GetPens()[0].UpperThreshold, 1000);
+  EXPECT_EQ(Open(Backup)->GetPens()[0].UpperThreshold, 17);
 
   APen Edited = Handler->GetPens();
   Edited[0].UpperThreshold = 777;

@@ -261,7 +261,7 @@ TEST_F(TSessionCurves, PenEndsAndTheAppliedCurveAreFoundByEntry) {
                       {{0, Curve("Tip", 1023, "1 2 500 510 1000 1010"), Curve("Eraser", 1023, "3 4 5 6 7 8")},
                        {3, Curve("Tip", 1023, "5 6 300 310 800 810"), Curve("Eraser", 1023, "7 8 9 1 2 3")}}},
                      {"Cintiq", {{0, Curve("Tip", 8191, "9 10 4000 4010 8000 8010"), {}}}}},
-                    {{0, ""}, {3, "Paint.exe"}}));
+                    {{3, R"(C:\Program Files\Paint\Paint.exe)"}}));
   Make().Load(TLoadMode::FindDriverFile);
   ASSERT_EQ(Session->Pens().size(), 5u);
   const struct {

@@ -35,19 +35,20 @@ inline std::string CurveXml(const char* Element, const TCurveEntry& Curve) {
          "</PressureCurveControlPoint></" + Element + ">";
 }
 
-// Executables names the program of an application by its number; the others
-// have no ExecutableName element.
+// LongNames gives the program of an application by its number, as the driver
+// keeps it: its full Windows path. The others have an empty one, as the entry
+// for all other applications has.
 inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>& Apps,
                                  const std::vector<TTabletEntry>& Tablets,
-                                 const std::map<int, std::string>& Executables = {}) {
-  std::string Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><ApplicationMap>";
+                                 const std::map<int, std::string>& LongNames = {}) {
+  std::string Xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><OSInterface><ApplicationMap>";
   for (const auto& [Id, Name] : Apps) {
-    const auto Executable = Executables.find(Id);
-    Xml += "<AppID" + std::to_string(Id) + "><ApplicationName>" + Name + "</ApplicationName>" +
-           (Executable == Executables.end() ? "" : "<ExecutableName>" + Executable->second + "</ExecutableName>") +
-           "</AppID" + std::to_string(Id) + ">";
+    const auto LongName = LongNames.find(Id);
+    Xml += "<AppID" + std::to_string(Id) + "><ApplicationLongName>" +
+           (LongName == LongNames.end() ? "" : LongName->second) + "</ApplicationLongName><ApplicationName>" + Name +
+           "</ApplicationName><ApplicationSecondaryId></ApplicationSecondaryId></AppID" + std::to_string(Id) + ">";
   }
-  Xml += "</ApplicationMap><TabletArray>";
+  Xml += "</ApplicationMap></OSInterface><TabletArray>";
   for (std::size_t T = 0; T < Tablets.size(); ++T) {
     Xml += "<Tablet" + std::to_string(T) + "><TabletName>" + Tablets[T].Name + "</TabletName><TabletTransducerArray>";
     for (const TApplicationEntry& Entry : Tablets[T].Entries) {

@@ -107,8 +107,14 @@ apply)
   wine sc query WTabletServicePro | grep -q RUNNING || fail "the service is not running after Apply"
 
   # The dragged middle point: the file keeps a point's vertical value first, so the drag
-  # up and to the left raised the first value and lowered the second.
-  first_curve() { grep -m1 -o '<PressureCurveControlPoint type="string">[0-9 ]*<' "$1" | grep -o '[0-9 ]*[0-9]'; }
+  # up and to the left raised the first value and lowered the second. The first curve is
+  # the tip of the first transducer entry, which the driver's file holds after that
+  # entry's eraser (each entry's elements in alphabetical order).
+  first_curve() {
+    awk '/<TransducerTipButtonSettings[ >]/ {tip = 1}
+      tip && match($0, /<PressureCurveControlPoint[^>]*>[0-9 ]*</) {
+        text = substr($0, RSTART, RLENGTH); sub(/^<[^>]*>/, "", text); sub(/<$/, "", text); print text; exit }' "$1"
+  }
   read -r _ _ bx_ by_ _ _ < <(first_curve "$shots/Wacom_Tablet.before.dat")
   read -r _ _ ax_ ay_ _ _ < <(first_curve "$original")
   [ "$ax_" -gt "$bx_" ] && [ "$ay_" -lt "$by_" ] ||

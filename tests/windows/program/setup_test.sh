@@ -84,7 +84,8 @@ echo "files, shortcuts, uninstall entry, association and PATH in place"
 
 echo "-- 2. a curve file opened through the association"
 # A curve unlike any of the demo's: its middle point a quarter across and three
-# quarters up, between ends at the graph's corners.
+# quarters up, between ends at the graph's corners (the demo's first curve, which it
+# is opened onto, has its middle point about 0.65 across and 0.35 up).
 curve="$(unix_path 'C:\users\Public\Documents')/weicher Anfang – soft start.qmcurve"
 mkdir -p "$(dirname "$curve")"
 cat >"$curve" <<'CURVE'
