@@ -17,10 +17,11 @@
 
 namespace {
 
-// P1X P1Y P2X P2Y P3X P3Y UPPER LOWER
-const Pen Edited = CurveOf(8191, {0, 300, 5600, 2600, 8191, 7900, 8000, 250});
-const Pen Saved = CurveOf(8191, {0, 0, 4095, 4095, 8191, 8191, 8191, 0});
-const Pen Firmer = CurveOf(8191, {0, 300, 2600, 5600, 8191, 7900, 8000, 250});
+// P1X P1Y P2X P2Y P3X P3Y UPPER LOWER, the thresholds as the driver keeps them:
+// the touch at the curve's start, letting go a 128th of the range below it.
+const Pen Edited = CurveOf(8191, {0, 300, 5600, 2600, 8191, 7900, 300, 236});
+const Pen Saved = CurveOf(8191, {0, 160, 4096, 4096, 8191, 8191, 160, 96});
+const Pen Firmer = CurveOf(8191, {0, 300, 2600, 5600, 8191, 7900, 300, 236});
 
 struct TSample {
   QPointF At;
@@ -48,7 +49,7 @@ struct TBenchPad {
     Graph.ShowPen(0);
     Pad.SetCurves(&Pens[0], &Saved);
     Pad.SetAppliedCurve(false, Saved, QStringLiteral("all other applications"));
-    Pad.OnForce = [this](std::optional<double> Force) { Graph.ShowPenForce(Force); };
+    Pad.OnForce = [this](std::optional<double> Force, bool Touching) { Graph.ShowPenForce(Force, Touching); };
     Image.show();
     Pad.show();
     QApplication::processEvents();
