@@ -46,6 +46,16 @@ pugi::xml_node RequiredChild(const pugi::xml_node& Parent, const char* Name) {
   return Required(FirstChildElement(Parent, Name), Parent, Name);
 }
 
+// A new element Name in Parent before Before, with the attributes of Like (the
+// driver types its values: type="integer").
+pugi::xml_node AddElementLike(pugi::xml_node Parent, const pugi::xml_node& Like, const pugi::xml_node& Before,
+                              const char* Name) {
+  pugi::xml_node Added = Parent.insert_child_before(Name, Before);
+  for (const pugi::xml_attribute Attribute : Like.attributes())
+    Added.append_attribute(Attribute.name()) = Attribute.value();
+  return Added;
+}
+
 std::string ChildText(const pugi::xml_node& Parent, const char* Name) {
   return TextContent(RequiredChild(Parent, Name));
 }
@@ -209,7 +219,9 @@ bool TXMLHandler::ReadPreferences() {
             Record.TabletIndex = Index;
             Record.PressureResolution = IntegerText(Resolution, Settings, Names[1]);
             Record.UpperThreshold = IntegerText(Upper, Settings, Names[2]);
-            Record.LowerThreshold = IntegerText(Lower, Settings, Names[3]);
+            // The driver leaves the lower threshold out of some entries (a pen
+            // display's tip): the tip then lets go where it touches.
+            Record.LowerThreshold = Lower ? IntegerText(Lower, Settings, Names[3]) : Record.UpperThreshold;
             std::string Joined;
             ParseControlPoints(Points, TextContent(Required(Points, Settings, Names[4]), Joined), Record);
             AsWritten.push_back(Record);
@@ -278,12 +290,17 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
     const auto Found = Elements.find(Identities[Index]);
     const auto [Upper, Lower, Points] =
         Found == Elements.end() ? std::array<pugi::xml_node, 3>{} : FirstChildElements(Found->second, Names);
-    if (!Upper || !Lower || !Points) {
+    if (!Upper || !Points) {
       Result.Unwritten.push_back(DescribeCurve(Index));
       continue;
     }
     SetTextContent(Upper, std::to_string(Record.UpperThreshold));
-    SetTextContent(Lower, std::to_string(Record.LowerThreshold));
+    if (Lower)
+      SetTextContent(Lower, std::to_string(Record.LowerThreshold));
+    else if (Record.LowerThreshold != Record.UpperThreshold)
+      // A lower threshold of its own, where the driver keeps it in its other
+      // entries: between ButtonName and PressureCurveControlPoint, like its sibling.
+      SetTextContent(AddElementLike(Found->second, Upper, Points, Names[1]), std::to_string(Record.LowerThreshold));
     SetTextContent(Points, ControlPointText(Record));
     Pending.emplace_back(Index, Record);
   }

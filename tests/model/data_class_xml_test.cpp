@@ -506,15 +506,20 @@ TEST_F(TXMLHandlerTest, DemoFilesAreLaidOutAsTheDriversOwn) {
     const auto Handler = Open(DemoFile(Name));
     ASSERT_TRUE(Handler->IsLoaded());
     EXPECT_EQ(Items(Handler->GetApps()), Apps);
+    int WithoutLower = 0;
     for (const Pen& Curve : Handler->GetPens()) {
       SCOPED_TRACE(Handler->GetTablets()[static_cast<std::size_t>(Curve.TabletIndex)].TabletName + " / application " +
                    std::to_string(Curve.ApplicationId) + " / " + Curve.ButtonName);
       const std::int32_t Gap = (Curve.PressureResolution + 1) / 128;
       EXPECT_THAT(Curve.PressureResolution, ::testing::AnyOf(2047, 8191));
       EXPECT_GE(Curve.LowerThreshold, 0);
-      EXPECT_EQ(Curve.UpperThreshold - Curve.LowerThreshold, Gap);
+      // A tip without a lower threshold of its own lets go where it touches.
+      EXPECT_THAT(Curve.UpperThreshold - Curve.LowerThreshold, ::testing::AnyOf(Gap, 0));
+      WithoutLower += Curve.UpperThreshold == Curve.LowerThreshold ? 1 : 0;
       EXPECT_LT(Curve.UpperThreshold, Curve.P1Y + Gap);
     }
+    // The pen display's tip, as the driver writes it, has none.
+    EXPECT_EQ(WithoutLower, Name == "Wacom_Tablet.dat" ? 1 : 0);
   }
 
   // The first curve's middle point lies well off the straight line between its
@@ -569,8 +574,11 @@ TEST_F(TXMLHandlerTest, RoundTripChangesOnlyTheCurvesAndKeepsEverythingElse) {
     std::vector<Pen> Expected;
     std::int32_t Step = 1;
     for (Pen& Record : Edited) {
+      // A settings element without a lower threshold (it lets go where it
+      // touches) keeps going without: the tree stays the file's.
+      const bool OwnLower = Record.LowerThreshold != Record.UpperThreshold;
       Record.UpperThreshold = Record.PressureResolution - Step;
-      Record.LowerThreshold = Step - 3;
+      Record.LowerThreshold = OwnLower ? Step - 3 : Record.UpperThreshold;
       Record.P1X = Step;
       Record.P1Y = 2 * Step;
       Record.P2X = Record.PressureResolution / 2 + Step;
@@ -624,6 +632,49 @@ TEST_F(TXMLHandlerTest, WrittenValuesArePlainDecimalsReplacingTheWholeContent) {
     EXPECT_STREQ(Element.first_child().value(), Text);
     EXPECT_FALSE(Element.first_child().next_sibling()) << "the comment inside must be gone";
   }
+}
+
+// The driver leaves the lower threshold out of some entries (a pen display's tip
+// holds only "UpperPressureThreshold"): the tip then lets go where it touches. The
+// element is added, beside its sibling and typed like it, only once the lower
+// threshold is one of its own.
+TEST_F(TXMLHandlerTest, ATipWithoutALowerThresholdLetsGoWhereItTouches) {
+  const std::string Path =
+      CopyOf("one_tablet.dat", {{"<LowerPressureThreshold type=\"integer\">1</LowerPressureThreshold>", ""}});
+  const auto TipSettings = [](const TXMLHandler& Handler) { return SettingsElements(*Handler.GetDocument())[1]; };
+  const struct {
+    const char* Name;
+    std::int32_t Lower;
+    const char* Written; // the element's text, or none
+  } Cases[] = {
+      {"where it touches: left out as the driver had it", 17, nullptr},
+      {"one of its own: added", 1, "1"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const auto Handler = Open(Path);
+    ASSERT_TRUE(Handler->IsLoaded());
+    APen Edited = Handler->GetPens();
+    ASSERT_EQ(Edited[0].ButtonName, "Tip");
+    EXPECT_EQ(Edited[0].UpperThreshold, 17);
+    EXPECT_EQ(Edited[0].LowerThreshold, 17);
+    ASSERT_STREQ(TipSettings(*Handler).child("ButtonName").text().get(), "Tip");
+    Edited[0].P2X = 500;
+    Edited[0].LowerThreshold = Case.Lower;
+    EXPECT_THAT(Handler->WriteCurves(Edited).Unwritten, IsEmpty());
+    const pugi::xml_node Lower = TipSettings(*Handler).child("LowerPressureThreshold");
+    if (!Case.Written) {
+      EXPECT_FALSE(Lower);
+    } else {
+      ASSERT_TRUE(Lower);
+      EXPECT_STREQ(Lower.text().get(), Case.Written);
+      EXPECT_STREQ(Lower.attribute("type").value(), "integer");
+      EXPECT_STREQ(Lower.next_sibling().name(), "PressureCurveControlPoint");
+    }
+    Handler->Save();
+    EXPECT_EQ(Open(Path)->GetPens().at(0), Edited[0]);
+  }
+  EXPECT_THAT(Messages, IsEmpty());
 }
 
 TEST_F(TXMLHandlerTest, WriteCurvesLeavesTabletsAppsAndLoadedAlone) {
