@@ -4,6 +4,7 @@
 // presses on the graph, switches between the pen's ends, draws its strokes again
 // through an edited curve, and says when a mouse draws.
 #include "curve_fit.h"
+#include "curve_response.h"
 #include "form_fixture.h"
 #include "form_test_pad.h"
 #include "graph_image.h"
@@ -465,8 +466,12 @@ TEST_F(TFormTestPadFixture, OnTheDriversCurveThePenSitsOnTheCurveAndALightTouchO
   ASSERT_TRUE(Image->PenMark().has_value());
   EXPECT_FALSE(Image->PenMark()->Hollow);
   EXPECT_LE(DistanceToPolyline(QPointF(Image->PenMark()->AtCurve), Drawn.Vertices), 1.0);
-  // 0.4 of 2047 is 818.8: the curve gives it 1054, not full output.
-  EXPECT_EQ(Label("LabelPX"), "~1054");
+  // 0.4 of 2047 is 818.8: the curve gives it about 1054, not full output.
+  ASSERT_TRUE(Form->GetGraph()->GetPenForce());
+  const double Force = *Form->GetGraph()->GetPenForce();
+  EXPECT_NEAR(Force, 0.4 * 2047, 1);
+  EXPECT_NEAR(Response(Tip, Force), 1054, 2);
+  EXPECT_EQ(Label("LabelPX"), QStringLiteral("~%1").arg(std::lround(Response(Tip, Force))));
   EXPECT_EQ(Label("LabelPt"), "Pen");
   Stylus.Play(Canvas, {120, 40}, 0, false);
   const auto Darkest = [&](int FromY, int ToY) {
