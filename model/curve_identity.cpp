@@ -6,13 +6,41 @@
 #include <array>
 #include <optional>
 
-void TCurveIdentities::BeginTablet(const std::string& Name) {
-  Tablet = Name;
-  TabletOccurrence = TabletsSeen[Name]++;
+namespace {
+
+// "Name=text;" for every element child of Node, in order.
+std::string FieldsOf(const pugi::xml_node& Node) {
+  std::string Fields;
+  for (pugi::xml_node Field = Node.first_child(); Field; Field = Field.next_sibling())
+    if (Field.type() == pugi::node_element)
+      Fields += std::string(Field.name()) + '=' + TextContent(Field) + ';';
+  return Fields;
 }
 
-TCurveIdentity TCurveIdentities::Next(bool Eraser, std::int32_t ApplicationId, const std::string& ButtonName) {
-  TCurveIdentity Identity{Tablet, TabletOccurrence, Eraser, ApplicationId, ButtonName, 0};
+} // namespace
+
+std::string TabletConnection(const pugi::xml_node& Tablet) {
+  const pugi::xml_node Sensor = FirstChildElement(Tablet, "SensorID");
+  const pugi::xml_node Wireless = FirstChildElement(Tablet, "BTDeviceAddress");
+  if (!Sensor && !Wireless)
+    return {};
+  return (Sensor ? TextContent(Sensor) : std::string()) + '/' + (Wireless ? TextContent(Wireless) : std::string());
+}
+
+std::string PenOf(const pugi::xml_node& Entry) {
+  const pugi::xml_node Id = FirstChildElement(Entry, "TransducerID");
+  return Id ? FieldsOf(Id) : std::string();
+}
+
+void TCurveIdentities::BeginTablet(const std::string& Name, const std::string& How) {
+  Tablet = Name;
+  Connection = How;
+  TabletOccurrence = TabletsSeen[{Name, How}]++;
+}
+
+TCurveIdentity TCurveIdentities::Next(bool Eraser, std::int32_t ApplicationId, const std::string& Pen,
+                                      const std::string& ButtonName) {
+  TCurveIdentity Identity{Tablet, Connection, TabletOccurrence, Eraser, ApplicationId, Pen, ButtonName, 0};
   Identity.Occurrence = CurvesSeen[Identity]++;
   return Identity;
 }
@@ -27,7 +55,7 @@ std::map<TCurveIdentity, pugi::xml_node> SettingsByIdentity(const pugi::xml_node
     const pugi::xml_node Transducers = FirstChildElement(Tablet, "TabletTransducerArray");
     if (!Name || !Transducers)
       continue;
-    Identities.BeginTablet(TextContent(Name));
+    Identities.BeginTablet(TextContent(Name), TabletConnection(Tablet));
     for (pugi::xml_node Entry = Transducers.first_child(); Entry; Entry = Entry.next_sibling()) {
       const auto [Tip, Eraser, Application] = FirstChildElements(Entry, EntryNames);
       if (!Application || (!Tip && !Eraser))
@@ -38,7 +66,7 @@ std::map<TCurveIdentity, pugi::xml_node> SettingsByIdentity(const pugi::xml_node
       for (const pugi::xml_node& Settings : {Tip, Eraser}) {
         const pugi::xml_node Button = Settings ? FirstChildElement(Settings, "ButtonName") : pugi::xml_node();
         if (Button)
-          Found.emplace(Identities.Next(Settings == Eraser, *Id, TextContent(Button)), Settings);
+          Found.emplace(Identities.Next(Settings == Eraser, *Id, PenOf(Entry), TextContent(Button)), Settings);
       }
     }
   }

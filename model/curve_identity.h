@@ -8,12 +8,19 @@
 #include <map>
 #include <pugixml.hpp>
 #include <string>
+#include <utility>
 
+// A tablet is told by its name and how it is connected (TabletConnection); a
+// pen by its TransducerID (PenOf), so that the driver adding a second pen's
+// entries, or the same tablet over a second connection, shifts nothing. Only
+// what has neither is told apart by its place among its likes.
 struct TCurveIdentity {
   std::string TabletName;
-  int TabletOccurrence = 0; // among tablets of that name, in reading order
+  std::string Connection;   // TabletConnection of the tablet entry
+  int TabletOccurrence = 0; // among tablets alike in name and connection, in reading order
   bool Eraser = false;
   std::int32_t ApplicationId = 0;
+  std::string Pen; // PenOf the transducer entry
   std::string ButtonName;
   int Occurrence = 0; // among curves alike in all of the above, in reading order
 
@@ -24,15 +31,24 @@ struct TCurveIdentity {
 // Hands out identities in reading order, numbering the ones that would otherwise be equal.
 class TCurveIdentities {
 public:
-  void BeginTablet(const std::string& Name);
-  TCurveIdentity Next(bool Eraser, std::int32_t ApplicationId, const std::string& ButtonName);
+  void BeginTablet(const std::string& Name, const std::string& How);
+  TCurveIdentity Next(bool Eraser, std::int32_t ApplicationId, const std::string& Pen, const std::string& ButtonName);
 
 private:
-  std::map<std::string, int> TabletsSeen;
+  std::map<std::pair<std::string, std::string>, int> TabletsSeen;
   std::map<TCurveIdentity, int> CurvesSeen;
   std::string Tablet;
+  std::string Connection;
   int TabletOccurrence = 0;
 };
+
+// How a tablet entry is connected, as far as the file tells: its sensor and
+// its wireless address (empty over USB). Empty when it tells neither.
+std::string TabletConnection(const pugi::xml_node& Tablet);
+
+// The pen of a transducer entry: every field of its TransducerID (Design,
+// SerialNumber and Type, or Sequence and Type), empty when it has none.
+std::string PenOf(const pugi::xml_node& Entry);
 
 // Every settings element below TabletArray that has an identity, by it. Parts
 // that cannot be identified (no tablet name, no application number, no button

@@ -204,7 +204,7 @@ bool TXMLHandler::ReadPreferences() {
             TabletInfo& Info = Tablets[Tablets.size() - 1];
             Info.TabletIndex = Index;
             Info.TabletName = ChildText(Tablet, "TabletName");
-            Identify.BeginTablet(Info.TabletName);
+            Identify.BeginTablet(Info.TabletName, TabletConnection(Tablet));
           },
           [&](const pugi::xml_node& Settings, bool Eraser, const pugi::xml_node& Entry,
               const pugi::xml_node& Application, std::int32_t Index) {
@@ -225,7 +225,7 @@ bool TXMLHandler::ReadPreferences() {
             std::string Joined;
             ParseControlPoints(Points, TextContent(Required(Points, Settings, Names[4]), Joined), Record);
             AsWritten.push_back(Record);
-            Identities.push_back(Identify.Next(Eraser, Record.ApplicationId, Record.ButtonName));
+            Identities.push_back(Identify.Next(Eraser, Record.ApplicationId, PenOf(Entry), Record.ButtonName));
           });
     }
     ReadResult = Pens.empty() ? TReadResult{TReadStatus::NoCurves, "The file holds no pressure curve."}

@@ -16,15 +16,24 @@ struct TCurveEntry {
   std::string Points = "0 0 512 512 1023 1023"; // P1Y P1X P2Y P2X P3Y P3X
 };
 
+// A pen's TransducerID as the driver writes it.
+struct TPenId {
+  long long Serial = 0;
+  int Type = 0x802;
+};
+
 struct TApplicationEntry {
   int ApplicationId = 0;
   std::optional<TCurveEntry> Tip;
   std::optional<TCurveEntry> Eraser;
+  std::optional<TPenId> Pen; // none: an entry without TransducerID
 };
 
 struct TTabletEntry {
   std::string Name;
   std::vector<TApplicationEntry> Entries;
+  std::string SensorId;        // none when empty
+  std::string WirelessAddress; // BTDeviceAddress; none when empty
 };
 
 inline std::string CurveXml(const char* Element, const TCurveEntry& Curve) {
@@ -50,9 +59,18 @@ inline std::string PreferenceXml(const std::vector<std::pair<int, std::string>>&
   }
   Xml += "</ApplicationMap></OSInterface><TabletArray>";
   for (std::size_t T = 0; T < Tablets.size(); ++T) {
-    Xml += "<Tablet" + std::to_string(T) + "><TabletName>" + Tablets[T].Name + "</TabletName><TabletTransducerArray>";
-    for (const TApplicationEntry& Entry : Tablets[T].Entries) {
+    const TTabletEntry& Tablet = Tablets[T];
+    Xml += "<Tablet" + std::to_string(T) + ">";
+    if (!Tablet.WirelessAddress.empty())
+      Xml += "<BTDeviceAddress>" + Tablet.WirelessAddress + "</BTDeviceAddress>";
+    if (!Tablet.SensorId.empty())
+      Xml += "<SensorID>" + Tablet.SensorId + "</SensorID>";
+    Xml += "<TabletName>" + Tablet.Name + "</TabletName><TabletTransducerArray>";
+    for (const TApplicationEntry& Entry : Tablet.Entries) {
       Xml += "<Entry><ApplicationAssociated>" + std::to_string(Entry.ApplicationId) + "</ApplicationAssociated>";
+      if (Entry.Pen)
+        Xml += "<TransducerID><Design>1</Design><SerialNumber>" + std::to_string(Entry.Pen->Serial) +
+               "</SerialNumber><Type>" + std::to_string(Entry.Pen->Type) + "</Type></TransducerID>";
       if (Entry.Tip)
         Xml += CurveXml("TransducerTipButtonSettings", *Entry.Tip);
       if (Entry.Eraser)
