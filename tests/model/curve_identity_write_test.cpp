@@ -24,8 +24,8 @@ const TCurveEntry Eraser{"Eraser", 1023, 1000, 10, "0 0 400 600 1023 1023"};
 const TCurveEntry Edit{"Tip", 1023, 900, 20, "5 6 300 400 1000 1010"};
 const TCurveEntry EraserEdit{"Eraser", 1023, 800, 30, "1 2 3 4 5 6"};
 // Two pens of a painter's: a Pro Pen 2 and a Pro Pen 3D.
-const TPenId ProPen2{173856391, 0x802};
-const TPenId Pen3D{41992517, 0x8e2};
+const TPenId ProPen2{173856391, 0x842};
+const TPenId Pen3D{41992517, 0x80842};
 // What the driver itself writes into a curve meanwhile.
 const TCurveEntry DriverTip{"Tip", 1023, 700, 7, "7 7 500 500 1023 1023"};
 const TCurveEntry DriverEraser{"Eraser", 1023, 600, 6, "6 6 400 400 1023 1023"};
@@ -116,10 +116,10 @@ const TIdentityCase IdentityCases[] = {
      {{"Intuos", {{3, Tip, EraserEdit, Pen3D}}}},
      {}},
     {"one serial under two types is two entries",
-     {{"Intuos", {{3, Tip, Eraser, ProPen2}, {3, Tip, Eraser, TPenId{ProPen2.Serial, 0x4802}}}}},
+     {{"Intuos", {{3, Tip, Eraser, ProPen2}, {3, Tip, Eraser, TPenId{ProPen2.Serial, 0x4842}}}}},
      {{2, Edit}},
-     {{"Intuos", {{3, Tip, Eraser, TPenId{ProPen2.Serial, 0x4802}}, {3, Tip, Eraser, ProPen2}}}},
-     {{"Intuos", {{3, Edit, Eraser, TPenId{ProPen2.Serial, 0x4802}}, {3, Tip, Eraser, ProPen2}}}},
+     {{"Intuos", {{3, Tip, Eraser, TPenId{ProPen2.Serial, 0x4842}}, {3, Tip, Eraser, ProPen2}}}},
+     {{"Intuos", {{3, Edit, Eraser, TPenId{ProPen2.Serial, 0x4842}}, {3, Tip, Eraser, ProPen2}}}},
      {}},
     // One tablet over USB and over the wireless kit: two entries of one name.
     {"the tablet's wireless entry added before its USB one",
