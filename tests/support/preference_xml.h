@@ -26,14 +26,14 @@ struct TApplicationEntry {
   int ApplicationId = 0;
   std::optional<TCurveEntry> Tip;
   std::optional<TCurveEntry> Eraser;
-  std::optional<TPenId> Pen; // none: an entry without TransducerID
+  std::optional<TPenId> Pen = std::nullopt; // none: an entry without TransducerID
 };
 
 struct TTabletEntry {
   std::string Name;
   std::vector<TApplicationEntry> Entries;
-  std::string SensorId;        // none when empty
-  std::string WirelessAddress; // BTDeviceAddress; none when empty
+  std::string SensorId = {};        // none when empty
+  std::string WirelessAddress = {}; // BTDeviceAddress; none when empty
 };
 
 inline std::string CurveXml(const char* Element, const TCurveEntry& Curve) {
