@@ -65,7 +65,7 @@ endif()
 add_custom_target(quillmere_windows_runtime ALL ${RuntimeCopies} VERBATIM)
 
 # Licence texts: Qt is LGPL 3 (which takes in the GPL 3's terms), pugixml,
-# SimpleIni and nlohmann/json are MIT; the MinGW runtime is GPL with the GCC runtime library exception.
+# SimpleIni, nlohmann/json and libwacom's data are MIT; the MinGW runtime is GPL with the GCC runtime library exception.
 set(LicenceSources
   "/usr/share/common-licenses/LGPL-3\;Qt-LGPL-3.txt"
   "/usr/share/common-licenses/GPL-3\;Qt-GPL-3.txt"
@@ -76,6 +76,10 @@ set(LicenceSources
   "/usr/share/doc/gcc-mingw-w64-base/copyright\;MinGW-runtime-copyright.txt")
 if(QUILLMERE_WINDOWS_THIRDPARTY_PREFIX)
   list(APPEND LicenceSources "${QUILLMERE_WINDOWS_THIRDPARTY_PREFIX}/share/licenses/pugixml/LICENSE.md\;pugixml-LICENSE.md")
+endif()
+# The names of pens and tablets are libwacom's data (MIT), where the build had it.
+if(IS_DIRECTORY "${QUILLMERE_LIBWACOM_DATA}")
+  list(APPEND LicenceSources "/usr/share/doc/libwacom-common/copyright\;libwacom-copyright.txt")
 endif()
 foreach(Entry ${LicenceSources})
   list(GET Entry 0 Source)

@@ -2,6 +2,11 @@
 # (Quillmere-<version>-win64-setup.exe, built by CPack's NSIS generator with our own
 # template, NSIS.template.in beside this file). Included by cmake/QuillmereInstall.cmake.
 
+# The names of pens and tablets come from libwacom's data, where the build had it.
+set(QUILLMERE_LIBWACOM_LICENCE_LINE "")
+if(IS_DIRECTORY "${QUILLMERE_LIBWACOM_DATA}")
+  set(QUILLMERE_LIBWACOM_LICENCE_LINE "  libwacom's data             MIT licence\n")
+endif()
 # The licence page of the setup, also installed with the licence texts.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/licence.txt.in ${PROJECT_BINARY_DIR}/setup/Quillmere-licence.txt @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/setup/Quillmere-licence.txt DESTINATION licenses)
