@@ -1,6 +1,7 @@
 #include "cli_selection.h"
 
 #include "integer_text.h"
+#include "tablet_labels.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,9 +66,11 @@ std::optional<std::string> ApplicationName(const TCurveBook& Book, std::int32_t 
 } // namespace
 
 std::string TabletNameOf(const TCurveBook& Book, std::size_t Index) {
-  for (const TabletInfo& Tablet : Book.Tablets)
-    if (Tablet.TabletIndex == Book.Pens[Index].TabletIndex)
-      return Tablet.TabletName;
+  // The names the window lists: one tablet over two connections told apart.
+  const std::vector<TTabletLabel> Labels = TabletLabels(Book.Tablets);
+  for (std::size_t Position = 0; Position < Book.Tablets.size(); ++Position)
+    if (Book.Tablets[Position].TabletIndex == Book.Pens[Index].TabletIndex)
+      return Labels[Position].Name;
   return "tablet " + std::to_string(Book.Pens[Index].TabletIndex);
 }
 
@@ -97,8 +100,12 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
     return {*Selector.Index};
   }
   std::vector<std::string> TabletNames, ApplicationNames, ButtonNames;
-  for (const TabletInfo& Tablet : Book.Tablets)
-    TabletNames.push_back(Tablet.TabletName);
+  std::map<std::int32_t, std::string> TabletNameByIndex;
+  std::vector<TTabletLabel> Labels = TabletLabels(Book.Tablets);
+  for (std::size_t Position = 0; Position < Labels.size(); ++Position) {
+    TabletNameByIndex.emplace(Book.Tablets[Position].TabletIndex, Labels[Position].Name);
+    TabletNames.push_back(std::move(Labels[Position].Name));
+  }
   for (const TAppInfo& App : Book.Apps)
     ApplicationNames.push_back(App.ApplicationName);
   for (const Pen& Curve : Book.Pens)
@@ -114,7 +121,9 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
     const Pen& Curve = Book.Pens[I];
     const std::int64_t ButtonNumber = Counted[{Curve.TabletIndex, Curve.ApplicationId}]++;
     const std::optional<std::string> Application = ApplicationName(Book, Curve.ApplicationId);
-    if (TabletPart.Matches(TabletNameOf(Book, I), Curve.TabletIndex) &&
+    const auto Tablet = TabletNameByIndex.find(Curve.TabletIndex);
+    if (TabletPart.Matches(Tablet == TabletNameByIndex.end() ? TabletNameOf(Book, I) : Tablet->second,
+                           Curve.TabletIndex) &&
         ApplicationPart.Matches(Application.value_or(std::string()), Curve.ApplicationId) &&
         ButtonPart.Matches(Curve.ButtonName, ButtonNumber))
       Selected.push_back(I);

@@ -4,6 +4,7 @@
 
 #include "form_choose_conf.h"
 #include "graph_image.h"
+#include "tablet_labels.h"
 #include "ui_draw.h"
 
 #include <QAbstractItemView>
@@ -45,8 +46,13 @@ void TTabletForm::ShowLoad(const TLoadResult& Result) {
     ResetHistory();
     CBoxTablet->clear();
     const ATabletInfo& Tablets = Session.Tablets();
-    for (const TabletInfo& Tablet : Tablets)
-      CBoxTablet->addItem(QString::fromStdString(Tablet.TabletName));
+    // One tablet over two connections is two entries: each named apart, and
+    // its connection in the entry's tool tip.
+    for (const TTabletLabel& Label : TabletLabels(Tablets)) {
+      CBoxTablet->addItem(QString::fromStdString(Label.Name));
+      if (!Label.Details.empty())
+        CBoxTablet->setItemData(CBoxTablet->count() - 1, QString::fromStdString(Label.Details), Qt::ToolTipRole);
+    }
     if (!Tablets.empty())
       CBoxTablet->setEnabled(true);
     CBoxTablet->setCurrentIndex(Session.SelectedTablet());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -58,6 +59,22 @@ pugi::xml_node AddElementLike(pugi::xml_node Parent, const pugi::xml_node& Like,
 
 std::string ChildText(const pugi::xml_node& Parent, const char* Name) {
   return TextContent(RequiredChild(Parent, Name));
+}
+
+// What a tablet entry may say besides its name; none of it is needed to read
+// the curves, so what is missing or no number is left empty.
+void ReadTabletDetails(const pugi::xml_node& Tablet, TabletInfo& Info) {
+  if (const pugi::xml_node Default = FirstChildElement(Tablet, "DefaultTabName"))
+    Info.DefaultTabName = TextContent(Default);
+  if (const pugi::xml_node Sensor = FirstChildElement(Tablet, "SensorID")) {
+    const std::string Text = TextContent(Sensor);
+    std::int64_t Value = 0;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Error == std::errc() && End == Text.data() + Text.size())
+      Info.SensorId = Value;
+  }
+  if (const pugi::xml_node Wireless = FirstChildElement(Tablet, "BTDeviceAddress"))
+    Info.WirelessAddress = TextContent(Wireless);
 }
 
 [[noreturn]] void ThrowNotANumber(const pugi::xml_node& Element, std::string_view Text, const char* What) {
@@ -204,6 +221,7 @@ bool TXMLHandler::ReadPreferences() {
             TabletInfo& Info = Tablets[Tablets.size() - 1];
             Info.TabletIndex = Index;
             Info.TabletName = ChildText(Tablet, "TabletName");
+            ReadTabletDetails(Tablet, Info);
             Identify.BeginTablet(Info.TabletName, TabletConnection(Tablet));
           },
           [&](const pugi::xml_node& Settings, bool Eraser, const pugi::xml_node& Entry,

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,13 @@ inline constexpr std::array<std::int32_t Pen::*, 8> CurveFields = {
 struct TabletInfo {
   std::string TabletName; // UTF-8
   std::int32_t TabletIndex = 0;
+  // What else the file says of the tablet, to tell entries of one name apart
+  // (tablet_labels.h): the driver's own name for it, its sensor (the low 16
+  // bits are its USB product id) and its wireless address, set when the entry
+  // is the tablet over the wireless kit. Empty or none where the file has none.
+  std::string DefaultTabName = {};
+  std::optional<std::int64_t> SensorId = std::nullopt;
+  std::string WirelessAddress = {};
 
   bool operator==(const TabletInfo&) const = default;
 };

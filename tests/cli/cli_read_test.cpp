@@ -93,6 +93,24 @@ TEST_F(TCliReadTest, EverySelectorMeansItsCurve) {
   }
 }
 
+// One tablet over USB and over the wireless kit: listed and chosen by the names
+// the window gives them.
+TEST_F(TCliReadTest, OneTabletOverTwoConnectionsHasTwoNames) {
+  const TTabletEntry Usb{"Intuos pro S", {{0, TCurveEntry{}, std::nullopt}}, "90833684"};
+  TTabletEntry Wireless = Usb;
+  Wireless.WirelessAddress = "8C:DE:52:00:11:22";
+  const QString Twins = QString::fromStdString(
+      Folder.Write("twins/Wacom_Tablet.dat", PreferenceXml({{0, "All Other Applications"}}, {Usb, Wireless})));
+  const TCliResult List = Run({"list", "--file", Twins});
+  ASSERT_EQ(List.ExitCode, 0) << List;
+  EXPECT_NE(List.Out.find("tablet 0: Intuos pro S\n"), std::string::npos) << List.Out;
+  EXPECT_NE(List.Out.find("tablet 1: Intuos pro S (2)\n"), std::string::npos) << List.Out;
+  const TCliResult Show = Run({"show", "Intuos pro S (2)/0/Tip", "--json", "--file", Twins});
+  ASSERT_EQ(Show.ExitCode, 0) << Show;
+  EXPECT_EQ(nlohmann::json::parse(Show.Out)["index"], 1);
+  EXPECT_EQ(nlohmann::json::parse(Show.Out)["tablet"]["name"], "Intuos pro S (2)");
+}
+
 TEST_F(TCliReadTest, ShowsOneCurveAsTextAndAsJson) {
   const TCliResult Text = Run(With({"show", "Intuos Pro M/Krita/Tip"}));
   ASSERT_EQ(Text.ExitCode, 0) << Text;

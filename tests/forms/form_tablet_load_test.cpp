@@ -8,6 +8,7 @@
 #include "form_part.h"
 #include "graph_image.h"
 #include "load_files.h"
+#include "preference_xml.h"
 #include "qt_prompts.h"
 
 #include "modal_driver.h"
@@ -375,6 +376,21 @@ TEST_F(TabletLoad, TheChooserIsAToolWindowOfThreeButtons) {
 
 // ---------------------------------------------------------------------------
 // The open-file dialog and reloading
+
+// The driver lists a tablet used over USB and over the wireless kit twice, under
+// one name: the list tells them apart, and each entry's tool tip says how.
+TEST_F(TabletLoad, OneTabletOverTwoConnectionsIsListedTwiceAndToldApart) {
+  const TTabletEntry Usb{"Intuos pro S", {{0, TCurveEntry{}, std::nullopt}}, "90833684"};
+  TTabletEntry Wireless = Usb;
+  Wireless.WirelessAddress = "8C:DE:52:00:11:22";
+  WriteDriverFile("Wacom_Tablet.dat", PreferenceXml({{0, "All Other Applications"}}, {Usb, Wireless}));
+  ShowForm();
+  const auto* List = Part<QComboBox>(*Form, "CBoxTablet");
+  EXPECT_EQ(Items(List), (std::vector<std::string>{"Intuos pro S", "Intuos pro S (2)"}));
+  EXPECT_EQ(List->itemData(0, Qt::ToolTipRole).toString(), "Connected over USB; sensor 90833684 (0x056A0314)");
+  EXPECT_EQ(List->itemData(1, Qt::ToolTipRole).toString(),
+            "Connected wirelessly (8C:DE:52:00:11:22); sensor 90833684 (0x056A0314)");
+}
 
 TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));

@@ -325,7 +325,7 @@ TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
                 ElementsAre(MakePen("Tip", 2047, {40, 0, 239, 23, 1407, 2047}, 17, 1, 0, 0),
                             MakePen("Eraser", 2047, {40, 0, 239, 23, 1407, 2047}, 81, 65, 0, 0),
                             MakePen("Tip", 2047, {40, 0, 512, 512, 2047, 2047}, 40, 24, 12, 0)));
-    EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0}));
+    EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0, "Intuos Pro M", 90833684, ""}));
     EXPECT_THAT(Items(Handler->GetApps()), ElementsAre(TAppInfo{0, "All Other Applications", ""},
                                                        TAppInfo{12, "Krita \u2014 \u00d6lfarbe", "krita.exe"}));
   }
@@ -338,9 +338,36 @@ TEST_F(TXMLHandlerTest, TipComesBeforeEraserWithinAnEntry) {
                                                      MakePen("Eraser", 1023, {7, 8, 9, 10, 11, 12}, 800, 4, 4, 0)));
 }
 
+// The tablet over the wireless kit carries its address; what is no number or
+// missing is left empty, and the curves are read all the same.
+TEST_F(TXMLHandlerTest, TabletDetailsAreReadWhereTheFileHasThem) {
+  const struct {
+    const char* Name;
+    TReplacements Replacements;
+    TabletInfo Expected;
+  } Cases[] = {
+      {"over the wireless kit",
+       {{"<SensorID type=\"integer\">90833684</SensorID>",
+         "<BTDeviceAddress type=\"string\">8C:DE:52:00:11:22</BTDeviceAddress><SensorID "
+         "type=\"integer\">90833684</SensorID>"}},
+       {"Intuos Pro M", 0, "Intuos Pro M", 90833684, "8C:DE:52:00:11:22"}},
+      {"a sensor that is no number", {{">90833684<", ">0x56A0314<"}}, {"Intuos Pro M", 0, "Intuos Pro M", {}, ""}},
+      {"neither default name nor sensor",
+       {{"<DefaultTabName type=\"string\">Intuos Pro M</DefaultTabName>", ""}, {"SensorID", "Sensor"}},
+       {"Intuos Pro M", 0, "", {}, ""}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const auto Handler = Open(CopyOf("one_tablet.dat", Case.Replacements));
+    ASSERT_TRUE(Handler->IsLoaded());
+    EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(Case.Expected));
+  }
+}
+
 TEST_F(TXMLHandlerTest, TabletIndexIsThePositionInTheTabletArray) {
   const auto Handler = Open(Fixture("two_tablets.dat"));
-  EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0}, TabletInfo{"Cintiq 16", 1}));
+  EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0, "Intuos Pro M", 90833684, ""},
+                                                        TabletInfo{"Cintiq 16", 1, "Cintiq 16", 90833776, ""}));
   std::vector<std::int32_t> PenTablets;
   for (const Pen& Record : Handler->GetPens())
     PenTablets.push_back(Record.TabletIndex);
