@@ -39,6 +39,7 @@ bool IsPlaceholderName(const std::string& Name) {
 
 std::vector<TTabletLabel> TabletLabels(const ATabletInfo& Tablets) {
   std::vector<TTabletLabel> Labels;
+  Labels.reserve(Tablets.size());
   std::map<std::string, int> Seen;
   for (std::size_t Position = 0; Position < Tablets.size(); ++Position) {
     std::string Name = ShownName(Tablets[Position], Position);

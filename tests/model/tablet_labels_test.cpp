@@ -23,6 +23,7 @@ TabletInfo Tablet(std::string Name, std::string Default = {}, std::optional<std:
 
 std::vector<std::string> NamesOf(const std::vector<TTabletLabel>& Labels) {
   std::vector<std::string> Names;
+  Names.reserve(Labels.size());
   for (const TTabletLabel& Label : Labels)
     Names.push_back(Label.Name);
   return Names;
