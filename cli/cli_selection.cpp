@@ -63,15 +63,24 @@ std::optional<std::string> ApplicationName(const TCurveBook& Book, std::int32_t 
   return std::nullopt;
 }
 
+// The names the window lists, by tablet index: one tablet over two connections told apart.
+std::map<std::int32_t, std::string> TabletNamesByIndex(const TCurveBook& Book) {
+  std::map<std::int32_t, std::string> Names;
+  std::vector<TTabletLabel> Labels = TabletLabels(Book.Tablets);
+  for (std::size_t Position = 0; Position < Labels.size(); ++Position)
+    Names.emplace(Book.Tablets[Position].TabletIndex, std::move(Labels[Position].Name));
+  return Names;
+}
+
+std::string TabletNameIn(const std::map<std::int32_t, std::string>& Names, std::int32_t TabletIndex) {
+  const auto Found = Names.find(TabletIndex);
+  return Found != Names.end() ? Found->second : "tablet " + std::to_string(TabletIndex);
+}
+
 } // namespace
 
 std::string TabletNameOf(const TCurveBook& Book, std::size_t Index) {
-  // The names the window lists: one tablet over two connections told apart.
-  const std::vector<TTabletLabel> Labels = TabletLabels(Book.Tablets);
-  for (std::size_t Position = 0; Position < Book.Tablets.size(); ++Position)
-    if (Book.Tablets[Position].TabletIndex == Book.Pens[Index].TabletIndex)
-      return Labels[Position].Name;
-  return "tablet " + std::to_string(Book.Pens[Index].TabletIndex);
+  return TabletNameIn(TabletNamesByIndex(Book), Book.Pens[Index].TabletIndex);
 }
 
 std::string ApplicationNameOf(const TCurveBook& Book, std::size_t Index) {
@@ -100,12 +109,9 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
     return {*Selector.Index};
   }
   std::vector<std::string> TabletNames, ApplicationNames, ButtonNames;
-  std::map<std::int32_t, std::string> TabletNameByIndex;
-  std::vector<TTabletLabel> Labels = TabletLabels(Book.Tablets);
-  for (std::size_t Position = 0; Position < Labels.size(); ++Position) {
-    TabletNameByIndex.emplace(Book.Tablets[Position].TabletIndex, Labels[Position].Name);
-    TabletNames.push_back(std::move(Labels[Position].Name));
-  }
+  const std::map<std::int32_t, std::string> TabletNameByIndex = TabletNamesByIndex(Book);
+  for (const auto& [TabletIndex, Name] : TabletNameByIndex)
+    TabletNames.push_back(Name);
   for (const TAppInfo& App : Book.Apps)
     ApplicationNames.push_back(App.ApplicationName);
   for (const Pen& Curve : Book.Pens)
@@ -121,9 +127,7 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
     const Pen& Curve = Book.Pens[I];
     const std::int64_t ButtonNumber = Counted[{Curve.TabletIndex, Curve.ApplicationId}]++;
     const std::optional<std::string> Application = ApplicationName(Book, Curve.ApplicationId);
-    const auto Tablet = TabletNameByIndex.find(Curve.TabletIndex);
-    if (TabletPart.Matches(Tablet == TabletNameByIndex.end() ? TabletNameOf(Book, I) : Tablet->second,
-                           Curve.TabletIndex) &&
+    if (TabletPart.Matches(TabletNameIn(TabletNameByIndex, Curve.TabletIndex), Curve.TabletIndex) &&
         ApplicationPart.Matches(Application.value_or(std::string()), Curve.ApplicationId) &&
         ButtonPart.Matches(Curve.ButtonName, ButtonNumber))
       Selected.push_back(I);

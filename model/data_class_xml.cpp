@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -66,13 +65,10 @@ std::string ChildText(const pugi::xml_node& Parent, const char* Name) {
 void ReadTabletDetails(const pugi::xml_node& Tablet, TabletInfo& Info) {
   if (const pugi::xml_node Default = FirstChildElement(Tablet, "DefaultTabName"))
     Info.DefaultTabName = TextContent(Default);
-  if (const pugi::xml_node Sensor = FirstChildElement(Tablet, "SensorID")) {
-    const std::string Text = TextContent(Sensor);
-    std::int64_t Value = 0;
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
-    if (Error == std::errc() && End == Text.data() + Text.size())
-      Info.SensorId = Value;
-  }
+  // Read by the file's own integer rule, as every other number in it.
+  if (const pugi::xml_node Sensor = FirstChildElement(Tablet, "SensorID"))
+    if (const std::optional<std::int32_t> Value = TryParseInteger(TextContent(Sensor)))
+      Info.SensorId = *Value;
   if (const pugi::xml_node Wireless = FirstChildElement(Tablet, "BTDeviceAddress"))
     Info.WirelessAddress = TextContent(Wireless);
 }
