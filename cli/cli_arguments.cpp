@@ -32,8 +32,10 @@ const char* const Description =
     "                                  Firm, Firmer, Firmest); the thresholds stay\n"
     "\n"
     "A SELECTOR is a curve's INDEX as list numbers them (from 0), or TABLET/APPLICATION/BUTTON\n"
-    "(each a name or a number; empty or * for any), or the options --tablet, --app and\n"
-    "--button. A button's number counts the curves of its application entry from 0.\n"
+    "or TABLET/APPLICATION/PEN/BUTTON (each a name or a number; empty or * for any), or the\n"
+    "options --tablet, --app, --pen and --button. A button's number counts the curves of its\n"
+    "application entry from 0. A PEN is a pen's name as list gives it, its serial number, or\n"
+    "its number among the tablet's pens (from 0, as --json gives it).\n"
     "\n"
     "set, copy, import and preset write nothing by themselves: they print what would change.\n"
     "--save writes the changed curves into the file; --apply also stops the tablet\n"
@@ -74,11 +76,14 @@ TSelector SelectorFromText(const QString& Text) {
     return Selector;
   }
   const QStringList Parts = Text.split(QLatin1Char('/'));
-  if (Parts.size() != 3)
-    throw TUsageError("'" + Selector.Text + "' is no curve: give its INDEX or TABLET/APPLICATION/BUTTON");
+  if (Parts.size() != 3 && Parts.size() != 4)
+    throw TUsageError("'" + Selector.Text +
+                      "' is no curve: give its INDEX, TABLET/APPLICATION/BUTTON or TABLET/APPLICATION/PEN/BUTTON");
   Selector.Tablet = Part(Parts[0]);
   Selector.Application = Part(Parts[1]);
-  Selector.Button = Part(Parts[2]);
+  if (Parts.size() == 4)
+    Selector.Pen = Part(Parts[2]);
+  Selector.Button = Part(Parts.back());
   return Selector;
 }
 
@@ -137,13 +142,16 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
                                   QStringLiteral("T"));
   const QCommandLineOption App(QStringLiteral("app"), QStringLiteral("The application, by name or number."),
                                QStringLiteral("A"));
+  const QCommandLineOption PenOption(QStringLiteral("pen"),
+                                     QStringLiteral("The pen, by name, serial number or number on its tablet."),
+                                     QStringLiteral("P"));
   const QCommandLineOption Button(QStringLiteral("button"),
                                   QStringLiteral("The pen end (Tip, Eraser), by name or number."), QStringLiteral("B"));
   const QCommandLineOption To(QStringLiteral("to"), QStringLiteral("copy: a curve to copy onto; may be repeated."),
                               QStringLiteral("SELECTOR"));
   const QCommandLineOption ToAll(
       QStringLiteral("to-all"),
-      QStringLiteral("copy: onto the same pen end of every other application of its tablet."));
+      QStringLiteral("copy: onto the same end of the same pen in every other application of its tablet."));
   const QCommandLineOption Json(QStringLiteral("json"), QStringLiteral("Output as JSON."));
   const QCommandLineOption Plot(
       QStringLiteral("plot"), QStringLiteral("show: draw the curve into a .png or .svg file."), QStringLiteral("FILE"));
@@ -157,7 +165,7 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
                                  QStringLiteral("Write the changes with the tablet services stopped, and start them "
                                                 "again (administrator rights on Windows)."));
   for (const QCommandLineOption* Option :
-       {&File, &Config, &Tablet, &App, &Button, &To, &ToAll, &Json, &Plot, &Response, &Name, &Save, &Apply})
+       {&File, &Config, &Tablet, &App, &PenOption, &Button, &To, &ToAll, &Json, &Plot, &Response, &Name, &Save, &Apply})
     Parser.addOption(*Option);
   Parser.addPositionalArgument(QStringLiteral("command"),
                                QStringLiteral("list, show, set, copy, export, import or preset."),
@@ -221,7 +229,7 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
 
   // The options' selector, when any of its parts is given.
   std::optional<TSelector> Options;
-  if (Parser.isSet(Tablet) || Parser.isSet(App) || Parser.isSet(Button)) {
+  if (Parser.isSet(Tablet) || Parser.isSet(App) || Parser.isSet(PenOption) || Parser.isSet(Button)) {
     Options = TSelector{};
     const auto Take = [&](const QCommandLineOption& Option, std::optional<std::string>& Into, const char* Label) {
       if (Parser.values(Option).size() > 1)
@@ -233,6 +241,7 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
     };
     Take(Tablet, Options->Tablet, "tablet");
     Take(App, Options->Application, "application");
+    Take(PenOption, Options->Pen, "pen");
     Take(Button, Options->Button, "button");
   }
 
@@ -243,7 +252,7 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
     } else {
       if (Words.isEmpty())
         throw TUsageError(CommandName +
-                          " needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--button");
+                          " needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--pen/--button");
       Request.Curves.push_back(SelectorFromText(Words.takeFirst()));
     }
   };

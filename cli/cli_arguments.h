@@ -16,12 +16,13 @@
 enum class TCliCommand { List, Show, Set, Copy, Export, Import, Preset };
 
 // A selection of curves: one by its index in reading order, or every curve
-// whose tablet, application and button match the parts given (a name, or else
-// a number); a part not given matches any.
+// whose tablet, application, pen and button match the parts given (a name, or
+// else a number; a pen also by its serial number); a part not given matches any.
 struct TSelector {
   std::optional<std::size_t> Index;
   std::optional<std::string> Tablet;
   std::optional<std::string> Application;
+  std::optional<std::string> Pen;
   std::optional<std::string> Button;
   std::string Text; // as the user wrote it, for messages
 };

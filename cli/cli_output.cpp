@@ -2,6 +2,7 @@
 
 #include "curve_file.h"
 #include "curve_response.h"
+#include "pen_names.h"
 
 #include <algorithm>
 #include <array>
@@ -61,17 +62,34 @@ TGroups Group(const TCurveBook& Book, const std::vector<std::size_t>& Curves) {
   return Groups;
 }
 
+// A curve's pen: its number on its tablet, its name, the Type it is named by
+// and its serial number; null where the curve's entry names no pen.
+nlohmann::ordered_json PenJson(const TCurveBook& Book, std::size_t Index) {
+  const TTransducer* Transducer = PenOfCurve(Book.Pens[Index], Book.Tablets);
+  if (Transducer == nullptr || !Transducer->Identified)
+    return nullptr;
+  const auto OrNull = [](const std::optional<std::int64_t>& Value) -> nlohmann::ordered_json {
+    return Value ? nlohmann::ordered_json(*Value) : nlohmann::ordered_json(nullptr);
+  };
+  return {{"number", Book.Pens[Index].Transducer},
+          {"name", Transducer->Name},
+          {"type", OrNull(Transducer->Type)},
+          {"serial", OrNull(Transducer->Serial)}};
+}
+
 } // namespace
 
 std::string ListText(const TCurveBook& Book, const std::vector<std::size_t>& Curves) {
-  std::string Text = "curve INDEX: button, resolution: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n";
+  std::string Text = "curve INDEX: [pen /] button, resolution: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n";
+  const std::vector<std::string> PenNames = ListedPenNames(Book.Pens, Book.Tablets);
   for (const auto& [Tablet, Applications] : Group(Book, Curves)) {
     Text += "tablet " + std::to_string(Tablet) + ": " + TabletNameOf(Book, Applications.front().second.front()) + "\n";
     for (const auto& [Application, Indexes] : Applications) {
       Text += "  application " + std::to_string(Application) + ": " + ApplicationNameOf(Book, Indexes.front()) + "\n";
       for (std::size_t Index : Indexes) {
         const Pen& Curve = Book.Pens[Index];
-        Text += "    curve " + std::to_string(Index) + ": " + Curve.ButtonName + ", " +
+        Text += "    curve " + std::to_string(Index) + ": " +
+                (PenNames[Index].empty() ? std::string() : PenNames[Index] + " / ") + Curve.ButtonName + ", " +
                 std::to_string(Curve.PressureResolution) + ": " + ValuesText(Curve) + "\n";
       }
     }
@@ -88,6 +106,7 @@ nlohmann::ordered_json ListJson(const TCurveBook& Book, const std::vector<std::s
       nlohmann::ordered_json Items = nlohmann::ordered_json::array();
       for (std::size_t Index : Indexes)
         Items.push_back({{"index", Index},
+                         {"pen", PenJson(Book, Index)},
                          {"button", Book.Pens[Index].ButtonName},
                          {"buttonNumber", ButtonNumberOf(Book, Index)},
                          {"resolution", Book.Pens[Index].PressureResolution},
@@ -106,7 +125,10 @@ std::string CurveText(const TCurveBook& Book, std::size_t Index, std::optional<d
   const Pen& Curve = Book.Pens[Index];
   std::string Text = "curve " + std::to_string(Index) + "\ntablet " + std::to_string(Curve.TabletIndex) + ": " +
                      TabletNameOf(Book, Index) + "\napplication " + std::to_string(Curve.ApplicationId) + ": " +
-                     ApplicationNameOf(Book, Index) + "\nbutton " + std::to_string(ButtonNumberOf(Book, Index)) + ": " +
+                     ApplicationNameOf(Book, Index) + "\n";
+  if (const TTransducer* Transducer = PenOfCurve(Curve, Book.Tablets); Transducer && Transducer->Identified)
+    Text += "pen " + std::to_string(Curve.Transducer) + ": " + Transducer->Name + "\n";
+  Text += "button " + std::to_string(ButtonNumberOf(Book, Index)) + ": " +
                      Curve.ButtonName + "\nresolution " + std::to_string(Curve.PressureResolution) + "\n";
   for (std::size_t I = 0; I < CurveFields.size(); ++I)
     Text += std::string(CurveValueNames[I]) + " " + std::to_string(Curve.*CurveFields[I]) + "\n";
@@ -124,6 +146,7 @@ nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index, std:
       {"index", Index},
       {"tablet", {{"number", Curve.TabletIndex}, {"name", TabletNameOf(Book, Index)}}},
       {"application", {{"number", Curve.ApplicationId}, {"name", ApplicationNameJson(Book, Curve.ApplicationId)}}},
+      {"pen", PenJson(Book, Index)},
       {"button", {{"number", ButtonNumberOf(Book, Index)}, {"name", Curve.ButtonName}}},
       {"resolution", Curve.PressureResolution},
       {"values", ValuesJson(Curve)}};

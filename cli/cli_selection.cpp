@@ -1,10 +1,12 @@
 #include "cli_selection.h"
 
 #include "integer_text.h"
+#include "pen_names.h"
 #include "tablet_labels.h"
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <optional>
 
@@ -15,26 +17,48 @@ bool SameLetters(const std::string& A, const std::string& B) {
                     [](unsigned char X, unsigned char Y) { return std::tolower(X) == std::tolower(Y); });
 }
 
+// A whole number of up to 64 bits (a pen's serial number), blanks around it allowed.
+std::optional<std::int64_t> WholeNumber(std::string_view Text) {
+  while (!Text.empty() && Text.front() == ' ')
+    Text.remove_prefix(1);
+  while (!Text.empty() && Text.back() == ' ')
+    Text.remove_suffix(1);
+  std::int64_t Value = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size())
+    return std::nullopt;
+  return Value;
+}
+
 // A part matches a thing by its name as written, else by its name in any case
-// of ASCII letters, else by its number. Which of these applies is decided once
-// over all candidates, so "Tip" never also matches a button named "tip".
+// of ASCII letters, else by its serial number (a pen's), else by its number.
+// Which of these applies is decided once over all candidates, so "Tip" never
+// also matches a button named "tip".
 class TPartMatcher {
 public:
-  TPartMatcher(const std::optional<std::string>& Wanted, const std::vector<std::string>& AllNames) : Wanted(Wanted) {
+  TPartMatcher(const std::optional<std::string>& Wanted, const std::vector<std::string>& AllNames,
+               const std::vector<std::int64_t>& AllSerials = {})
+      : Wanted(Wanted) {
     if (!Wanted)
       return;
+    const std::optional<std::int64_t> Number = WholeNumber(*Wanted);
     if (std::find(AllNames.begin(), AllNames.end(), *Wanted) != AllNames.end())
       How = Exact;
     else if (std::any_of(AllNames.begin(), AllNames.end(),
                          [&](const std::string& N) { return SameLetters(N, *Wanted); }))
       How = AnyCase;
-    else if (const std::optional<std::int32_t> Number = TryParseInteger(*Wanted))
+    else if (Number && std::find(AllSerials.begin(), AllSerials.end(), *Number) != AllSerials.end())
+      How = BySerial, WantedNumber = *Number;
+    else if (Number && TryParseInteger(*Wanted))
       How = ByNumber, WantedNumber = *Number;
     else
       How = Nothing;
   }
 
-  bool Matches(const std::string& Name, std::int64_t Number) const {
+  // Whether the part was given at all.
+  bool Given() const { return How != Any; }
+
+  bool Matches(const std::string& Name, std::int64_t Number, std::optional<std::int64_t> Serial = {}) const {
     switch (How) {
     case Any:
       return true;
@@ -42,6 +66,8 @@ public:
       return Name == *Wanted;
     case AnyCase:
       return SameLetters(Name, *Wanted);
+    case BySerial:
+      return Serial == WantedNumber;
     case ByNumber:
       return Number == WantedNumber;
     case Nothing:
@@ -51,7 +77,7 @@ public:
   }
 
 private:
-  enum { Any, Exact, AnyCase, ByNumber, Nothing } How = Any;
+  enum { Any, Exact, AnyCase, BySerial, ByNumber, Nothing } How = Any;
   std::optional<std::string> Wanted;
   std::int64_t WantedNumber = 0;
 };
@@ -96,9 +122,14 @@ std::size_t ButtonNumberOf(const TCurveBook& Book, std::size_t Index) {
   return Number;
 }
 
+std::string ListedPenNameOf(const TCurveBook& Book, std::size_t Index) {
+  return ListedPenNames(Book.Pens, Book.Tablets)[Index];
+}
+
 std::string DescribeCurve(const TCurveBook& Book, std::size_t Index) {
+  const std::string PenName = ListedPenNameOf(Book, Index);
   return "[" + std::to_string(Index) + "] " + TabletNameOf(Book, Index) + " / " + ApplicationNameOf(Book, Index) +
-         " / " + Book.Pens[Index].ButtonName;
+         " / " + (PenName.empty() ? "" : PenName + " / ") + Book.Pens[Index].ButtonName;
 }
 
 std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& Selector) {
@@ -108,16 +139,26 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
                         std::to_string(Book.Pens.size()) + " (0 to " + std::to_string(Book.Pens.size() - 1) + ")");
     return {*Selector.Index};
   }
-  std::vector<std::string> TabletNames, ApplicationNames, ButtonNames;
+  std::vector<std::string> TabletNames, ApplicationNames, PenNames, ButtonNames;
+  std::vector<std::int64_t> Serials;
   const std::map<std::int32_t, std::string> TabletNameByIndex = TabletNamesByIndex(Book);
   for (const auto& [TabletIndex, Name] : TabletNameByIndex)
     TabletNames.push_back(Name);
   for (const TAppInfo& App : Book.Apps)
     ApplicationNames.push_back(App.ApplicationName);
+  for (const TabletInfo& Tablet : Book.Tablets)
+    for (const TTransducer& Transducer : Tablet.Transducers) {
+      if (!Transducer.Identified)
+        continue;
+      PenNames.push_back(Transducer.Name);
+      if (Transducer.Serial)
+        Serials.push_back(*Transducer.Serial);
+    }
   for (const Pen& Curve : Book.Pens)
     ButtonNames.push_back(Curve.ButtonName);
   const TPartMatcher TabletPart(Selector.Tablet, TabletNames);
   const TPartMatcher ApplicationPart(Selector.Application, ApplicationNames);
+  const TPartMatcher PenPart(Selector.Pen, PenNames, Serials);
   const TPartMatcher ButtonPart(Selector.Button, ButtonNames);
 
   // Each curve's number within its application entry, counted in one pass.
@@ -127,8 +168,13 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
     const Pen& Curve = Book.Pens[I];
     const std::int64_t ButtonNumber = Counted[{Curve.TabletIndex, Curve.ApplicationId}]++;
     const std::optional<std::string> Application = ApplicationName(Book, Curve.ApplicationId);
+    const TTransducer* Transducer = PenOfCurve(Curve, Book.Tablets);
+    // A curve whose entry names no pen is no pen's that a selector can name.
+    const bool PenMatches = Transducer != nullptr && Transducer->Identified
+                                ? PenPart.Matches(Transducer->Name, Curve.Transducer, Transducer->Serial)
+                                : !PenPart.Given();
     if (TabletPart.Matches(TabletNameIn(TabletNameByIndex, Curve.TabletIndex), Curve.TabletIndex) &&
-        ApplicationPart.Matches(Application.value_or(std::string()), Curve.ApplicationId) &&
+        ApplicationPart.Matches(Application.value_or(std::string()), Curve.ApplicationId) && PenMatches &&
         ButtonPart.Matches(Curve.ButtonName, ButtonNumber))
       Selected.push_back(I);
   }

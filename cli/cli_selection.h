@@ -1,5 +1,5 @@
 // Which curves of the loaded file a selector means, and the names a curve is
-// shown by: its tablet, its application and its button.
+// shown by: its tablet, its application, its pen and its button.
 #pragma once
 
 #include "cli_arguments.h"
@@ -23,7 +23,11 @@ std::string TabletNameOf(const TCurveBook& Book, std::size_t Index);
 std::string ApplicationNameOf(const TCurveBook& Book, std::size_t Index);
 // The curve's number within its application entry, which --button also takes.
 std::size_t ButtonNumberOf(const TCurveBook& Book, std::size_t Index);
-// "[3] Intuos Pro M / Krita / Tip".
+// The name of the curve's pen where the window's list names it (its
+// application has curves of several pens on its tablet), else empty.
+std::string ListedPenNameOf(const TCurveBook& Book, std::size_t Index);
+// "[3] Intuos Pro M / Krita / Tip", with the pen where the list names it:
+// "[3] Intuos Pro M / Krita / Pro Pen 3D / Tip".
 std::string DescribeCurve(const TCurveBook& Book, std::size_t Index);
 
 // The curves Selector means, in reading order. A selector that means none, or

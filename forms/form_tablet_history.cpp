@@ -31,7 +31,8 @@ void TTabletForm::CreateHistoryItems() {
       [this](std::size_t Index, const Pen& Values) {
         return Index < Session.Pens().size() && Session.SetCurve(static_cast<std::int32_t>(Index), Values);
       },
-      [this](std::size_t Index) { ShowCurveOf(Index); });
+      [this](std::size_t Index) { ShowCurveOf(Index); },
+      [this](std::size_t Index) { return Session.ListedPenName(static_cast<std::int32_t>(Index)); });
   Session.SetCurveEditListener([this](std::int32_t Index, const Pen& Before, const Pen& After) {
     History->Note(static_cast<std::size_t>(Index), Before, After);
     PadFollowsCurve();

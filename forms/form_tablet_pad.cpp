@@ -143,19 +143,14 @@ void TTabletForm::PadFollowsAppliedCurves() {
   const std::vector<Pen> Saved = Session.SavedCurves();
   const std::string Executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
   for (const bool Eraser : {false, true}) {
-    const std::int32_t Applied =
-        Selected < 0
-            ? -1
-            : Session.AppliedCurve(Session.Pens()[static_cast<std::size_t>(Selected)].TabletIndex, Eraser, Executable);
+    const std::int32_t Applied = Session.AppliedCurve(Selected, Eraser, Executable);
     if (Applied < 0 || static_cast<std::size_t>(Applied) >= Saved.size()) {
       TestPad->SetAppliedCurve(Eraser, std::nullopt, {});
       continue;
     }
     const Pen& Curve = Saved[static_cast<std::size_t>(Applied)];
     TestPad->SetAppliedCurve(Eraser, Curve,
-                             CBoxTablet->currentText() + " / " +
-                                 QString::fromStdString(Session.ApplicationName(Curve)) + " (" +
-                                 QString::fromStdString(Curve.ButtonName) + ")");
+                             CBoxTablet->currentText() + " / " + QString::fromStdString(Session.CurveLabelOf(Applied)));
   }
 }
 

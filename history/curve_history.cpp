@@ -53,9 +53,8 @@ protected:
 // A keyboard step, which takes in the next one on the same handle.
 class TKeyStep : public TCurveStep {
 public:
-  TKeyStep(int Handle, const TCurveChange& Change, TReplay Replay, TCurveHistory::TShowCurve Show)
-      : TCurveStep(QString::fromStdString(KeyMoveName(Handle)), Change.Index, {Change}, std::move(Replay),
-                   std::move(Show)),
+  TKeyStep(const QString& Name, int Handle, const TCurveChange& Change, TReplay Replay, TCurveHistory::TShowCurve Show)
+      : TCurveStep(Name, Change.Index, {Change}, std::move(Replay), std::move(Show)),
         Handle(Handle) {}
 
   int id() const override { return KeyStepId; }
@@ -85,9 +84,14 @@ std::string KeyMoveName(int Handle) {
   return std::string("keyboard move of ") + HandleName(Handle);
 }
 
-TCurveHistory::TCurveHistory(TPutCurve Put, TShowCurve Show)
+TCurveHistory::TCurveHistory(TPutCurve Put, TShowCurve Show, TNameCurve NameCurve)
     : Replayer([this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }), Put(std::move(Put)),
-      Show(std::move(Show)), Steps(std::make_unique<QUndoStack>()) {}
+      Show(std::move(Show)), NameCurve(std::move(NameCurve)), Steps(std::make_unique<QUndoStack>()) {}
+
+QString TCurveHistory::StepName(const std::string& Name, std::size_t Shown) const {
+  const std::string Curve = NameCurve ? NameCurve(Shown) : std::string();
+  return QString::fromStdString(Curve.empty() ? Name : Name + " (" + Curve + ")");
+}
 
 TCurveHistory::~TCurveHistory() = default;
 
@@ -104,13 +108,13 @@ void TCurveHistory::Record(const std::string& Name, std::size_t Shown, std::vect
   std::erase_if(Changes, [](const TCurveChange& Change) { return Change.Before == Change.After; });
   if (Changes.empty())
     return;
-  Steps->push(new TCurveStep(QString::fromStdString(Name), Shown, std::move(Changes), Replayer, Show));
+  Steps->push(new TCurveStep(StepName(Name, Shown), Shown, std::move(Changes), Replayer, Show));
 }
 
 void TCurveHistory::RecordKeyStep(int Handle, const TCurveChange& Change) {
   if (Change.Before == Change.After)
     return;
-  Steps->push(new TKeyStep(Handle, Change, Replayer, Show));
+  Steps->push(new TKeyStep(StepName(KeyMoveName(Handle), Change.Index), Handle, Change, Replayer, Show));
 }
 
 TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QString;
 class QUndoStack;
 
 // One record of the curve array, as it was before an edit and after it.
@@ -37,8 +38,11 @@ public:
   // Told, after an undo or a redo has changed records, which curve the step
   // was made on, so that the window shows it: the user sees what came back.
   using TShowCurve = std::function<void(std::size_t Index)>;
+  // What a step's name adds of the curve it was made on ("Pro Pen 3D" gives
+  // "drag of the lower point (Pro Pen 3D)"); empty where it adds nothing.
+  using TNameCurve = std::function<std::string(std::size_t Index)>;
 
-  explicit TCurveHistory(TPutCurve Put, TShowCurve Show = {});
+  explicit TCurveHistory(TPutCurve Put, TShowCurve Show = {}, TNameCurve NameCurve = {});
   ~TCurveHistory();
   TCurveHistory(const TCurveHistory&) = delete;
   TCurveHistory& operator=(const TCurveHistory&) = delete;
@@ -95,6 +99,7 @@ public:
 
 private:
   void EndStep();
+  QString StepName(const std::string& Name, std::size_t Shown) const;
   // Put, with the owner's Notes meanwhile ignored.
   bool Replay(std::size_t Index, const Pen& Values);
   // Replay, as the steps call it.
@@ -112,5 +117,6 @@ private:
   bool Replaying = false;
   TPutCurve Put;
   TShowCurve Show;
+  TNameCurve NameCurve;
   std::unique_ptr<QUndoStack> Steps;
 };

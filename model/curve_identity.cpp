@@ -27,9 +27,12 @@ std::string TabletConnection(const pugi::xml_node& Tablet) {
   return (Sensor ? TextContent(Sensor) : std::string()) + '/' + (Wireless ? TextContent(Wireless) : std::string());
 }
 
+std::string PenIdFields(const pugi::xml_node& TransducerId) {
+  return TransducerId ? FieldsOf(TransducerId) : std::string();
+}
+
 std::string PenOf(const pugi::xml_node& Entry) {
-  const pugi::xml_node Id = FirstChildElement(Entry, "TransducerID");
-  return Id ? FieldsOf(Id) : std::string();
+  return PenIdFields(FirstChildElement(Entry, "TransducerID"));
 }
 
 void TCurveIdentities::BeginTablet(const std::string& Name, const std::string& How) {

@@ -49,6 +49,8 @@ std::string TabletConnection(const pugi::xml_node& Tablet);
 // The pen of a transducer entry: every field of its TransducerID (Design,
 // SerialNumber and Type, or Sequence and Type), empty when it has none.
 std::string PenOf(const pugi::xml_node& Entry);
+// The same of the entry's TransducerID element itself (none: empty).
+std::string PenIdFields(const pugi::xml_node& TransducerId);
 
 // Every settings element below TabletArray that has an identity, by it. Parts
 // that cannot be identified (no tablet name, no application number, no button

@@ -3,10 +3,12 @@
 #include "curve_identity.h"
 #include "file_system.h"
 #include "integer_text.h"
+#include "pen_names.h"
 #include "xml_document.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -137,24 +139,55 @@ std::string ControlPointText(const Pen& Record) {
          std::to_string(Record.P2X) + ' ' + std::to_string(Record.P3Y) + ' ' + std::to_string(Record.P3X);
 }
 
-// The reader's walk: every tablet in order, and within it every settings
-// element, transducer entry by entry, tip before eraser.
-template <typename TTabletVisit, typename TSettingsVisit>
-void WalkTablets(const pugi::xml_node& TabletArray, TTabletVisit OnTablet, TSettingsVisit OnSettings) {
-  static constexpr std::array<const char*, 3> EntryNames = {"TransducerTipButtonSettings", "TransducerEraserSettings",
-                                                            "ApplicationAssociated"};
+// The parts of a transducer entry the reader takes.
+struct TEntryParts {
+  pugi::xml_node Entry, Tip, Eraser, Application, Id, Name;
+};
+
+// The reader's walk: every tablet in order, and within it every transducer
+// entry, each found in one pass over its children.
+template <typename TTabletVisit, typename TEntryVisit>
+void WalkTablets(const pugi::xml_node& TabletArray, TTabletVisit OnTablet, TEntryVisit OnEntry) {
+  static constexpr std::array<const char*, 5> EntryNames = {"TransducerTipButtonSettings", "TransducerEraserSettings",
+                                                            "ApplicationAssociated", "TransducerID", "TransducerName"};
   std::int32_t Index = 0;
   for (pugi::xml_node Tablet = TabletArray.first_child(); Tablet; Tablet = Tablet.next_sibling(), ++Index) {
     OnTablet(Tablet, Index);
     const pugi::xml_node Transducers = RequiredChild(Tablet, "TabletTransducerArray");
     for (pugi::xml_node Entry = Transducers.first_child(); Entry; Entry = Entry.next_sibling()) {
-      const auto [Tip, Eraser, Application] = FirstChildElements(Entry, EntryNames);
-      if (Tip)
-        OnSettings(Tip, false, Entry, Application, Index);
-      if (Eraser)
-        OnSettings(Eraser, true, Entry, Application, Index);
+      const auto [Tip, Eraser, Application, Id, Name] = FirstChildElements(Entry, EntryNames);
+      if (Tip || Eraser)
+        OnEntry(TEntryParts{Entry, Tip, Eraser, Application, Id, Name}, Index);
     }
   }
+}
+
+// A number of a TransducerID, which may not fit in 32 bits (a serial number):
+// none where it is missing or no number.
+std::optional<std::int64_t> IdNumber(const pugi::xml_node& Field) {
+  if (!Field)
+    return std::nullopt;
+  std::string Joined;
+  std::string_view Text = TextContent(Field, Joined);
+  while (!Text.empty() && Text.front() == ' ')
+    Text.remove_prefix(1);
+  std::int64_t Value = 0;
+  const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+  if (Error != std::errc() || End != Text.data() + Text.size() || Text.empty())
+    return std::nullopt;
+  return Value;
+}
+
+TTransducerEntry ReadTransducer(const TEntryParts& Parts) {
+  static constexpr std::array<const char*, 3> IdNames = {"SerialNumber", "Sequence", "Type"};
+  TTransducerEntry Transducer;
+  if (Parts.Id) {
+    const auto [Serial, Sequence, Type] = FirstChildElements(Parts.Id, IdNames);
+    Transducer = {true, IdNumber(Serial), IdNumber(Sequence), IdNumber(Type)};
+  }
+  if (Parts.Name)
+    Transducer.GivenName = TextContent(Parts.Name);
+  return Transducer;
 }
 
 bool SameCurve(const Pen& A, const Pen& B) {
@@ -210,9 +243,37 @@ bool TXMLHandler::ReadPreferences() {
 
     if (const pugi::xml_node TabletArray = FindDescendant(Root, "TabletArray")) {
       TCurveIdentities Identify;
+      TTabletPens TabletPens;
+      const auto NamePensOfLastTablet = [&] {
+        if (!Tablets.empty())
+          Tablets.back().Transducers = std::exchange(TabletPens, {}).Named();
+      };
+      const auto ReadCurve = [&](const pugi::xml_node& Settings, bool Eraser, const TEntryParts& Parts,
+                                 const std::string& PenId, std::int32_t Transducer, std::int32_t Index) {
+        static constexpr std::array<const char*, 5> Names = {"ButtonName", "PressureResolution",
+                                                             "UpperPressureThreshold", "LowerPressureThreshold",
+                                                             "PressureCurveControlPoint"};
+        Pens.push_back({});
+        Pen& Record = Pens[Pens.size() - 1];
+        Record.ApplicationId = IntegerText(Parts.Application, Parts.Entry, "ApplicationAssociated");
+        Record.Transducer = Transducer;
+        const auto [Button, Resolution, Upper, Lower, Points] = FirstChildElements(Settings, Names);
+        Record.ButtonName = TextContent(Required(Button, Settings, Names[0]));
+        Record.TabletIndex = Index;
+        Record.PressureResolution = IntegerText(Resolution, Settings, Names[1]);
+        Record.UpperThreshold = IntegerText(Upper, Settings, Names[2]);
+        // The driver leaves the lower threshold out of some entries (a pen
+        // display's tip): the tip then lets go where it touches.
+        Record.LowerThreshold = Lower ? IntegerText(Lower, Settings, Names[3]) : Record.UpperThreshold;
+        std::string Joined;
+        ParseControlPoints(Points, TextContent(Required(Points, Settings, Names[4]), Joined), Record);
+        AsWritten.push_back(Record);
+        Identities.push_back(Identify.Next(Eraser, Record.ApplicationId, PenId, Record.ButtonName));
+      };
       WalkTablets(
           TabletArray,
           [&](const pugi::xml_node& Tablet, std::int32_t Index) {
+            NamePensOfLastTablet();
             Tablets.push_back({});
             TabletInfo& Info = Tablets[Tablets.size() - 1];
             Info.TabletIndex = Index;
@@ -220,27 +281,17 @@ bool TXMLHandler::ReadPreferences() {
             ReadTabletDetails(Tablet, Info);
             Identify.BeginTablet(Info.TabletName, TabletConnection(Tablet));
           },
-          [&](const pugi::xml_node& Settings, bool Eraser, const pugi::xml_node& Entry,
-              const pugi::xml_node& Application, std::int32_t Index) {
-            static constexpr std::array<const char*, 5> Names = {"ButtonName", "PressureResolution",
-                                                                 "UpperPressureThreshold", "LowerPressureThreshold",
-                                                                 "PressureCurveControlPoint"};
-            Pens.push_back({});
-            Pen& Record = Pens[Pens.size() - 1];
-            Record.ApplicationId = IntegerText(Application, Entry, "ApplicationAssociated");
-            const auto [Button, Resolution, Upper, Lower, Points] = FirstChildElements(Settings, Names);
-            Record.ButtonName = TextContent(Required(Button, Settings, Names[0]));
-            Record.TabletIndex = Index;
-            Record.PressureResolution = IntegerText(Resolution, Settings, Names[1]);
-            Record.UpperThreshold = IntegerText(Upper, Settings, Names[2]);
-            // The driver leaves the lower threshold out of some entries (a pen
-            // display's tip): the tip then lets go where it touches.
-            Record.LowerThreshold = Lower ? IntegerText(Lower, Settings, Names[3]) : Record.UpperThreshold;
-            std::string Joined;
-            ParseControlPoints(Points, TextContent(Required(Points, Settings, Names[4]), Joined), Record);
-            AsWritten.push_back(Record);
-            Identities.push_back(Identify.Next(Eraser, Record.ApplicationId, PenOf(Entry), Record.ButtonName));
+          [&](const TEntryParts& Parts, std::int32_t Index) {
+            // The curves read the application strictly; an entry without one fails there.
+            const std::int32_t Transducer = TabletPens.Add(
+                ReadTransducer(Parts), TryParseInteger(Parts.Application ? TextContent(Parts.Application) : "").value_or(-1));
+            const std::string PenId = PenIdFields(Parts.Id);
+            if (Parts.Tip)
+              ReadCurve(Parts.Tip, false, Parts, PenId, Transducer, Index);
+            if (Parts.Eraser)
+              ReadCurve(Parts.Eraser, true, Parts, PenId, Transducer, Index);
           });
+      NamePensOfLastTablet();
     }
     ReadResult = Pens.empty() ? TReadResult{TReadStatus::NoCurves, "The file holds no pressure curve."}
                               : TReadResult{TReadStatus::Loaded, {}};

@@ -24,6 +24,9 @@ struct Pen {
   std::int32_t LowerThreshold = 0;
   std::int32_t ApplicationId = 0;
   std::int32_t TabletIndex = 0;
+  // The pen whose entry holds the curve: an index into its tablet's
+  // Transducers; -1 where the record comes from no file.
+  std::int32_t Transducer = -1;
 
   bool operator==(const Pen&) const = default;
 };
@@ -35,6 +38,17 @@ using APen = std::vector<Pen>;
 inline constexpr std::array<std::int32_t Pen::*, 8> CurveFields = {
     &Pen::P1X, &Pen::P1Y, &Pen::P2X, &Pen::P2Y, &Pen::P3X, &Pen::P3Y, &Pen::UpperThreshold, &Pen::LowerThreshold};
 
+// One pen of a tablet, however many transducer entries (one per application)
+// the file keeps of it.
+struct TTransducer {
+  std::string Name;                         // as the lists name it: "Pro Pen 2", "Pro Pen 2 #6391", "Pen 0x4802"
+  std::optional<std::int64_t> Type;         // the TransducerID Type it is named by; none without one
+  std::optional<std::int64_t> Serial;       // its SerialNumber; none where the file gives none
+  bool Identified = false;                  // its entries have a TransducerID: the file says which pen it is
+
+  bool operator==(const TTransducer&) const = default;
+};
+
 struct TabletInfo {
   std::string TabletName; // UTF-8
   std::int32_t TabletIndex = 0;
@@ -45,6 +59,8 @@ struct TabletInfo {
   std::string DefaultTabName = {};
   std::optional<std::int64_t> SensorId = std::nullopt;
   std::string WirelessAddress = {};
+  // Its pens, in the order the file first mentions them.
+  std::vector<TTransducer> Transducers = {};
 
   bool operator==(const TabletInfo&) const = default;
 };

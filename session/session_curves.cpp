@@ -51,7 +51,7 @@ std::vector<std::int32_t> TTabletSession::CopyToAllTargets(std::int32_t PenIndex
   std::vector<std::int32_t> Targets;
   for (std::size_t I = 0; I < CurvePens.size(); ++I)
     if (static_cast<std::int32_t>(I) != PenIndex && CurvePens[I].TabletIndex == Source.TabletIndex &&
-        CurvePens[I].ButtonName == Source.ButtonName)
+        CurvePens[I].Transducer == Source.Transducer && CurvePens[I].ButtonName == Source.ButtonName)
       Targets.push_back(static_cast<std::int32_t>(I));
   return Targets;
 }
@@ -77,13 +77,11 @@ TCommandStatus TTabletSession::CopyCurveToAll() {
 
 void TTabletSession::ExportCurveTo(std::int32_t PenIndex, const std::string& FilePathOut) const {
   const Pen& Shown = CurvePens.at(static_cast<std::size_t>(PenIndex));
-  const std::string Application = ApplicationName(Shown);
-  WriteCurveFile(FilePathOut, CurveFileFromPen(Shown, Application, Application + " (" + Shown.ButtonName + ")"));
+  WriteCurveFile(FilePathOut, CurveFileFromPen(Shown, ApplicationName(Shown), CurveLabelOf(PenIndex)));
 }
 
 TCommandStatus TTabletSession::ExportCurve() {
-  const Pen& Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
-  const std::string Name = ApplicationName(Shown) + " (" + Shown.ButtonName + ")";
+  const std::string Name = CurveLabelOf(PenSelected);
   const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveSaveFile(
       QDir(CurveFolder()).filePath(FileNameFrom(QString::fromStdString(Name)) + QStringLiteral(".qmcurve")));
   if (!Chosen)

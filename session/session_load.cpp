@@ -5,6 +5,7 @@
 #include "data_class_xml.h"
 #include "driver_paths.h"
 #include "file_system.h"
+#include "pen_names.h"
 #include "preference_lock.h"
 
 #include <algorithm>
@@ -116,6 +117,7 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
   Path = Candidate;
   KeepFirstBackupPoint();
   CurvePens = FileHandler->GetPens();
+  PenNames = ListedPenNames(CurvePens, FileHandler->GetTablets());
   const std::array<std::string, 3> DriverPaths = DriverPreferencePaths();
   Last.Status = TLoadStatus::Loaded;
   Last.Path = Path;
@@ -128,6 +130,7 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
 void TTabletSession::Close() {
   Path.clear();
   CurvePens.clear();
+  PenNames.clear();
   SelectTablet(-1);
   if (ClosedListener)
     ClosedListener();
@@ -165,6 +168,16 @@ std::string TTabletSession::ApplicationName(const Pen& Record) const {
   return Name;
 }
 
+std::string TTabletSession::ListedPenName(std::int32_t PenIndex) const {
+  return PenIndex >= 0 && static_cast<std::size_t>(PenIndex) < PenNames.size() ? PenNames[static_cast<std::size_t>(PenIndex)]
+                                                                              : std::string();
+}
+
+std::string TTabletSession::CurveLabelOf(std::int32_t PenIndex) const {
+  const Pen& Record = CurvePens.at(static_cast<std::size_t>(PenIndex));
+  return CurveLabel(ApplicationName(Record), ListedPenName(PenIndex), Record.ButtonName);
+}
+
 std::int32_t TTabletSession::PenEndCurve(std::int32_t PenIndex, bool Eraser) const {
   if (!FileLoaded() || PenIndex < 0 || static_cast<std::size_t>(PenIndex) >= CurvePens.size())
     return -1;
@@ -175,22 +188,24 @@ std::int32_t TTabletSession::PenEndCurve(std::int32_t PenIndex, bool Eraser) con
   const std::size_t Other = Eraser ? Index + 1 : Index - 1;
   if (Other >= CurvePens.size() || FileHandler->IsEraser(Other) != Eraser ||
       CurvePens[Other].TabletIndex != CurvePens[Index].TabletIndex ||
-      CurvePens[Other].ApplicationId != CurvePens[Index].ApplicationId)
+      CurvePens[Other].ApplicationId != CurvePens[Index].ApplicationId ||
+      CurvePens[Other].Transducer != CurvePens[Index].Transducer)
     return -1;
   return static_cast<std::int32_t>(Other);
 }
 
-std::int32_t TTabletSession::AppliedCurve(std::int32_t TabletIndex, bool Eraser, const std::string& Executable) const {
-  if (!FileLoaded())
+std::int32_t TTabletSession::AppliedCurve(std::int32_t PenIndex, bool Eraser, const std::string& Executable) const {
+  if (!FileLoaded() || PenIndex < 0 || static_cast<std::size_t>(PenIndex) >= CurvePens.size())
     return -1;
+  const Pen& InHand = CurvePens[static_cast<std::size_t>(PenIndex)];
   const auto CurveOf = [&](const std::string& Program) -> std::int32_t {
     const QString Wanted = QString::fromStdString(Program);
     for (const TAppInfo& App : Apps()) {
       if (QString::fromStdString(App.ExecutableName).compare(Wanted, Qt::CaseInsensitive) != 0)
         continue;
       for (std::size_t I = 0; I < CurvePens.size(); ++I)
-        if (CurvePens[I].TabletIndex == TabletIndex && CurvePens[I].ApplicationId == App.ApplicationId &&
-            FileHandler->IsEraser(I) == Eraser)
+        if (CurvePens[I].TabletIndex == InHand.TabletIndex && CurvePens[I].ApplicationId == App.ApplicationId &&
+            CurvePens[I].Transducer == InHand.Transducer && FileHandler->IsEraser(I) == Eraser)
           return static_cast<std::int32_t>(I);
     }
     return -1;
@@ -228,7 +243,8 @@ std::vector<TCurveListEntry> TTabletSession::EntriesOf(std::int32_t TabletEntry)
       continue;
     for (const TAppInfo& App : AppList)
       if (App.ApplicationId == Curve.ApplicationId)
-        Result.push_back({App.ApplicationName + " (" + Curve.ButtonName + ")", static_cast<std::int32_t>(PenIndex)});
+        Result.push_back({CurveLabel(App.ApplicationName, PenNames[PenIndex], Curve.ButtonName),
+                          static_cast<std::int32_t>(PenIndex)});
   }
   return Result;
 }

@@ -65,7 +65,8 @@ struct TCommandResult {
 
 class TPreferenceLock;
 
-// One entry of a tablet's curve list: "Application (Button)" and the record it shows.
+// One entry of a tablet's curve list: "Application (Button)" (with the pen's
+// name where it has curves of several pens) and the record it shows.
 struct TCurveListEntry {
   std::string Label; // UTF-8
   std::int32_t PenIndex = -1;
@@ -120,10 +121,15 @@ public:
   // has no curve for that end.
   std::int32_t PenEndCurve(std::int32_t PenIndex, bool Eraser) const;
   // The curve the driver applies to the program Executable (a file name, in any
-  // case) on the tablet TabletIndex, for the tip or the eraser: the one of the
-  // application named by that executable, else the one for all other
-  // applications; -1 when the file has neither.
-  std::int32_t AppliedCurve(std::int32_t TabletIndex, bool Eraser, const std::string& Executable) const;
+  // case) for the tip or the eraser of the pen whose curve PenIndex is, on its
+  // tablet: the one of the application named by that executable, else the one
+  // for all other applications; -1 when the file has neither.
+  std::int32_t AppliedCurve(std::int32_t PenIndex, bool Eraser, const std::string& Executable) const;
+  // A curve as the lists show it: "Krita (Tip)", and "Krita — Pro Pen 2 (Tip)"
+  // where its application has curves of more than one pen on its tablet.
+  std::string CurveLabelOf(std::int32_t PenIndex) const;
+  // The name of the curve's pen where its label names it, else empty.
+  std::string ListedPenName(std::int32_t PenIndex) const;
 
   // Selection. A tablet change lists its curves and selects the first; -1 selects nothing.
   void SelectTablet(std::int32_t TabletEntry);
@@ -142,8 +148,8 @@ public:
   bool HasCopiedCurve() const { return Copied; }
   const Pen& CopiedCurve() const { return CopiedPen; }
   void PasteCurve();
-  // The same pen end of the same tablet in every other application: where "copy
-  // to all" puts the curve of PenIndex.
+  // The same end of the same pen on the same tablet in every other application:
+  // where "copy to all" puts the curve of PenIndex.
   std::vector<std::int32_t> CopyToAllTargets(std::int32_t PenIndex) const;
   // The selected curve onto the same pen of every other application of its
   // tablet, after asking; Done when copied.
@@ -206,6 +212,7 @@ private:
   std::string Path;
   TLoadResult Last;
   APen CurvePens;
+  std::vector<std::string> PenNames; // per record: ListedPenNames
   std::int32_t TabletSelected = -1;
   std::int32_t PenSelected = -1;
   std::vector<TCurveListEntry> CurveEntries;

@@ -24,7 +24,7 @@ using TCliReadTest = TCliFileTest;
 TEST_F(TCliReadTest, ListsTabletsApplicationsAndCurvesInTheEditorsOrder) {
   const TCliResult Result = Run(With({"list"}));
   ASSERT_EQ(Result.ExitCode, 0) << Result;
-  EXPECT_EQ(Result.Out, "curve INDEX: button, resolution: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n"
+  EXPECT_EQ(Result.Out, "curve INDEX: [pen /] button, resolution: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER\n"
                         "tablet 0: Intuos Pro M\n"
                         "  application 0: All Other Applications\n"
                         "    curve 0: Tip, 8191: 41 40 4097 4095 8190 8191 8151 40\n"
@@ -121,7 +121,7 @@ TEST_F(TCliReadTest, ShowsOneCurveAsTextAndAsJson) {
   ASSERT_EQ(Json.ExitCode, 0) << Json;
   EXPECT_EQ(nlohmann::json::parse(Json.Out), nlohmann::json::parse(R"({
       "index": 2, "tablet": {"number": 0, "name": "Intuos Pro M"},
-      "application": {"number": 5, "name": "Krita"}, "button": {"number": 0, "name": "Tip"},
+      "application": {"number": 5, "name": "Krita"}, "pen": null, "button": {"number": 0, "name": "Tip"},
       "resolution": 8191,
       "values": {"P1X": 51, "P1Y": 50, "P2X": 4097, "P2Y": 4095, "P3X": 8190, "P3Y": 8191, "UPPER": 8141, "LOWER": 50}})"));
 }

@@ -53,9 +53,15 @@ std::string Replaced(std::string Text, const TReplacements& Replacements) {
 }
 
 // Control points in the file's order: P1Y P1X P2Y P2X P3Y P3X.
+// The pens of one_tablet.dat: one in each of its two applications.
+std::vector<TTransducer> OneTabletPens() {
+  return {{"Pro Pen", 2050, 107803782, true}, {"Inking Pen", 2050, 41992517, true}};
+}
+
 Pen MakePen(std::string ButtonName, std::int32_t Resolution, std::array<std::int32_t, 6> Points, std::int32_t Upper,
-            std::int32_t Lower, std::int32_t ApplicationId, std::int32_t TabletIndex) {
+            std::int32_t Lower, std::int32_t ApplicationId, std::int32_t TabletIndex, std::int32_t Transducer) {
   Pen Record;
+  Record.Transducer = Transducer;
   Record.ButtonName = std::move(ButtonName);
   Record.PressureResolution = Resolution;
   Record.P1Y = Points[0];
@@ -322,10 +328,11 @@ TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
     const auto Handler = Open(Fixture(Name));
     ASSERT_TRUE(Handler->IsLoaded());
     EXPECT_THAT(Items(Handler->GetPens()),
-                ElementsAre(MakePen("Tip", 2047, {40, 0, 239, 23, 1407, 2047}, 17, 1, 0, 0),
-                            MakePen("Eraser", 2047, {40, 0, 239, 23, 1407, 2047}, 81, 65, 0, 0),
-                            MakePen("Tip", 2047, {40, 0, 512, 512, 2047, 2047}, 40, 24, 12, 0)));
-    EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0, "Intuos Pro M", 90833684, ""}));
+                ElementsAre(MakePen("Tip", 2047, {40, 0, 239, 23, 1407, 2047}, 17, 1, 0, 0, 0),
+                            MakePen("Eraser", 2047, {40, 0, 239, 23, 1407, 2047}, 81, 65, 0, 0, 0),
+                            MakePen("Tip", 2047, {40, 0, 512, 512, 2047, 2047}, 40, 24, 12, 0, 1)));
+    EXPECT_THAT(Items(Handler->GetTablets()),
+                ElementsAre(TabletInfo{"Intuos Pro M", 0, "Intuos Pro M", 90833684, "", OneTabletPens()}));
     EXPECT_THAT(Items(Handler->GetApps()), ElementsAre(TAppInfo{0, "All Other Applications", ""},
                                                        TAppInfo{12, "Krita \u2014 \u00d6lfarbe", "krita.exe"}));
   }
@@ -333,9 +340,9 @@ TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
 
 TEST_F(TXMLHandlerTest, TipComesBeforeEraserWithinAnEntry) {
   const auto Handler = Open(Fixture("eraser_only.dat"));
-  EXPECT_THAT(Items(Handler->GetPens()), ElementsAre(MakePen("Eraser", 1023, {1, 2, 3, 4, 5, 6}, 900, 3, 3, 0),
-                                                     MakePen("Tip", 1023, {13, 14, 15, 16, 17, 18}, 700, 5, 4, 0),
-                                                     MakePen("Eraser", 1023, {7, 8, 9, 10, 11, 12}, 800, 4, 4, 0)));
+  EXPECT_THAT(Items(Handler->GetPens()), ElementsAre(MakePen("Eraser", 1023, {1, 2, 3, 4, 5, 6}, 900, 3, 3, 0, 0),
+                                                     MakePen("Tip", 1023, {13, 14, 15, 16, 17, 18}, 700, 5, 4, 0, 0),
+                                                     MakePen("Eraser", 1023, {7, 8, 9, 10, 11, 12}, 800, 4, 4, 0, 0)));
 }
 
 // The tablet over the wireless kit carries its address; what is no number or
@@ -350,11 +357,13 @@ TEST_F(TXMLHandlerTest, TabletDetailsAreReadWhereTheFileHasThem) {
        {{"<SensorID type=\"integer\">90833684</SensorID>",
          "<BTDeviceAddress type=\"string\">8C:DE:52:00:11:22</BTDeviceAddress><SensorID "
          "type=\"integer\">90833684</SensorID>"}},
-       {"Intuos Pro M", 0, "Intuos Pro M", 90833684, "8C:DE:52:00:11:22"}},
-      {"a sensor that is no number", {{">90833684<", ">0x56A0314<"}}, {"Intuos Pro M", 0, "Intuos Pro M", {}, ""}},
+       {"Intuos Pro M", 0, "Intuos Pro M", 90833684, "8C:DE:52:00:11:22", OneTabletPens()}},
+      {"a sensor that is no number",
+       {{">90833684<", ">0x56A0314<"}},
+       {"Intuos Pro M", 0, "Intuos Pro M", {}, "", OneTabletPens()}},
       {"neither default name nor sensor",
        {{"<DefaultTabName type=\"string\">Intuos Pro M</DefaultTabName>", ""}, {"SensorID", "Sensor"}},
-       {"Intuos Pro M", 0, "", {}, ""}},
+       {"Intuos Pro M", 0, "", {}, "", OneTabletPens()}},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -366,8 +375,10 @@ TEST_F(TXMLHandlerTest, TabletDetailsAreReadWhereTheFileHasThem) {
 
 TEST_F(TXMLHandlerTest, TabletIndexIsThePositionInTheTabletArray) {
   const auto Handler = Open(Fixture("two_tablets.dat"));
-  EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro M", 0, "Intuos Pro M", 90833684, ""},
-                                                        TabletInfo{"Cintiq 16", 1, "Cintiq 16", 90833776, ""}));
+  const std::vector<TTransducer> ProPen = {{"Pro Pen", 2050, 107803782, true}};
+  EXPECT_THAT(Items(Handler->GetTablets()),
+              ElementsAre(TabletInfo{"Intuos Pro M", 0, "Intuos Pro M", 90833684, "", ProPen},
+                          TabletInfo{"Cintiq 16", 1, "Cintiq 16", 90833776, "", ProPen}));
   std::vector<std::int32_t> PenTablets;
   for (const Pen& Record : Handler->GetPens())
     PenTablets.push_back(Record.TabletIndex);
@@ -377,9 +388,10 @@ TEST_F(TXMLHandlerTest, TabletIndexIsThePositionInTheTabletArray) {
 TEST_F(TXMLHandlerTest, TextIsAllTextBelowTheDirectChildOfThatName) {
   const auto Handler = Open(Fixture("mixed_content.dat"));
   ASSERT_TRUE(Handler->IsLoaded());
-  EXPECT_THAT(Items(Handler->GetTablets()), ElementsAre(TabletInfo{"Intuos Pro <M>", 0}));
+  EXPECT_THAT(Items(Handler->GetTablets()),
+              ElementsAre(TabletInfo{"Intuos Pro <M>", 0, "", {}, "", {{"Pen", {}, {}, false}}}));
   EXPECT_THAT(Items(Handler->GetPens()),
-              ElementsAre(MakePen("Tip & \u00f6", 1023, {0, 0, 500, 600, 1023, 1023}, 1000, -5, 7, 0)));
+              ElementsAre(MakePen("Tip & \u00f6", 1023, {0, 0, 500, 600, 1023, 1023}, 1000, -5, 7, 0, 0)));
 }
 
 TEST_F(TXMLHandlerTest, EmptyButtonNameIsRead) {
@@ -455,7 +467,7 @@ TEST_F(TXMLHandlerTest, ControlPointTextIsSixIntegersWithSingleBlanks) {
     const auto Handler = Open(CopyOf("one_tablet.dat", {{"40 0 239 23 1407 2047", Text}}));
     EXPECT_EQ(Handler->IsLoaded(), Points.has_value());
     if (Points) {
-      EXPECT_EQ(Handler->GetPens()[0], MakePen("Tip", 2047, *Points, 17, 1, 0, 0));
+      EXPECT_EQ(Handler->GetPens()[0], MakePen("Tip", 2047, *Points, 17, 1, 0, 0, 0));
     }
   }
 }
@@ -639,7 +651,7 @@ TEST_F(TXMLHandlerTest, WrittenValuesArePlainDecimalsReplacingTheWholeContent) {
   const auto Handler = Open(CopyOf("mixed_content.dat"));
   ASSERT_TRUE(Handler->IsLoaded());
   APen Edited = Handler->GetPens();
-  Edited[0] = MakePen("Tip & \u00f6", 1023, {0, 0, 512, 384, 1023, 1023}, 1023, -3, 7, 0);
+  Edited[0] = MakePen("Tip & \u00f6", 1023, {0, 0, 512, 384, 1023, 1023}, 1023, -3, 7, 0, 0);
   Handler->WriteCurves(Edited);
   EXPECT_THAT(Messages, IsEmpty());
   EXPECT_EQ(Handler->GetPens(), Edited);

@@ -274,20 +274,21 @@ TEST_F(TSessionCurves, PenEndsAndTheAppliedCurveAreFoundByEntry) {
         << Case.PenIndex << (Case.Eraser ? " eraser" : " tip");
 
   const struct {
-    std::int32_t Tablet;
+    std::int32_t InHand; // a curve of the pen in hand
     bool Eraser;
     const char* Executable;
     std::int32_t Expected;
   } Applied[] = {
       {0, false, "PAINT.EXE", 2},     // its own application, in any case
-      {0, true, "paint.exe", 3},      // and its eraser
-      {0, false, "quillmere.exe", 0}, // no entry of its own: all other applications
-      {1, false, "paint.exe", 4},     // no curve of its own on that tablet
-      {1, true, "paint.exe", -1},     // no eraser curve there at all
+      {1, true, "paint.exe", 3},      // and its eraser
+      {3, false, "quillmere.exe", 0}, // no entry of its own: all other applications
+      {4, false, "paint.exe", 4},     // no curve of its own on that tablet
+      {4, true, "paint.exe", -1},     // no eraser curve there at all
+      {-1, false, "paint.exe", -1},   // no curve in hand
   };
   for (const auto& Case : Applied)
-    EXPECT_EQ(Session->AppliedCurve(Case.Tablet, Case.Eraser, Case.Executable), Case.Expected)
-        << Case.Tablet << " " << Case.Executable << (Case.Eraser ? " eraser" : " tip");
+    EXPECT_EQ(Session->AppliedCurve(Case.InHand, Case.Eraser, Case.Executable), Case.Expected)
+        << Case.InHand << " " << Case.Executable << (Case.Eraser ? " eraser" : " tip");
 }
 
 } // namespace
