@@ -128,8 +128,8 @@ std::string CurveText(const TCurveBook& Book, std::size_t Index, std::optional<d
                      ApplicationNameOf(Book, Index) + "\n";
   if (const TTransducer* Transducer = PenOfCurve(Curve, Book.Tablets); Transducer && Transducer->Identified)
     Text += "pen " + std::to_string(Curve.Transducer) + ": " + Transducer->Name + "\n";
-  Text += "button " + std::to_string(ButtonNumberOf(Book, Index)) + ": " +
-                     Curve.ButtonName + "\nresolution " + std::to_string(Curve.PressureResolution) + "\n";
+  Text += "button " + std::to_string(ButtonNumberOf(Book, Index)) + ": " + Curve.ButtonName + "\nresolution " +
+          std::to_string(Curve.PressureResolution) + "\n";
   for (std::size_t I = 0; I < CurveFields.size(); ++I)
     Text += std::string(CurveValueNames[I]) + " " + std::to_string(Curve.*CurveFields[I]) + "\n";
   if (Force) {

@@ -54,8 +54,7 @@ protected:
 class TKeyStep : public TCurveStep {
 public:
   TKeyStep(const QString& Name, int Handle, const TCurveChange& Change, TReplay Replay, TCurveHistory::TShowCurve Show)
-      : TCurveStep(Name, Change.Index, {Change}, std::move(Replay), std::move(Show)),
-        Handle(Handle) {}
+      : TCurveStep(Name, Change.Index, {Change}, std::move(Replay), std::move(Show)), Handle(Handle) {}
 
   int id() const override { return KeyStepId; }
 

@@ -283,8 +283,9 @@ bool TXMLHandler::ReadPreferences() {
           },
           [&](const TEntryParts& Parts, std::int32_t Index) {
             // The curves read the application strictly; an entry without one fails there.
-            const std::int32_t Transducer = TabletPens.Add(
-                ReadTransducer(Parts), TryParseInteger(Parts.Application ? TextContent(Parts.Application) : "").value_or(-1));
+            const std::int32_t Transducer =
+                TabletPens.Add(ReadTransducer(Parts),
+                               TryParseInteger(Parts.Application ? TextContent(Parts.Application) : "").value_or(-1));
             const std::string PenId = PenIdFields(Parts.Id);
             if (Parts.Tip)
               ReadCurve(Parts.Tip, false, Parts, PenId, Transducer, Index);

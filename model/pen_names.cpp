@@ -68,8 +68,8 @@ std::vector<TTransducer> NamePens(const std::vector<TPenSeen>& Pens) {
     const std::size_t Digits = AllSerials ? DigitsApart(Serials) : 0;
     for (std::size_t Place = 0; Place < Alike.size(); ++Place) {
       const std::string& Serial = Serials[Place];
-      Named[Alike[Place]].Name +=
-          " #" + (AllSerials ? Serial.substr(Serial.size() - std::min(Digits, Serial.size())) : std::to_string(Place + 1));
+      Named[Alike[Place]].Name += " #" + (AllSerials ? Serial.substr(Serial.size() - std::min(Digits, Serial.size()))
+                                                     : std::to_string(Place + 1));
     }
   }
   return Named;
@@ -112,7 +112,8 @@ std::vector<std::string> ListedPenNames(const APen& Records, const ATabletInfo& 
   // The pens of each application of each tablet, counted up to two.
   std::map<std::pair<std::int32_t, std::int32_t>, std::pair<std::int32_t, bool>> Applications;
   for (const Pen& Record : Records) {
-    auto [Found, Added] = Applications.try_emplace({Record.TabletIndex, Record.ApplicationId}, Record.Transducer, false);
+    auto [Found, Added] =
+        Applications.try_emplace({Record.TabletIndex, Record.ApplicationId}, Record.Transducer, false);
     if (!Added && Found->second.first != Record.Transducer)
       Found->second.second = true;
   }

@@ -41,10 +41,10 @@ inline constexpr std::array<std::int32_t Pen::*, 8> CurveFields = {
 // One pen of a tablet, however many transducer entries (one per application)
 // the file keeps of it.
 struct TTransducer {
-  std::string Name;                         // as the lists name it: "Pro Pen 2", "Pro Pen 2 #6391", "Pen 0x4802"
-  std::optional<std::int64_t> Type;         // the TransducerID Type it is named by; none without one
-  std::optional<std::int64_t> Serial;       // its SerialNumber; none where the file gives none
-  bool Identified = false;                  // its entries have a TransducerID: the file says which pen it is
+  std::string Name;                   // as the lists name it: "Pro Pen 2", "Pro Pen 2 #6391", "Pen 0x4802"
+  std::optional<std::int64_t> Type;   // the TransducerID Type it is named by; none without one
+  std::optional<std::int64_t> Serial; // its SerialNumber; none where the file gives none
+  bool Identified = false;            // its entries have a TransducerID: the file says which pen it is
 
   bool operator==(const TTransducer&) const = default;
 };

@@ -169,8 +169,9 @@ std::string TTabletSession::ApplicationName(const Pen& Record) const {
 }
 
 std::string TTabletSession::ListedPenName(std::int32_t PenIndex) const {
-  return PenIndex >= 0 && static_cast<std::size_t>(PenIndex) < PenNames.size() ? PenNames[static_cast<std::size_t>(PenIndex)]
-                                                                              : std::string();
+  return PenIndex >= 0 && static_cast<std::size_t>(PenIndex) < PenNames.size()
+             ? PenNames[static_cast<std::size_t>(PenIndex)]
+             : std::string();
 }
 
 std::string TTabletSession::CurveLabelOf(std::int32_t PenIndex) const {

@@ -39,7 +39,8 @@ TEST_F(TCliRefusalTest, BadArgumentsSayWhyWithAUsageHint) {
       {{"show"}, "show needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--pen/--button"},
       {{"show", "8"}, "there is no curve 8: the file has 8 (0 to 7)"},
       {{"show", "-1"}, "'-1' is no curve: an INDEX counts from 0"},
-      {{"show", "Intuos Pro M/Krita"}, "'Intuos Pro M/Krita' is no curve: give its INDEX, TABLET/APPLICATION/BUTTON or "
+      {{"show", "Intuos Pro M/Krita"},
+       "'Intuos Pro M/Krita' is no curve: give its INDEX, TABLET/APPLICATION/BUTTON or "
        "TABLET/APPLICATION/PEN/BUTTON"},
       {{"show", "--app", "Krita"}, "application Krita means 4 curves; name one (list shows their INDEX)"},
       {{"show", "--tablet", "Bamboo"}, "no curve is tablet Bamboo (list shows them all)"},

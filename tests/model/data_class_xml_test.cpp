@@ -4,6 +4,7 @@
 #include "fixed_time.h"
 #include "program_folder.h"
 #include "temp_folder.h"
+#include "wacom_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -383,6 +384,26 @@ TEST_F(TXMLHandlerTest, TabletIndexIsThePositionInTheTabletArray) {
   for (const Pen& Record : Handler->GetPens())
     PenTablets.push_back(Record.TabletIndex);
   EXPECT_THAT(PenTablets, ElementsAre(0, 0, 1, 1));
+}
+
+// A real-like file: a Pro Pen 2 (filed under two types) and a Pro Pen 3D in
+// Krita, the tablet listed again over the wireless kit with the Pro Pen 2 only.
+TEST_F(TXMLHandlerTest, EveryRecordKnowsItsPenAndEveryTabletItsPens) {
+  const auto Handler = Open(Fixture("two_pens.dat"));
+  ASSERT_TRUE(Handler->IsLoaded());
+  std::vector<std::pair<std::int32_t, std::int32_t>> TabletAndPen;
+  for (const Pen& Record : Handler->GetPens())
+    TabletAndPen.emplace_back(Record.TabletIndex, Record.Transducer);
+  EXPECT_THAT(TabletAndPen, ElementsAre(std::pair(0, 0), std::pair(0, 0), std::pair(0, 0), std::pair(0, 0),
+                                        std::pair(0, 1), std::pair(1, 0), std::pair(1, 0)));
+  const ATabletInfo& Tablets = Handler->GetTablets();
+  ASSERT_EQ(Tablets.size(), 2u);
+  const bool Known = StylusName(0x842).has_value();
+  EXPECT_THAT(Tablets[0].Transducers,
+              ElementsAre(TTransducer{Known ? "Pro Pen 2" : "Pen 0x4842", Known ? 0x842 : 0x4842, 173856391, true},
+                          TTransducer{Known ? "Pro Pen 3D" : "Pen 0x80842", 0x80842, 50535682, true}));
+  EXPECT_THAT(Tablets[1].Transducers,
+              ElementsAre(TTransducer{Known ? "Pro Pen 2" : "Pen 0x842", 0x842, 173856391, true}));
 }
 
 TEST_F(TXMLHandlerTest, TextIsAllTextBelowTheDirectChildOfThatName) {
