@@ -6,7 +6,9 @@
 #include "curve_response.h"
 #include "data_class_xml.h"
 #include "graph_image.h"
+#include "temp_folder.h"
 #include "ui_draw.h"
+#include "wacom_names.h"
 
 #include <QImage>
 #include <QPainter>
@@ -109,6 +111,67 @@ TEST_F(TCliReadTest, OneTabletOverTwoConnectionsHasTwoNames) {
   ASSERT_EQ(Show.ExitCode, 0) << Show;
   EXPECT_EQ(nlohmann::json::parse(Show.Out)["index"], 1);
   EXPECT_EQ(nlohmann::json::parse(Show.Out)["tablet"]["name"], "Intuos pro S (2)");
+}
+
+// A Pro Pen 2 and a Pro Pen 3D in Krita: listed, chosen and copied as the
+// window lists them.
+TEST_F(TCliReadTest, PensAreListedChosenAndCopiedAsThemselves) {
+  const QString TwoPens = QString::fromStdString(
+      Folder.Write("pens/Wacom_Tablet.dat", TTempFolder::Read(QUILLMERE_FIXTURES "/two_pens.dat")));
+  const std::string ProPen2(StylusName(0x842).value_or("Pen 0x4842"));
+  const std::string ProPen3D(StylusName(0x80842).value_or("Pen 0x80842"));
+  const TCliResult List = Run({"list", "--file", TwoPens});
+  ASSERT_EQ(List.ExitCode, 0) << List;
+  EXPECT_NE(List.Out.find("  application 0: All Other Applications\n"
+                          "    curve 0: Tip, 8191: 0 160 5300 3000 8191 8191 68 4\n"),
+            std::string::npos)
+      << List.Out;
+  EXPECT_NE(List.Out.find("    curve 3: " + ProPen2 +
+                          " / Eraser, 8191: 0 160 4200 4000 8191 8191 160 96\n"
+                          "    curve 4: " +
+                          ProPen3D +
+                          " / Tip, 8191: 0 160 4800 2400 8191 8191 100 36\n"
+                          "tablet 1: Intuos pro S (2)\n"),
+            std::string::npos)
+      << List.Out;
+
+  const struct {
+    const char* Name;
+    QStringList Arguments;
+    std::vector<int> Curves;
+  } Cases[] = {
+      {"pen by name", {"list", "--pen", QString::fromStdString(ProPen3D)}, {4}},
+      {"pen by serial", {"list", "--pen", "173856391", "--button", "Tip"}, {0, 2, 5}},
+      {"pen by its number on its tablet", {"list", "--pen", "1"}, {4}},
+      {"four parts", {"show", QString::fromStdString("Intuos pro S/Krita/" + ProPen2 + "/Eraser")}, {3}},
+      {"four parts, any pen", {"show", "Intuos pro S (2)/0/*/Tip"}, {5}},
+      {"copy to all: the same end of the same pen", {"copy", "2", "--to-all"}, {0}},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const TCliResult Result = Run(Case.Arguments + QStringList{"--json", "--file", TwoPens});
+    ASSERT_EQ(Result.ExitCode, 0) << Result;
+    const nlohmann::json Json = nlohmann::json::parse(Result.Out);
+    std::vector<int> Curves;
+    if (Json.contains("index"))
+      Curves.push_back(Json["index"]);
+    for (const auto& Change : Json.value("changes", nlohmann::json::array()))
+      Curves.push_back(Change["curve"]["index"]);
+    for (const auto& Tablet : Json.value("tablets", nlohmann::json::array()))
+      for (const auto& Application : Tablet["applications"])
+        for (const auto& Curve : Application["curves"])
+          Curves.push_back(Curve["index"]);
+    EXPECT_EQ(Curves, Case.Curves);
+  }
+
+  const TCliResult Show = Run({"show", "4", "--json", "--file", TwoPens});
+  ASSERT_EQ(Show.ExitCode, 0) << Show;
+  EXPECT_EQ(nlohmann::json::parse(Show.Out)["pen"],
+            (nlohmann::json{{"number", 1}, {"name", ProPen3D}, {"type", 0x80842}, {"serial", 50535682}}));
+  // Entries that name no pen are no pen's a selector can name.
+  const TCliResult Unnamed = Run(With({"list", "--pen", "0"}));
+  EXPECT_NE(Unnamed.ExitCode, 0) << Unnamed;
+  EXPECT_NE(Unnamed.Err.find("no curve is pen 0"), std::string::npos) << Unnamed;
 }
 
 TEST_F(TCliReadTest, ShowsOneCurveAsTextAndAsJson) {

@@ -368,4 +368,27 @@ TEST(CurveHistory, ChangesSinceNamesTheChangedRecords) {
   EXPECT_EQ(ChangesSince(Before, Now).size(), 2u) << "a record past the end of Before";
 }
 
+// Where the list names a curve's pen, its steps name it too, key steps and
+// steps told change by change alike.
+TEST(CurveHistory, StepsNameThePenOfTheirCurveWhereItHasOne) {
+  APen Pens = FourCurves();
+  TCurveHistory History([&](std::size_t Index, const Pen& Values) { return (Pens[Index] = Values, true); }, {},
+                        [](std::size_t Index) { return Index == 1 ? std::string("Pro Pen 3D") : std::string(); });
+  const auto Changed = [&](std::size_t Index) {
+    Pen After = Pens[Index];
+    After.P2X += 5;
+    return TCurveChange{Index, Pens[Index], After};
+  };
+  History.Record("paste of a curve", 1, {Changed(1)});
+  EXPECT_EQ(History.UndoName(), "paste of a curve (Pro Pen 3D)");
+  History.RecordKeyStep(0, Changed(1));
+  EXPECT_EQ(History.UndoName(), "keyboard move of the lower point (Pro Pen 3D)");
+  {
+    const auto Step = History.Step(DragName(2), 0);
+    const TCurveChange Change = Changed(0);
+    History.Note(0, Change.Before, Change.After);
+  }
+  EXPECT_EQ(History.UndoName(), "drag of the upper point");
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The curve edits without a window: copy and paste, copy to all applications,
 // curve files, presets, and the one place every change of a record passes.
 #include "session_fixture.h"
+#include "wacom_names.h"
 
 namespace {
 
@@ -117,6 +118,47 @@ TEST_F(TSessionCurves, CopyToAllGoesToTheSamePenOfEveryOtherApplicationOfTheTabl
     EXPECT_EQ(SessionPens(), Expected);
     EXPECT_EQ(Edits.size(), Case.Answer ? 1U : 0U);
   }
+}
+
+// Krita has a Pro Pen 2 and a Pro Pen 3D, all other applications the Pro Pen 2
+// alone; the tablet is listed again over the wireless kit.
+TEST_F(TSessionCurves, EachPenIsListedCopiedAndAppliedAsItself) {
+  WriteDriverFile("Wacom_Tablet.dat", Temp.Read(QUILLMERE_FIXTURES "/two_pens.dat"));
+  ASSERT_EQ(Make().Load(TLoadMode::FindDriverFile).Status, TLoadStatus::Loaded);
+  const std::string ProPen2(StylusName(0x842).value_or("Pen 0x4842"));
+  const std::string ProPen3D(StylusName(0x80842).value_or("Pen 0x80842"));
+  std::vector<std::string> Labels;
+  for (const TCurveListEntry& Entry : Session->EntriesOf(0))
+    Labels.push_back(Entry.Label);
+  EXPECT_EQ(Labels,
+            (std::vector<std::string>{"All Other Applications (Tip)", "All Other Applications (Eraser)",
+                                      "Krita \u2014 " + ProPen2 + " (Tip)", "Krita \u2014 " + ProPen2 + " (Eraser)",
+                                      "Krita \u2014 " + ProPen3D + " (Tip)"}));
+  EXPECT_EQ(Session->ListedPenName(0), "");
+  EXPECT_EQ(Session->ListedPenName(4), ProPen3D);
+
+  // The Pro Pen 2's tip goes to its tip in all other applications, not to the
+  // Pro Pen 3D's, nor to the tablet's other listing; the Pro Pen 3D has no other.
+  EXPECT_EQ(Session->CopyToAllTargets(2), std::vector<std::int32_t>{0});
+  EXPECT_EQ(Session->CopyToAllTargets(0), std::vector<std::int32_t>{2});
+  EXPECT_TRUE(Session->CopyToAllTargets(4).empty());
+
+  // The driver applies a curve of the pen in hand: the Pro Pen 3D has none
+  // for all other applications, and no eraser.
+  const struct {
+    std::int32_t InHand;
+    bool Eraser;
+    const char* Executable;
+    std::int32_t Expected;
+  } Applied[] = {{4, false, "krita.exe", 4},
+                 {4, false, "quillmere.exe", -1},
+                 {4, true, "krita.exe", -1},
+                 {2, true, "krita.exe", 3},
+                 {2, false, "quillmere.exe", 0}};
+  for (const auto& Case : Applied)
+    EXPECT_EQ(Session->AppliedCurve(Case.InHand, Case.Eraser, Case.Executable), Case.Expected)
+        << Case.InHand << " " << Case.Executable << (Case.Eraser ? " eraser" : " tip");
+  EXPECT_EQ(Session->PenEndCurve(4, true), -1);
 }
 
 TEST_F(TSessionCurves, CopyToAllWithNoOtherApplicationOnlySaysSo) {
