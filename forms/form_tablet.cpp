@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "curve_history.h"
 #include "data_class.h"
+#include "elided_combo_box.h"
 #include "error_report.h"
 #include "file_system.h"
 #include "form_about.h"
@@ -81,12 +82,12 @@ QLabel* PlacePicture(QWidget* Parent, const QString& Name, const QString& Art, Q
 }
 
 QComboBox* PlaceList(QWidget* Parent, const QString& Name, const QString& Hint, int Left, int Top) {
-  auto* List = new QComboBox(Parent);
+  auto* List = new TElidedComboBox(Parent);
   List->setObjectName(Name);
   List->setEditable(false);
   List->move(Left, Top);
   List->resize(150, List->sizeHint().height());
-  List->setToolTip(Hint);
+  List->SetHint(Hint);
   return List;
 }
 

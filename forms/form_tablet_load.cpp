@@ -2,6 +2,8 @@
 // display states, and the tablet and application lists.
 #include "form_tablet.h"
 
+#include "elided_combo_box.h"
+
 #include "form_choose_conf.h"
 #include "graph_image.h"
 #include "tablet_labels.h"
@@ -140,8 +142,14 @@ void TTabletForm::CBoxTabletChange() {
 void TTabletForm::ShowEntries() {
   PMPaste->setEnabled(Session.HasCopiedCurve());
   ComboBox->clear();
-  for (const TCurveListEntry& Entry : Session.Entries())
-    ComboBox->addItem(QString::fromStdString(Entry.Label), static_cast<int>(Entry.PenIndex));
+  for (const TCurveListEntry& Entry : Session.Entries()) {
+    const QString Label = QString::fromStdString(Entry.Label);
+    ComboBox->addItem(Label, static_cast<int>(Entry.PenIndex));
+    // The pen and the button stay whole where the application's name can give way.
+    ComboBox->setItemData(ComboBox->count() - 1,
+                          Label.size() - QString::fromUtf8(Entry.Label.data(), qsizetype(Entry.ApplicationSize)).size(),
+                          TElidedComboBox::KeptEndRole);
+  }
   ComboBox->setCurrentIndex(ComboBox->count() > 0 ? 0 : -1);
   // The list keeps its designed width; its drop-down shows the entries in full.
   ComboBox->view()->setMinimumWidth(ComboBox->view()->sizeHintForColumn(0) + 8);

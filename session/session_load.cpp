@@ -245,7 +245,7 @@ std::vector<TCurveListEntry> TTabletSession::EntriesOf(std::int32_t TabletEntry)
     for (const TAppInfo& App : AppList)
       if (App.ApplicationId == Curve.ApplicationId)
         Result.push_back({CurveLabel(App.ApplicationName, PenNames[PenIndex], Curve.ButtonName),
-                          static_cast<std::int32_t>(PenIndex)});
+                          static_cast<std::int32_t>(PenIndex), App.ApplicationName.size()});
   }
   return Result;
 }

@@ -70,6 +70,9 @@ class TPreferenceLock;
 struct TCurveListEntry {
   std::string Label; // UTF-8
   std::int32_t PenIndex = -1;
+  // How much of Label (in bytes, from its start) is the application's name; a
+  // list too narrow for the label shortens that part first.
+  std::size_t ApplicationSize = 0;
 
   bool operator==(const TCurveListEntry&) const = default;
 };

@@ -2,6 +2,7 @@
 // file, the chooser, the first-run backup point, the three display states, the
 // failure texts, and the tablet and application lists.
 #include "data_class_xml.h"
+#include "elided_combo_box.h"
 #include "environment.h"
 #include "file_system.h"
 #include "form_fixture.h"
@@ -10,6 +11,7 @@
 #include "load_files.h"
 #include "preference_xml.h"
 #include "qt_prompts.h"
+#include "wacom_names.h"
 
 #include "modal_driver.h"
 
@@ -390,6 +392,20 @@ TEST_F(TabletLoad, OneTabletOverTwoConnectionsIsListedTwiceAndToldApart) {
   EXPECT_EQ(List->itemData(0, Qt::ToolTipRole).toString(), "Connected over USB; sensor 90833684 (0x056A0314)");
   EXPECT_EQ(List->itemData(1, Qt::ToolTipRole).toString(),
             "Connected wirelessly (8C:DE:52:00:11:22); sensor 90833684 (0x056A0314)");
+}
+
+// Krita's two pens are listed by name; in the narrow list the application's
+// name gives way before the pen's.
+TEST_F(TabletLoad, AnApplicationWithTwoPensListsThemByName) {
+  WriteDriverFile("Wacom_Tablet.dat", Temp.Read(QUILLMERE_FIXTURES "/two_pens.dat"));
+  ShowForm();
+  auto* List = Part<TElidedComboBox>(*Form, "ComboBox");
+  const std::string ProPen3D(StylusName(0x80842).value_or("Pen 0x80842"));
+  ASSERT_EQ(List->count(), 5);
+  EXPECT_EQ(List->itemText(4).toStdString(), "Krita \u2014 " + ProPen3D + " (Tip)");
+  List->setCurrentIndex(4);
+  EXPECT_TRUE(List->ShownText().endsWith(QString::fromStdString(" \u2014 " + ProPen3D + " (Tip)")))
+      << List->ShownText().toStdString();
 }
 
 TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
