@@ -49,11 +49,19 @@ void Settings(TBuilder& B, int Depth, const char* Tag, const char* Button, int R
   B.Line(Depth, std::string("</") + Tag + ">");
 }
 
+// The entry of one of the tablet's two pens (a Pro Pen 2 and, in every third
+// application, a Pro Pen 3D), told by its TransducerID as the driver tells it.
 void Transducer(TBuilder& B, int Index, int Application, int Resolution, std::mt19937& Random) {
   const int Depth = 4;
+  const bool Second = Application % 3 == 2;
   B.Line(Depth, "<Transducer" + Num(Index) + " Kind=\"Pro Pen\" SerialNumber=\"0x" + Num(Random() % 100000000) + "\">");
-  B.Value(Depth + 1, "TransducerName", "string", "Pro Pen");
-  B.Value(Depth + 1, "TransducerType", "integer", "2050");
+  B.Line(Depth + 1, "<TransducerID type=\"map\">");
+  B.Value(Depth + 2, "Design", "integer", "1");
+  B.Value(Depth + 2, "SerialNumber", "integer", Second ? "50535682" : "173856391");
+  B.Value(Depth + 2, "Type", "integer", Second ? "526402" : "2114");
+  B.Line(Depth + 1, "</TransducerID>");
+  B.Value(Depth + 1, "TransducerName", "string", "\\~82:0");
+  B.Value(Depth + 1, "TransducerType", "integer", Second ? "526402" : "2114");
   B.Value(Depth + 1, "ApplicationAssociated", "integer", Num(Application));
   Settings(B, Depth + 1, "TransducerTipButtonSettings", "Tip", Resolution, Random);
   Settings(B, Depth + 1, "TransducerEraserSettings", "Eraser", Resolution, Random);
