@@ -8,7 +8,9 @@
 #include <map>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 // A tablet is told by its name and how it is connected (TabletConnection); a
 // pen by its TransducerID (PenOf), so that the driver adding a second pen's
@@ -28,17 +30,43 @@ struct TCurveIdentity {
   auto operator<=>(const TCurveIdentity&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
-// Hands out identities in reading order, numbering the ones that would otherwise be equal.
+// Gathers identities in reading order and numbers the ones that would
+// otherwise be equal. What they are made of is kept once per distinct text, so
+// that a file of thousands of curves costs little to read.
 class TCurveIdentities {
 public:
-  void BeginTablet(const std::string& Name, const std::string& How);
-  TCurveIdentity Next(bool Eraser, std::int32_t ApplicationId, const std::string& Pen, const std::string& ButtonName);
+  void BeginTablet(std::string_view Name, std::string_view How);
+  // The next settings element of the tablet begun last.
+  void Add(bool Eraser, std::int32_t ApplicationId, std::string_view Pen, std::string_view ButtonName);
+  std::size_t Size() const { return Keys.size(); }
+  // The identity of the Index-th element added.
+  TCurveIdentity Identity(std::size_t Index) const;
+  bool IsEraser(std::size_t Index) const { return Keys[Index].Eraser; }
+  void Clear();
 
 private:
-  std::map<std::pair<std::string, std::string>, int> TabletsSeen;
-  std::map<TCurveIdentity, int> CurvesSeen;
-  std::string Tablet;
-  std::string Connection;
+  struct TKey {
+    int Tablet = 0;
+    int Connection = 0;
+    int TabletOccurrence = 0;
+    bool Eraser = false;
+    std::int32_t ApplicationId = 0;
+    int Pen = 0;
+    int ButtonName = 0;
+
+    auto operator<=>(const TKey&) const = default;
+  };
+  int Intern(std::string_view Text);
+  // Numbers the keys alike in reading order, once, when first asked.
+  void CountOccurrences() const;
+
+  std::vector<std::string> Texts;
+  std::map<std::string, int, std::less<>> TextIds;
+  std::map<std::pair<int, int>, int> TabletsSeen;
+  std::vector<TKey> Keys;
+  mutable std::vector<int> Occurrences;
+  int Tablet = 0;
+  int Connection = 0;
   int TabletOccurrence = 0;
 };
 
@@ -49,8 +77,9 @@ std::string TabletConnection(const pugi::xml_node& Tablet);
 // The pen of a transducer entry: every field of its TransducerID (Design,
 // SerialNumber and Type, or Sequence and Type), empty when it has none.
 std::string PenOf(const pugi::xml_node& Entry);
-// The same of the entry's TransducerID element itself (none: empty).
-std::string PenIdFields(const pugi::xml_node& TransducerId);
+// The same of the entry's TransducerID element itself (none: nothing), put
+// into Fields in place of what it held.
+void PenIdFields(const pugi::xml_node& TransducerId, std::string& Fields);
 
 // Every settings element below TabletArray that has an identity, by it. Parts
 // that cannot be identified (no tablet name, no application number, no button

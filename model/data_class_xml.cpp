@@ -217,7 +217,7 @@ bool TXMLHandler::ReadPreferences() {
   Apps = AAppInfo();
   Tablets = ATabletInfo();
   AsWritten.clear();
-  Identities.clear();
+  Identities.Clear();
   Pending.clear();
   Document.reset();
   try {
@@ -242,14 +242,14 @@ bool TXMLHandler::ReadPreferences() {
     }
 
     if (const pugi::xml_node TabletArray = FindDescendant(Root, "TabletArray")) {
-      TCurveIdentities Identify;
       TTabletPens TabletPens;
       const auto NamePensOfLastTablet = [&] {
         if (!Tablets.empty())
           Tablets.back().Transducers = std::exchange(TabletPens, {}).Named();
       };
+      std::string PenId;
       const auto ReadCurve = [&](const pugi::xml_node& Settings, bool Eraser, const TEntryParts& Parts,
-                                 const std::string& PenId, std::int32_t Transducer, std::int32_t Index) {
+                                 std::int32_t Transducer, std::int32_t Index) {
         static constexpr std::array<const char*, 5> Names = {"ButtonName", "PressureResolution",
                                                              "UpperPressureThreshold", "LowerPressureThreshold",
                                                              "PressureCurveControlPoint"};
@@ -268,7 +268,7 @@ bool TXMLHandler::ReadPreferences() {
         std::string Joined;
         ParseControlPoints(Points, TextContent(Required(Points, Settings, Names[4]), Joined), Record);
         AsWritten.push_back(Record);
-        Identities.push_back(Identify.Next(Eraser, Record.ApplicationId, PenId, Record.ButtonName));
+        Identities.Add(Eraser, Record.ApplicationId, PenId, Record.ButtonName);
       };
       WalkTablets(
           TabletArray,
@@ -279,18 +279,18 @@ bool TXMLHandler::ReadPreferences() {
             Info.TabletIndex = Index;
             Info.TabletName = ChildText(Tablet, "TabletName");
             ReadTabletDetails(Tablet, Info);
-            Identify.BeginTablet(Info.TabletName, TabletConnection(Tablet));
+            Identities.BeginTablet(Info.TabletName, TabletConnection(Tablet));
           },
           [&](const TEntryParts& Parts, std::int32_t Index) {
             // The curves read the application strictly; an entry without one fails there.
             const std::int32_t Transducer =
                 TabletPens.Add(ReadTransducer(Parts),
                                TryParseInteger(Parts.Application ? TextContent(Parts.Application) : "").value_or(-1));
-            const std::string PenId = PenIdFields(Parts.Id);
+            PenIdFields(Parts.Id, PenId);
             if (Parts.Tip)
-              ReadCurve(Parts.Tip, false, Parts, PenId, Transducer, Index);
+              ReadCurve(Parts.Tip, false, Parts, Transducer, Index);
             if (Parts.Eraser)
-              ReadCurve(Parts.Eraser, true, Parts, PenId, Transducer, Index);
+              ReadCurve(Parts.Eraser, true, Parts, Transducer, Index);
           });
       NamePensOfLastTablet();
     }
@@ -326,7 +326,7 @@ std::string TXMLHandler::DescribeCurve(std::size_t Index) const {
   for (const TAppInfo& App : Apps)
     if (App.ApplicationId == Record.ApplicationId)
       Application = App.ApplicationName;
-  return Identities[Index].TabletName + " / " + Application + " / " + Record.ButtonName;
+  return Identities.Identity(Index).TabletName + " / " + Application + " / " + Record.ButtonName;
 }
 
 TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
@@ -347,13 +347,13 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
   static constexpr std::array<const char*, 3> Names = {"UpperPressureThreshold", "LowerPressureThreshold",
                                                        "PressureCurveControlPoint"};
   // Records not read from this file have no identity here and are left out.
-  const std::size_t Count = std::min(Pens.size(), Identities.size());
+  const std::size_t Count = std::min(Pens.size(), Identities.Size());
   for (std::size_t Index = 0; Index < Count; ++Index) {
     const Pen& Record = Pens[Index];
     // An unchanged curve keeps whatever the driver has put in the file since.
     if (SameCurve(Record, AsWritten[Index]))
       continue;
-    const auto Found = Elements.find(Identities[Index]);
+    const auto Found = Elements.find(Identities.Identity(Index));
     const auto [Upper, Lower, Points] =
         Found == Elements.end() ? std::array<pugi::xml_node, 3>{} : FirstChildElements(Found->second, Names);
     if (!Upper || !Points) {

@@ -32,7 +32,7 @@ public:
   // the file as it is now; see curve_identity.h.
   TWriteResult WriteCurves(const APen& Pens) override;
   std::vector<Pen> GetSavedCurves() const override { return AsWritten; }
-  bool IsEraser(std::size_t Index) const override { return Index < Identities.size() && Identities[Index].Eraser; }
+  bool IsEraser(std::size_t Index) const override { return Index < Identities.Size() && Identities.IsEraser(Index); }
 
   // Reads FileName into a new Document and fresh arrays. True when at least one
   // curve was read and nothing failed; never throws.
@@ -52,7 +52,7 @@ private:
 
   // Per record from the last read: its values as the file holds them, and its identity.
   std::vector<Pen> AsWritten;
-  std::vector<TCurveIdentity> Identities;
+  TCurveIdentities Identities;
   // The records put into Document by the last WriteCurves, until it is written to FileName.
   std::vector<std::pair<std::size_t, Pen>> Pending;
 };

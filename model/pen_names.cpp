@@ -76,14 +76,10 @@ std::vector<TTransducer> NamePens(const std::vector<TPenSeen>& Pens) {
 }
 
 std::int32_t TTabletPens::Add(const TTransducerEntry& Entry, std::int32_t ApplicationId) {
-  std::string Key;
-  if (Entry.Serial)
-    Key = "serial " + std::to_string(*Entry.Serial);
-  else if (Entry.HasId)
-    Key = "sequence " + (Entry.Sequence ? std::to_string(*Entry.Sequence) : std::string("-")) + " type " +
-          (Entry.Type ? std::to_string(*Entry.Type) : std::string("-"));
-  else
-    Key = "unidentified " + std::to_string(UnidentifiedSeen[ApplicationId]++);
+  // By serial; else by sequence and type; else by place among its application's entries without an id.
+  const TKey Key = Entry.Serial  ? TKey{0, *Entry.Serial, 0}
+                   : Entry.HasId ? TKey{1, Entry.Sequence.value_or(-1), Entry.Type.value_or(-1)}
+                                 : TKey{2, UnidentifiedSeen[ApplicationId]++, 0};
   const auto [Found, Added] = ByKey.try_emplace(Key, static_cast<std::int32_t>(Pens.size()));
   if (Added)
     Pens.emplace_back();

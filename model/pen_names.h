@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // What one transducer entry says of its pen.
@@ -49,8 +50,10 @@ public:
   std::vector<TTransducer> Named() const { return NamePens(Pens); }
 
 private:
+  // What tells a pen: its serial, its sequence and type, or its place.
+  using TKey = std::tuple<int, std::int64_t, std::int64_t>;
   std::vector<TPenSeen> Pens;
-  std::map<std::string, std::int32_t> ByKey;
+  std::map<TKey, std::int32_t> ByKey;
   std::map<std::int32_t, std::int32_t> UnidentifiedSeen; // per application
 };
 

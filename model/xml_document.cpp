@@ -3,6 +3,9 @@
 #include "file_system.h"
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -135,6 +138,27 @@ bool IsText(const pugi::xml_node& Node) {
 
 } // namespace
 
+namespace {
+
+// Where the next '<' at or after From is, or npos. Markup is dense, the next
+// one mostly a few bytes on: sixteen bytes are looked at a time, inline,
+// where the processor can.
+std::size_t NextMarkup(std::string_view Text, std::size_t From) {
+#ifdef __SSE2__
+  const __m128i Less = _mm_set1_epi8('<');
+  while (From + 16 <= Text.size()) {
+    const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data() + From));
+    const auto Mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Block, Less)));
+    if (Mask != 0)
+      return From + static_cast<std::size_t>(__builtin_ctz(Mask));
+    From += 16;
+  }
+#endif
+  return Text.find('<', From);
+}
+
+} // namespace
+
 std::optional<int> ElementDepthBound(std::string_view Text) {
   if (Text.size() >= 2 && static_cast<unsigned char>(Text[0]) >= 0xFE)
     return std::nullopt;
@@ -144,18 +168,37 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
     const std::size_t Found = Text.find(Marker, From);
     return Found == std::string_view::npos ? Found : Found + Marker.size();
   };
+  // The end of the start tag at At: its first '>' outside a quoted value.
+  const auto TagEnd = [&](std::size_t At) {
+    char Quote = 0;
+    for (std::size_t End = At + 1; End < Text.size(); ++End) {
+      const char C = Text[End];
+      if (Quote) {
+        if (C == Quote)
+          Quote = 0;
+      } else if (C == '"' || C == '\'') {
+        Quote = C;
+      } else if (C == '>') {
+        return End;
+      }
+    }
+    return std::string_view::npos;
+  };
   int Depth = 0;
   int Deepest = 0;
-  std::size_t At = Text.find('<');
+  std::size_t At = NextMarkup(Text, 0);
   while (At != std::string_view::npos) {
     if (At + 1 >= Text.size())
       return std::nullopt;
     const char Next = Text[At + 1];
-    std::size_t After = std::string_view::npos;
     if (Next == '/') {
+      // An end tag's name holds no '<'.
       --Depth;
-      After = SkipPast(At, ">");
-    } else if (Next == '?') {
+      At = NextMarkup(Text, At + 2);
+      continue;
+    }
+    std::size_t After = std::string_view::npos;
+    if (Next == '?') {
       After = SkipPast(At + 2, "?>");
     } else if (Next == '!') {
       if (Text.compare(At, 4, "<!--") == 0)
@@ -165,31 +208,35 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
       else
         return std::nullopt;
     } else {
-      char Quote = 0;
-      std::size_t End = At + 1;
-      for (; End < Text.size(); ++End) {
-        const char C = Text[End];
-        if (Quote) {
-          if (C == Quote)
-            Quote = 0;
-        } else if (C == '"' || C == '\'') {
-          Quote = C;
-        } else if (C == '>') {
-          break;
-        }
-      }
-      if (End >= Text.size())
+      // A start tag. No '<' stands in a well-formed tag's values, so the tag ends
+      // before the next '<', at the last '>' there or at one before it, in the
+      // text that follows. Only a '/' before that last '>' can make it an
+      // empty-element tag, which the tag itself then has to show; a text that
+      // hides an empty tag's end counts one level too many, never too few (and
+      // a file that is not well-formed is refused by the parser in any case).
+      const std::size_t Following = NextMarkup(Text, At + 1);
+      std::size_t Last = (Following == std::string_view::npos ? Text.size() : Following) - 1;
+      while (Last > At && Text[Last] != '>')
+        --Last;
+      if (Last == At)
         return std::nullopt;
+      bool Empty = false;
+      if (Text[Last - 1] == '/') {
+        const std::size_t End = TagEnd(At);
+        if (End == std::string_view::npos)
+          return std::nullopt;
+        Empty = Text[End - 1] == '/';
+      }
       // An empty-element tag is a level of its own, though it opens none for what follows.
-      const bool Empty = Text[End - 1] == '/';
       Deepest = std::max(Deepest, Depth + 1);
       if (!Empty)
         ++Depth;
-      After = End + 1;
+      At = Following;
+      continue;
     }
     if (After == std::string_view::npos)
       return std::nullopt;
-    At = Text.find('<', After);
+    At = NextMarkup(Text, After);
   }
   return Deepest;
 }

@@ -7,7 +7,8 @@ TEST(ElementDepthBound, NeverLessThanTheDepthOfTheParsedTree) {
   struct TCase {
     const char* Name;
     std::string Text;
-    int Depth; // of the tree pugixml builds
+    int Depth;      // of the tree pugixml builds
+    int Bound = -1; // what the scan gives, where it is more than the depth
   };
   const TCase Cases[] = {
       {"a lone empty element", "<f/>", 1},
@@ -17,6 +18,10 @@ TEST(ElementDepthBound, NeverLessThanTheDepthOfTheParsedTree) {
       {"character data hiding tags", "<a><![CDATA[<b><c>]]></a>", 1},
       {"a processing instruction hiding tags", "<?xml version=\"1.0\"?><a><?pi <b> ?><b/></a>", 2},
       {"siblings do not add up", "<a><b/><b/><b><c/></b></a>", 3},
+      {"a text that looks like an empty tag's end", "<a><b>x/></b><c/></a>", 2},
+      // A '>' in the text after an empty element hides where it ended: one too
+      // many, never too few.
+      {"a text holding '>' after an empty element", "<a><b/>x > y<c/></a>", 2, 3},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -25,12 +30,14 @@ TEST(ElementDepthBound, NeverLessThanTheDepthOfTheParsedTree) {
     ASSERT_EQ(ElementDepth(Document), Case.Depth);
     const std::optional<int> Bound = ElementDepthBound(Case.Text);
     ASSERT_TRUE(Bound.has_value());
-    EXPECT_EQ(*Bound, Case.Depth);
+    EXPECT_EQ(*Bound, Case.Bound < 0 ? Case.Depth : Case.Bound);
   }
 }
 
 TEST(ElementDepthBound, GivesNothingForWhatItDoesNotFollow) {
-  const std::string Cases[] = {"<!DOCTYPE a><a/>", "<a", "<a><b x=\"></a>", std::string("<\0a\0/\0>\0", 8)};
+  // A start tag's quotes are followed only where it may be an empty-element tag;
+  // a text the parser refuses may get a bound, which then serves nothing.
+  const std::string Cases[] = {"<!DOCTYPE a><a/>", "<a", "<a><b x=\"/></a>", std::string("<\0a\0/\0>\0", 8)};
   for (const std::string& Text : Cases)
     EXPECT_FALSE(ElementDepthBound(Text).has_value()) << Text;
 }
