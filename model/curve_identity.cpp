@@ -34,6 +34,18 @@ std::string PenOf(const pugi::xml_node& Entry) {
 }
 
 int TCurveIdentities::Intern(std::string_view Text) {
+  // Texts come in runs (one pen's entries, tip and eraser in turn): the last
+  // few are tried before the map.
+  for (const int Recent : RecentTexts)
+    if (Recent >= 0 && Texts[static_cast<std::size_t>(Recent)] == Text)
+      return Recent;
+  const int Id = Lookup(Text);
+  std::rotate(RecentTexts.rbegin(), RecentTexts.rbegin() + 1, RecentTexts.rend());
+  RecentTexts.front() = Id;
+  return Id;
+}
+
+int TCurveIdentities::Lookup(std::string_view Text) {
   const auto Found = TextIds.find(Text);
   if (Found != TextIds.end())
     return Found->second;

@@ -3,6 +3,7 @@
 // removes or moves between a read and a write never shift a curve elsewhere.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <map>
@@ -57,11 +58,13 @@ private:
     auto operator<=>(const TKey&) const = default;
   };
   int Intern(std::string_view Text);
+  int Lookup(std::string_view Text);
   // Numbers the keys alike in reading order, once, when first asked.
   void CountOccurrences() const;
 
   std::vector<std::string> Texts;
   std::map<std::string, int, std::less<>> TextIds;
+  std::array<int, 3> RecentTexts = {-1, -1, -1};
   std::map<std::pair<int, int>, int> TabletsSeen;
   std::vector<TKey> Keys;
   mutable std::vector<int> Occurrences;

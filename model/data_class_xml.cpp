@@ -249,13 +249,16 @@ bool TXMLHandler::ReadPreferences() {
       };
       std::string PenId;
       const auto ReadCurve = [&](const pugi::xml_node& Settings, bool Eraser, const TEntryParts& Parts,
-                                 std::int32_t Transducer, std::int32_t Index) {
+                                 const std::int32_t* ApplicationId, std::int32_t Transducer, std::int32_t Index) {
         static constexpr std::array<const char*, 5> Names = {"ButtonName", "PressureResolution",
                                                              "UpperPressureThreshold", "LowerPressureThreshold",
                                                              "PressureCurveControlPoint"};
         Pens.push_back({});
         Pen& Record = Pens[Pens.size() - 1];
-        Record.ApplicationId = IntegerText(Parts.Application, Parts.Entry, "ApplicationAssociated");
+        // An entry without a number there fails here, with the record in hand.
+        Record.ApplicationId = ApplicationId != nullptr
+                                   ? *ApplicationId
+                                   : IntegerText(Parts.Application, Parts.Entry, "ApplicationAssociated");
         Record.Transducer = Transducer;
         const auto [Button, Resolution, Upper, Lower, Points] = FirstChildElements(Settings, Names);
         Record.ButtonName = TextContent(Required(Button, Settings, Names[0]));
@@ -282,15 +285,15 @@ bool TXMLHandler::ReadPreferences() {
             Identities.BeginTablet(Info.TabletName, TabletConnection(Tablet));
           },
           [&](const TEntryParts& Parts, std::int32_t Index) {
-            // The curves read the application strictly; an entry without one fails there.
-            const std::int32_t Transducer =
-                TabletPens.Add(ReadTransducer(Parts),
-                               TryParseInteger(Parts.Application ? TextContent(Parts.Application) : "").value_or(-1));
+            std::string Joined;
+            const std::optional<std::int32_t> ApplicationId =
+                Parts.Application ? TryParseInteger(TextContent(Parts.Application, Joined)) : std::nullopt;
+            const std::int32_t Transducer = TabletPens.Add(ReadTransducer(Parts), ApplicationId.value_or(-1));
             PenIdFields(Parts.Id, PenId);
             if (Parts.Tip)
-              ReadCurve(Parts.Tip, false, Parts, Transducer, Index);
+              ReadCurve(Parts.Tip, false, Parts, ApplicationId ? &*ApplicationId : nullptr, Transducer, Index);
             if (Parts.Eraser)
-              ReadCurve(Parts.Eraser, true, Parts, Transducer, Index);
+              ReadCurve(Parts.Eraser, true, Parts, ApplicationId ? &*ApplicationId : nullptr, Transducer, Index);
           });
       NamePensOfLastTablet();
     }
