@@ -55,7 +55,7 @@ private:
     int Pen = 0;
     int ButtonName = 0;
 
-    auto operator<=>(const TKey&) const = default;
+    auto operator<=>(const TKey&) const = default; // NOLINT(modernize-use-nullptr): as above
   };
   int Intern(std::string_view Text);
   int Lookup(std::string_view Text);

@@ -18,6 +18,7 @@ std::string Known(std::uint32_t Type, const char* Otherwise) {
 
 std::vector<std::string> NamesOf(const std::vector<TTransducer>& Pens) {
   std::vector<std::string> Names;
+  Names.reserve(Pens.size());
   for (const TTransducer& Pen : Pens)
     Names.push_back(Pen.Name);
   return Names;
