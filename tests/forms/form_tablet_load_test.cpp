@@ -400,12 +400,12 @@ TEST_F(TabletLoad, AnApplicationWithTwoPensListsThemByName) {
   WriteDriverFile("Wacom_Tablet.dat", Temp.Read(QUILLMERE_FIXTURES "/two_pens.dat"));
   ShowForm();
   auto* List = Part<TElidedComboBox>(*Form, "ComboBox");
-  const std::string ProPen3D(StylusName(0x80842).value_or("Pen 0x80842"));
+  const QString PenAndButton =
+      QString::fromStdString(" \u2014 " + std::string(StylusName(0x80842).value_or("Pen 0x80842")) + " (Tip)");
   ASSERT_EQ(List->count(), 5);
-  EXPECT_EQ(List->itemText(4).toStdString(), "Krita \u2014 " + ProPen3D + " (Tip)");
-  List->setCurrentIndex(4);
-  EXPECT_TRUE(List->ShownText().endsWith(QString::fromStdString(" \u2014 " + ProPen3D + " (Tip)")))
-      << List->ShownText().toStdString();
+  EXPECT_EQ(List->itemText(4), QStringLiteral("Krita") + PenAndButton);
+  EXPECT_EQ(List->itemData(4, TElidedComboBox::KeptEndRole).toInt(), PenAndButton.size());
+  EXPECT_EQ(List->itemData(0, TElidedComboBox::KeptEndRole).toInt(), QStringLiteral(" (Tip)").size());
 }
 
 TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
