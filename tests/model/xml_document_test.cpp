@@ -18,7 +18,7 @@ TEST(ElementDepthBound, NeverLessThanTheDepthOfTheParsedTree) {
       {"character data hiding tags", "<a><![CDATA[<b><c>]]></a>", 1},
       {"a processing instruction hiding tags", "<?xml version=\"1.0\"?><a><?pi <b> ?><b/></a>", 2},
       {"siblings do not add up", "<a><b/><b/><b><c/></b></a>", 3},
-      {"a text that looks like an empty tag's end", "<a><b>x/></b><c/></a>", 2},
+      {"a text that looks like an empty tag's end", "<a><b>x/><c/></b></a>", 3},
       // A '>' in the text after an empty element hides where it ended: one too
       // many, never too few.
       {"a text holding '>' after an empty element", "<a><b/>x > y<c/></a>", 2, 3},
