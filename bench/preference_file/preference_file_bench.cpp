@@ -113,7 +113,7 @@ public:
   }
 
   void PrintRatios() const {
-    std::printf("\nmedian ratios (goals: reading <= 1.5x bare parse, writing back <= 2.5x bare parse + save)\n");
+    std::printf("\nmedian ratios (goals: reading <= 2.5x bare parse, writing back <= 2.5x bare parse + save)\n");
     PrintTable("wall clock", RealTimes);
     PrintTable("CPU time of the process", CpuTimes);
   }
