@@ -27,12 +27,6 @@ void PenIdFields(const pugi::xml_node& TransducerId, std::string& Fields) {
       ((Fields += Field.name()) += '=').append(TextContent(Field, Joined)) += ';';
 }
 
-std::string PenOf(const pugi::xml_node& Entry) {
-  std::string Fields;
-  PenIdFields(FirstChildElement(Entry, "TransducerID"), Fields);
-  return Fields;
-}
-
 int TCurveIdentities::Intern(std::string_view Text) {
   // Texts come in runs (one pen's entries, tip and eraser in turn): the last
   // few are tried before the map.

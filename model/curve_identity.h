@@ -14,7 +14,7 @@
 #include <vector>
 
 // A tablet is told by its name and how it is connected (TabletConnection); a
-// pen by its TransducerID (PenOf), so that the driver adding a second pen's
+// pen by its TransducerID (PenIdFields), so that the driver adding a second pen's
 // entries, or the same tablet over a second connection, shifts nothing. Only
 // what has neither is told apart by its place among its likes.
 struct TCurveIdentity {
@@ -23,7 +23,7 @@ struct TCurveIdentity {
   int TabletOccurrence = 0; // among tablets alike in name and connection, in reading order
   bool Eraser = false;
   std::int32_t ApplicationId = 0;
-  std::string Pen; // PenOf the transducer entry
+  std::string Pen; // PenIdFields of the transducer entry
   std::string ButtonName;
   int Occurrence = 0; // among curves alike in all of the above, in reading order
 
@@ -77,11 +77,9 @@ private:
 // its wireless address (empty over USB). Empty when it tells neither.
 std::string TabletConnection(const pugi::xml_node& Tablet);
 
-// The pen of a transducer entry: every field of its TransducerID (Design,
-// SerialNumber and Type, or Sequence and Type), empty when it has none.
-std::string PenOf(const pugi::xml_node& Entry);
-// The same of the entry's TransducerID element itself (none: nothing), put
-// into Fields in place of what it held.
+// The pen of a transducer entry, from its TransducerID element: every field
+// (Design, SerialNumber and Type, or Sequence and Type) put into Fields in
+// place of what it held; nothing for an entry without one (a null node).
 void PenIdFields(const pugi::xml_node& TransducerId, std::string& Fields);
 
 // Every settings element below TabletArray that has an identity, by it. Parts
