@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -15,7 +16,9 @@
 #include <share.h>
 #include <sys/stat.h>
 #else
+#include <climits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -190,11 +193,141 @@ std::string GetEnvironmentVariableUtf8(const std::string& Name) {
 #endif
 }
 
+namespace {
+
+#ifdef _WIN32
+// The final path of the file or folder at Path, as an open handle names it: links,
+// subst drives and mapped network drives resolved. Empty when it cannot be opened.
+std::wstring FinalPathOf(const std::wstring& Path) {
+  const HANDLE Handle =
+      CreateFileW(Path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (Handle == INVALID_HANDLE_VALUE)
+    return {};
+  std::wstring Final(MAX_PATH, L'\0');
+  DWORD Length = GetFinalPathNameByHandleW(Handle, Final.data(), static_cast<DWORD>(Final.size()),
+                                           FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  if (Length >= Final.size()) {
+    Final.resize(Length);
+    Length = GetFinalPathNameByHandleW(Handle, Final.data(), static_cast<DWORD>(Final.size()),
+                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  }
+  CloseHandle(Handle);
+  if (Length == 0 || Length >= Final.size())
+    return {};
+  Final.resize(Length);
+  // "\\?\C:\..." and "\\?\UNC\server\share\...", as paths are usually written.
+  const std::wstring Unc = L"\\\\?\\UNC\\";
+  const std::wstring Long = L"\\\\?\\";
+  if (Final.compare(0, Unc.size(), Unc) == 0)
+    return L"\\\\" + Final.substr(Unc.size());
+  if (Final.compare(0, Long.size(), Long) == 0 && Final.size() > Long.size() + 1 && Final[Long.size() + 1] == L':')
+    return Final.substr(Long.size());
+  return Final;
+}
+
+std::wstring FullPathOf(const std::wstring& Path) {
+  const DWORD Needed = GetFullPathNameW(Path.c_str(), 0, nullptr, nullptr);
+  if (Needed == 0)
+    return Path;
+  std::wstring Full(Needed, L'\0');
+  const DWORD Length = GetFullPathNameW(Path.c_str(), Needed, Full.data(), nullptr);
+  if (Length == 0 || Length >= Needed)
+    return Path;
+  Full.resize(Length);
+  return Full;
+}
+#else
+std::string RealPathOf(const std::string& Path) {
+  char* Real = realpath(Path.c_str(), nullptr);
+  if (!Real)
+    return {};
+  std::string Result(Real);
+  std::free(Real); // NOLINT(cppcoreguidelines-no-malloc): realpath's own allocation
+  return Result;
+}
+
+// Where the symbolic link at Path leads, relative targets read from the link's folder;
+// empty when Path is no link.
+std::string LinkTargetOf(const std::string& Path) {
+  struct stat Link {};
+  if (lstat(Path.c_str(), &Link) != 0 || !S_ISLNK(Link.st_mode))
+    return {};
+  std::string Target(PATH_MAX, '\0');
+  const ssize_t Length = readlink(Path.c_str(), Target.data(), Target.size());
+  if (Length <= 0 || static_cast<std::size_t>(Length) >= Target.size())
+    return {};
+  Target.resize(static_cast<std::size_t>(Length));
+  return Target.front() == '/' ? Target : ExtractFilePath(Path) + Target;
+}
+#endif
+
+} // namespace
+
+std::string CanonicalFilePath(const std::string& Path) {
+  if (Path.empty())
+    return Path;
+#ifdef _WIN32
+  const std::wstring Wide = Utf8ToWide(Path);
+  const std::wstring Final = FinalPathOf(Wide);
+  if (!Final.empty())
+    return WideToUtf8(Final);
+  // Not there yet: its folder's final path, with its name.
+  const std::wstring Full = FullPathOf(Wide);
+  const std::size_t Delimiter = Full.find_last_of(L"\\/");
+  if (Delimiter == std::wstring::npos)
+    return WideToUtf8(Full);
+  const std::wstring Folder = FinalPathOf(Full.substr(0, Delimiter + 1));
+  if (Folder.empty())
+    return WideToUtf8(Full);
+  return WideToUtf8(Folder) + (Folder.back() == L'\\' ? "" : "\\") + WideToUtf8(Full.substr(Delimiter + 1));
+#else
+  std::string Current = Path;
+  // A link whose file is not there yet leads to where that file will be.
+  constexpr int MostLinks = 40;
+  for (int Link = 0; Link < MostLinks; ++Link) {
+    const std::string Real = RealPathOf(Current);
+    if (!Real.empty())
+      return Real;
+    const std::string Target = LinkTargetOf(Current);
+    if (Target.empty())
+      break;
+    Current = Target;
+  }
+  const std::string Folder = ExtractFilePath(Current);
+  const std::string RealFolder = RealPathOf(Folder.empty() ? "." : Folder);
+  if (RealFolder.empty())
+    return Path;
+  return IncludeTrailingPathDelimiter(RealFolder) + ExtractFileName(Current);
+#endif
+}
+
+std::string FileIdentity(const std::string& Path) {
+  const std::string Canonical = CanonicalFilePath(Path);
+#ifdef _WIN32
+  const std::wstring Wide = Utf8ToWide(Canonical);
+  if (Wide.empty())
+    return Canonical;
+  const int Length = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, Wide.data(), static_cast<int>(Wide.size()),
+                                   nullptr, 0, nullptr, nullptr, 0);
+  std::wstring Upper(static_cast<std::size_t>(Length), L'\0');
+  if (Length <= 0 || LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, Wide.data(), static_cast<int>(Wide.size()),
+                                   Upper.data(), Length, nullptr, nullptr, 0) != Length)
+    return Canonical;
+  return WideToUtf8(Upper);
+#else
+  return Canonical;
+#endif
+}
+
 void WriteFileAtomically(const std::string& Path, const std::function<void(std::FILE*)>& Write) {
-  const std::string Folder = ExtractFilePath(Path);
-  const std::string Name = ExtractFileName(Path);
-  if (Name.empty())
+  if (ExtractFileName(Path).empty())
     throw std::runtime_error("Not a file path: " + Path);
+  // Through a link, the file it leads to is replaced and the link kept; its temporary
+  // file lies beside that file, whatever spelling reached it.
+  const std::string Target = CanonicalFilePath(Path);
+  const std::string Folder = ExtractFilePath(Target);
+  const std::string Name = ExtractFileName(Target);
 
 #ifdef _WIN32
   std::random_device Random;
@@ -225,16 +358,16 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   };
   FillTemporaryFile(
       File, Write, FlushToDisk, [&] { DeleteFileW(TempPath.c_str()); }, Path);
-  const std::wstring Target = Utf8ToWide(Path);
-  const DWORD Attributes = GetFileAttributesW(Target.c_str());
+  const std::wstring Replacing = Utf8ToWide(Target);
+  const DWORD Attributes = GetFileAttributesW(Replacing.c_str());
   // A folder is never replaced by a file; ReplaceFileW is not trusted to refuse that
   // everywhere (Wine's does not).
   const bool IsFolder = Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  const bool Replaced =
-      !IsFolder &&
-      (Attributes != INVALID_FILE_ATTRIBUTES
-           ? ReplaceFileW(Target.c_str(), TempPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-           : MoveFileExW(TempPath.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  const bool Replaced = !IsFolder && (Attributes != INVALID_FILE_ATTRIBUTES
+                                          ? ReplaceFileW(Replacing.c_str(), TempPath.c_str(), nullptr,
+                                                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                                          : MoveFileExW(TempPath.c_str(), Replacing.c_str(),
+                                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
   if (!Replaced) {
     const DWORD Error = IsFolder ? ERROR_ACCESS_DENIED : GetLastError();
     DeleteFileW(TempPath.c_str());
@@ -247,7 +380,7 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
     ThrowErrno("Cannot create a temporary file beside " + Path);
   // Keep the permissions of the file being replaced; a new file gets the usual ones.
   struct stat Old {};
-  if (stat(Path.c_str(), &Old) == 0)
+  if (stat(Target.c_str(), &Old) == 0)
     fchmod(Descriptor, Old.st_mode & 07777);
   else {
     const mode_t Mask = umask(0);
@@ -263,7 +396,7 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   }
   FillTemporaryFile(
       File, Write, [](std::FILE* Open) { return fsync(fileno(Open)) == 0; }, [&] { unlink(TempPath.c_str()); }, Path);
-  if (rename(TempPath.c_str(), Path.c_str()) != 0) {
+  if (rename(TempPath.c_str(), Target.c_str()) != 0) {
     const int Error = errno;
     unlink(TempPath.c_str());
     throw std::system_error(Error, std::generic_category(), "Cannot replace " + Path);
@@ -285,10 +418,14 @@ void WriteFileAtomically(const std::string& Path, const std::string& Bytes) {
 }
 
 std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path) {
-  const std::string Name = ExtractFileName(Path);
+  if (ExtractFileName(Path).empty())
+    return 0;
+  // Where WriteFileAtomically puts them, whatever spelling reached the file.
+  const std::string Target = CanonicalFilePath(Path);
+  const std::string Name = ExtractFileName(Target);
   if (Name.empty())
     return 0;
-  const std::string Folder = ExtractFilePath(Path);
+  const std::string Folder = ExtractFilePath(Target);
   std::size_t Removed = 0;
   std::error_code Error;
   for (fs::directory_iterator Entry(ToPath(Folder.empty() ? std::string(".") : Folder), Error), End;

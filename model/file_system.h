@@ -28,9 +28,22 @@ std::string IncludeTrailingPathDelimiter(const std::string& Path);
 // The value of an environment variable, empty when unset.
 std::string GetEnvironmentVariableUtf8(const std::string& Name);
 
+// The file at Path whatever spelling reaches it: absolute, with symbolic links
+// resolved (on Windows the final path of an open handle, so that drive letters,
+// subst and UNC spellings of one file meet). A file that does not exist yet: its
+// folder resolved so, with its name. Path itself when even its folder cannot be
+// found. UTF-8.
+std::string CanonicalFilePath(const std::string& Path);
+
+// CanonicalFilePath as a key that two spellings of one file share: on Windows in
+// upper case, as Windows names one file in any case of its letters.
+std::string FileIdentity(const std::string& Path);
+
 // Replaces the file at Path with what Write puts into the stream it is given:
 // the bytes go to a temporary file in the same folder, which is flushed to disk
-// and then renamed over Path. Write reports a failure by throwing or by leaving
+// and then renamed over Path. Where Path is a symbolic link (or its folder one),
+// the file it leads to is replaced, beside which the temporary file lies: the
+// link stays a link. Write reports a failure by throwing or by leaving
 // the stream in error. On any failure Path keeps its old bytes, no temporary
 // file remains, and a std::system_error or std::runtime_error is thrown.
 // The temporary file is named after Path and this program (".Name.quillmere-XXXXXX",
@@ -39,9 +52,11 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
 void WriteFileAtomically(const std::string& Path, const std::string& Bytes);
 
 // Removes the temporary files that writes of Path by WriteFileAtomically left
-// behind when they were killed midway: files of that naming, for Path's own name,
-// in its folder, and nothing else. Only while no other writer can be writing Path,
-// whose temporary file it would remove too. Returns how many were removed.
+// behind when they were killed midway: files of that naming, for the name of the
+// file Path leads to (CanonicalFilePath), in that file's folder, and nothing else.
+// Only while no other writer can be writing that file through any spelling (the
+// file's lock held, file_lock.h), whose temporary file it would remove too.
+// Returns how many were removed.
 std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path);
 
 #ifdef _WIN32

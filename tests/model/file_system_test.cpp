@@ -1,6 +1,7 @@
 #include "file_system.h"
 #include "executable_name.h"
 #include "file_size_limit.h"
+#include "file_spellings.h"
 #include "program_folder.h"
 #include "read_only_folder.h"
 #include "temp_folder.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -122,6 +124,134 @@ TEST(FileSystem, ForceDirectoriesCreatesMissingParents) {
   EXPECT_TRUE(ForceDirectories(Deep));
   EXPECT_TRUE(DirectoryExists(Deep));
   EXPECT_FALSE(ForceDirectories(""));
+}
+
+// ---------------------------------------------------------------------------
+// One file, however it is spelled.
+
+namespace fs = std::filesystem;
+
+std::set<std::string> NamesIn(const std::string& Folder) {
+  std::set<std::string> Names;
+  for (const auto& Entry : fs::directory_iterator(PathOf(Folder)))
+    Names.insert(Utf8Of(Entry.path().filename()));
+  return Names;
+}
+
+TEST(FileIdentity, EverySpellingOfOneFileGivesItsKey) {
+  TTempFolder Temp;
+  const std::string File = Temp.Write("real/prefs.dat", "x");
+  const std::string Key = FileIdentity(File);
+  EXPECT_EQ(Key, FileIdentity(CanonicalFilePath(File)));
+  for (const TSpelling& Spelling : OtherSpellings(File, Temp.File("spellings"))) {
+    SCOPED_TRACE(Spelling.Name + ": " + Spelling.Path);
+    EXPECT_EQ(FileIdentity(Spelling.Path), Key);
+    EXPECT_EQ(CanonicalFilePath(Spelling.Path), CanonicalFilePath(File));
+  }
+}
+
+#ifndef _WIN32
+TEST(FileIdentity, LinksAndMissingFiles) {
+  TTempFolder Temp;
+  const std::string Real = Temp.Write("real/prefs.dat", "x");
+  Temp.Write("real/other.dat", "y");
+  fs::create_directory_symlink(PathOf(Temp.File("real")), PathOf(Temp.File("linked")));
+  fs::create_symlink(PathOf(Real), PathOf(Temp.File("link.dat")));
+  fs::create_symlink(PathOf(Temp.File("link.dat")), PathOf(Temp.File("link to link.dat")));
+  fs::create_symlink("real/new.dat", PathOf(Temp.File("dangling.dat")));
+  const struct {
+    const char* Name;
+    std::string A, B;
+    bool Same;
+  } Cases[] = {
+      {"a link to a link", Temp.File("link to link.dat"), Real, true},
+      {"a relative spelling", "./" + Utf8Of(fs::relative(PathOf(Real))), Real, true},
+      {"a doubled separator", Temp.File("real//prefs.dat"), Real, true},
+      {"a file not there yet, through a linked folder", Temp.File("linked/new.dat"), Temp.File("real/new.dat"), true},
+      {"a link to a file not there yet", Temp.File("dangling.dat"), Temp.File("real/new.dat"), true},
+      {"two files of one folder", Temp.File("real/other.dat"), Real, false},
+      {"the link and a file beside it", Temp.File("link.dat"), Temp.File("real/other.dat"), false},
+      {"the same name in two folders", Temp.File("real/prefs.dat"), Temp.File("prefs.dat"), false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_EQ(FileIdentity(Case.A) == FileIdentity(Case.B), Case.Same)
+        << FileIdentity(Case.A) << " against " << FileIdentity(Case.B);
+  }
+  EXPECT_EQ(CanonicalFilePath(Temp.File("linked/new.dat")),
+            Utf8Of(fs::canonical(PathOf(Temp.File("real"))) / "new.dat"));
+}
+
+// Writing through a link replaces the file it leads to, with the temporary file
+// beside that file: the link stays a link, so its spellings stay one file.
+TEST(FileSystem, AtomicWriteThroughALinkReplacesTheFileItLeadsTo) {
+  const struct {
+    const char* Name;
+    const char* Written; // the spelling written through
+    const char* Link;    // made as a link to "real/prefs.dat" ("" for none)
+    const char* Folder;  // made as a link to "real" ("" for none)
+  } Cases[] = {
+      {"a link to the file", "link.dat", "link.dat", ""},
+      {"a link in another folder", "elsewhere/link.dat", "elsewhere/link.dat", ""},
+      {"a linked folder", "linked/prefs.dat", "", "linked"},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TTempFolder Temp;
+    const std::string Real = Temp.Write("real/prefs.dat", "old");
+    fs::create_directories(PathOf(Temp.File("elsewhere")));
+    if (*Case.Link)
+      fs::create_symlink(fs::canonical(PathOf(Real)), PathOf(Temp.File(Case.Link)));
+    if (*Case.Folder)
+      fs::create_directory_symlink(fs::canonical(PathOf(Temp.File("real"))), PathOf(Temp.File(Case.Folder)));
+    const std::string Written = Temp.File(Case.Written);
+    std::set<std::string> DuringTheWrite;
+    std::set<std::string> ElsewhereDuringTheWrite;
+
+    WriteFileAtomically(Written, [&](std::FILE* File) {
+      DuringTheWrite = NamesIn(Temp.File("real"));
+      ElsewhereDuringTheWrite = NamesIn(Temp.File("elsewhere"));
+      std::fputs("new", File);
+    });
+
+    EXPECT_EQ(TTempFolder::Read(Real), "new");
+    EXPECT_EQ(TTempFolder::Read(Written), "new");
+    if (*Case.Link) {
+      EXPECT_TRUE(fs::is_symlink(PathOf(Written))) << "the link became a file of its own";
+    }
+    EXPECT_EQ(DuringTheWrite.size(), 2u) << "the temporary file is not beside the real one";
+    EXPECT_EQ(ElsewhereDuringTheWrite.size(),
+              *Case.Link && std::string(Case.Link).rfind("elsewhere", 0) == 0 ? 1u : 0u);
+    EXPECT_EQ(NamesIn(Temp.File("real")), std::set<std::string>{"prefs.dat"});
+  }
+}
+#endif
+
+// A killed writer's temporary file lies beside the real file, whatever spelling it
+// wrote through; the clean-up through any spelling finds it there, and takes only
+// that file's.
+TEST(FileSystem, LeftoverCleanUpThroughAnySpellingTakesOnlyThatFilesTemporaryFiles) {
+  TTempFolder Temp;
+  const std::string Real = Temp.Write("real/prefs.dat", "x");
+#ifdef _WIN32
+  const std::string Leftover = "~prefs.dat.quillmere-12345.tmp";
+  const std::set<std::string> Kept = {"prefs.dat", "other.dat", "~other.dat.quillmere-12345.tmp",
+                                      "~prefs.dat.quillmere-12345.tmp.bak", "~prefs.dat.quillmere-x.tmp"};
+#else
+  const std::string Leftover = ".prefs.dat.quillmere-Ab12Cd";
+  const std::set<std::string> Kept = {"prefs.dat", "other.dat", ".other.dat.quillmere-Ab12Cd",
+                                      ".prefs.dat.quillmere-Ab12Cd.bak", ".prefs.dat.quillmere-Ab12C"};
+#endif
+  for (const TSpelling& Spelling : OtherSpellings(Real, Temp.File("spellings"))) {
+    SCOPED_TRACE(Spelling.Name);
+    for (const std::string& Name : Kept)
+      Temp.Write("real/" + Name, "kept");
+    Temp.Write("real/" + Leftover, "killed midway");
+
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(Spelling.Path), 1u);
+
+    EXPECT_EQ(NamesIn(Temp.File("real")), Kept);
+  }
 }
 
 TEST(ProgramFolderTest, DefaultsToTheExecutablesFolderAndCanBeInjected) {
