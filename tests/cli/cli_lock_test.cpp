@@ -1,9 +1,10 @@
 // Two quillmere-cli writing one preference file at once: the later one waits for
 // the earlier one's lock, then writes its change into the file as the earlier one
-// left it, so that neither change is lost.
+// left it, so that neither change is lost, whatever path each reached the file by.
 #include "cli_preferences.h"
 #include "cli_process.h"
 #include "data_class_xml.h"
+#include "file_spellings.h"
 #include "file_system.h"
 #include "preference_lock.h"
 
@@ -72,6 +73,32 @@ TEST_F(TCliLockTest, TwoSavesStartedTogetherBothLandEveryRound) {
     ASSERT_EQ(FirstResult.ExitCode, 0) << FirstResult;
     ASSERT_EQ(SecondResult.ExitCode, 0) << SecondResult;
     ASSERT_EQ(PensOf(File), Both) << "a change was lost\n" << FirstResult << SecondResult;
+  }
+}
+
+// One through the file's own path, the other through another spelling of it: the
+// lock is the file's, not the spelling's.
+TEST_F(TCliLockTest, TwoSavesThroughTwoSpellingsOfOneFileBothLandEveryRound) {
+#ifdef _WIN32
+  constexpr int Rounds = 8;
+#else
+  constexpr int Rounds = 30;
+#endif
+  const std::vector<Pen> Both = PensWith(File, {Sets[0], Sets[1]});
+  for (const TSpelling& Spelling : OtherSpellings(File, Folder.File("spellings"))) {
+    for (int Round = 1; Round <= Rounds; ++Round) {
+      SCOPED_TRACE(Spelling.Name + ", round " + std::to_string(Round));
+      WriteFileAtomically(File, Original);
+      QProcess First, Second;
+      Start(First, With(SaveArguments(Sets[0])));
+      Start(Second, SaveArguments(Sets[1]) << "--file" << QString::fromStdString(Spelling.Path));
+      const TCliResult FirstResult = Finish(First);
+      const TCliResult SecondResult = Finish(Second);
+
+      ASSERT_EQ(FirstResult.ExitCode, 0) << FirstResult;
+      ASSERT_EQ(SecondResult.ExitCode, 0) << SecondResult;
+      ASSERT_EQ(PensOf(File), Both) << "a change was lost\n" << FirstResult << SecondResult;
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "temp_folder.h"
+#include "temporary_folder_moved.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,12 @@ struct TCliResult {
 class TCliProcessTest : public testing::Test {
 protected:
   void SetUp() override {
+    LockFolder.emplace(Locks.Path());
     std::filesystem::create_directories(Folder.File("bin"));
     std::filesystem::copy_file(PathOf(QUILLMERE_CLI), PathOf(Program));
   }
+
+  void TearDown() override { LockFolder.reset(); }
 
   // The driver's preference file Name ("Wacom_Tablet.dat" ...) with Content.
   std::string WriteDriverFile(const std::string& Name, const std::string& Content) const {
@@ -107,6 +112,10 @@ protected:
   }
 
   TTempFolder Folder;
+  // The user's temporary folder, where the lock files of this process and of every
+  // quillmere-cli it starts go, apart from Folder.
+  TTempFolder Locks;
+  std::optional<TTemporaryFolderMoved> LockFolder;
   const std::string Program = Folder.File("bin/" + Utf8Of(PathOf(QUILLMERE_CLI).filename()));
 };
 

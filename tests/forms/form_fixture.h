@@ -18,6 +18,7 @@
 #include "recording_wait_clock.h"
 #include "scripted_prompts.h"
 #include "temp_folder.h"
+#include "temporary_folder_moved.h"
 #include "ui_draw.h"
 
 #include <QComboBox>
@@ -27,10 +28,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 class TFormFixture : public testing::Test {
 protected:
   void SetUp() override {
+    LockFolder.emplace(Locks.Path());
     SetEnvironment("APPDATA", AppData());
     SetEnvironment("ProgramFiles", Temp.File("programfiles"));
     ForceFolder(ProgramDir());
@@ -46,6 +49,7 @@ protected:
   void TearDown() override {
     Form.reset();
     SetProgramFolder("");
+    LockFolder.reset();
   }
 
   // Creates the window and its dialogs; ShowForm() then runs the first load.
@@ -115,6 +119,9 @@ protected:
   QString Status() const { return Part<QLabel>(*Form, "StatusPanel")->text(); }
 
   TTempFolder Temp;
+  // The user's temporary folder, where the program's lock files go, apart from Temp.
+  TTempFolder Locks;
+  std::optional<TTemporaryFolderMoved> LockFolder;
   std::vector<std::string> Journal;
   std::shared_ptr<TScriptedPrompts> Prompts = std::make_shared<TScriptedPrompts>();
   std::shared_ptr<TRecordingPause> Pause = std::make_shared<TRecordingPause>();

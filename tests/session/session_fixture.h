@@ -17,6 +17,7 @@
 #include "scripted_prompts.h"
 #include "tablet_session.h"
 #include "temp_folder.h"
+#include "temporary_folder_moved.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 class TSessionFixture : public testing::Test {
 protected:
   void SetUp() override {
+    LockFolder.emplace(Locks.Path());
     SetEnvironment("APPDATA", AppData());
     SetEnvironment("ProgramFiles", Temp.File("programfiles"));
     std::filesystem::create_directories(ProgramDir());
@@ -43,6 +45,7 @@ protected:
     Session.reset();
     EXPECT_EQ(Progress.Open, 0) << "a progress display outlived its command";
     SetProgramFolder("");
+    LockFolder.reset();
   }
 
   TDesktop MakeDesktop() {
@@ -86,6 +89,9 @@ protected:
   std::vector<Pen> SessionPens() const { return Session->Pens(); }
 
   TTempFolder Temp;
+  // The user's temporary folder, where the program's lock files go, apart from Temp.
+  TTempFolder Locks;
+  std::optional<TTemporaryFolderMoved> LockFolder;
   std::vector<std::string> Journal;
   std::shared_ptr<TScriptedPrompts> Prompts = std::make_shared<TScriptedPrompts>();
   std::shared_ptr<TRecordingPause> Pause = std::make_shared<TRecordingPause>();

@@ -2,12 +2,13 @@
 // Quillmere processes: a write waits while another holds it and then gives up with
 // nothing written, a read waits and then reads; the lock and the temporary file of
 // a writer killed midway are cleared by the next write.
+#include "file_spellings.h"
 #include "preference_lock.h"
 #include "session_commands.h"
+#include "temporary_folder_moved.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 
 #include <chrono>
@@ -70,8 +71,8 @@ protected:
     Original = PensIn(Path);
     Bytes = TTempFolder::Read(Path);
     Edited = Edit(0);
-    Other.emplace(PreferenceLockPath(Path));
-    ASSERT_TRUE(Other->tryLock());
+    Other.emplace(Path);
+    ASSERT_TRUE(Other->TryLock(0ms));
     Journal.clear();
     Prompts->Answers = {true};
   }
@@ -80,7 +81,7 @@ protected:
   std::vector<Pen> Original;
   std::string Bytes;
   Pen Edited;
-  std::optional<QLockFile> Other;
+  std::optional<TPreferenceLock> Other;
 };
 
 TEST_P(TSessionLocked, WaitsThenGivesUpWithoutBackupServicesOrWrite) {
@@ -97,7 +98,7 @@ TEST_P(TSessionLocked, WaitsThenGivesUpWithoutBackupServicesOrWrite) {
   EXPECT_EQ(TTempFolder::Read(Path), Bytes);
   EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
   EXPECT_EQ(SessionPens()[0], Edited);
-  EXPECT_TRUE(Other->isLocked());
+  EXPECT_TRUE(Other->IsLocked());
 }
 
 // The other lets go while the wait is shown: the command goes on from there.
@@ -106,7 +107,7 @@ TEST_P(TSessionLocked, GoesOnOnceTheOtherHasFinished) {
   Prepare();
   Progress.OnStep = [&](const std::string& Step) {
     if (Step == Waiting)
-      Other->unlock();
+      Other->Unlock();
   };
 
   const TCommandResult Result = (*Session.*Case.Run)();
@@ -118,7 +119,7 @@ TEST_P(TSessionLocked, GoesOnOnceTheOtherHasFinished) {
   if (!Case.Restores)
     Expected[0] = Edited;
   EXPECT_EQ(PensIn(Path), Expected);
-  EXPECT_FALSE(QFileInfo::exists(PreferenceLockPath(Path))) << "the lock outlived the command";
+  EXPECT_TRUE(TPreferenceLock(Path).TryLock(0ms)) << "the lock outlived the command";
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, TSessionLocked, testing::ValuesIn(LockCases),
@@ -134,12 +135,12 @@ TEST_F(TSessionApply, AReadWaitsWhileAnotherHoldsTheLock) {
   const std::string Path = WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}}));
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    QLockFile Other(PreferenceLockPath(Path));
-    ASSERT_TRUE(Other.tryLock());
+    TPreferenceLock Other(Path);
+    ASSERT_TRUE(Other.TryLock(0ms));
     WriteLockWait = Case.FreedDuringTheWait ? TDesktop().WriteLockWait : 50ms;
     Progress.OnStep = [&](const std::string& Step) {
       if (Case.FreedDuringTheWait && Step == Waiting)
-        Other.unlock();
+        Other.Unlock();
     };
     Journal.clear();
 
@@ -147,17 +148,16 @@ TEST_F(TSessionApply, AReadWaitsWhileAnotherHoldsTheLock) {
 
     EXPECT_EQ(Journal, (TJournal{"Progress Reading preference file: " + Waiting, "Progress ends"}));
     EXPECT_EQ(SessionPens(), PensIn(Path));
-    EXPECT_EQ(Other.isLocked(), !Case.FreedDuringTheWait);
+    EXPECT_EQ(Other.IsLocked(), !Case.FreedDuringTheWait);
   }
 }
 
 // ---------------------------------------------------------------------------
 // A writer killed midway.
 
-// Starts a real writer of Path in a process of its own and kills it once it is
-// writing: its lock and its temporary file stay behind.
-void KillWhileWriting(const std::string& Path) {
-  QProcess Writer;
+// Starts a real writer of Path in a process of its own and returns once it is
+// writing: it holds the lock, and its temporary file is there.
+void StartWriting(QProcess& Writer, const std::string& Path) {
   Writer.start(QString::fromStdString(Utf8Of(fs::absolute(PathOf(QUILLMERE_INTERRUPTED_WRITE)))),
                {QString::fromStdString(Path)});
   QByteArray Said;
@@ -165,19 +165,27 @@ void KillWhileWriting(const std::string& Path) {
     Said += Writer.readAllStandardOutput();
   ASSERT_TRUE(Said.contains("writing")) << "the writer did not begin: " << Writer.errorString().toStdString()
                                         << ", exit code " << Writer.exitCode();
+}
+
+void Kill(QProcess& Writer) {
   Writer.kill();
   ASSERT_TRUE(Writer.waitForFinished(60000));
   EXPECT_EQ(Writer.exitStatus(), QProcess::CrashExit);
 }
 
-// Removes the locks of the killed writers of its files, however the test ends.
-struct TKilledWritersLocks {
-  std::vector<std::string> Files;
-  ~TKilledWritersLocks() {
-    for (const std::string& File : Files)
-      QLockFile(PreferenceLockPath(File)).removeStaleLockFile();
-  }
-};
+// A real writer of Path, killed once it is writing: its lock file and its temporary
+// file stay behind.
+void KillWhileWriting(const std::string& Path) {
+  QProcess Writer;
+  StartWriting(Writer, Path);
+  Kill(Writer);
+}
+
+// What the lock file of Path says: the id of the process that holds it (or held it
+// when it died), empty when nobody does.
+std::string LockFileText(const std::string& Path) {
+  return TTempFolder::Read(QDir::toNativeSeparators(PreferenceLockPath(Path)).toStdString());
+}
 
 std::set<std::string> Without(std::set<std::string> Names, const std::set<std::string>& Gone) {
   for (const std::string& Name : Gone)
@@ -192,7 +200,6 @@ TEST_F(TSessionApply, TheNextWriteTakesOverAKilledWritersLockAndRemovesItsTempor
   const std::string Other = Temp.Write("custom/My Curves.dat.old", TTempFolder::Read(Path));
   const std::string OtherBytes = TTempFolder::Read(Other);
   const std::set<std::string> Files = {"My Curves.dat", "My Curves.dat.old"};
-  const TKilledWritersLocks Locks{{Path, Other}};
   KillWhileWriting(Other);
   const std::set<std::string> OthersLeftover = Without(NamesIn(Folder), Files);
   ASSERT_EQ(OthersLeftover.size(), 1u) << "the killed write left no temporary file";
@@ -202,7 +209,7 @@ TEST_F(TSessionApply, TheNextWriteTakesOverAKilledWritersLockAndRemovesItsTempor
     SCOPED_TRACE(Killed);
     KillWhileWriting(Path);
     ASSERT_EQ(Without(NamesIn(Folder), Files).size(), 2u);
-    ASSERT_TRUE(QFileInfo::exists(PreferenceLockPath(Path))) << "the killed writer left no lock";
+    ASSERT_NE(LockFileText(Path), "") << "the killed writer's lock file names nobody";
   }
   const Pen Edited = Edit(0);
   Journal.clear();
@@ -218,7 +225,7 @@ TEST_F(TSessionApply, TheNextWriteTakesOverAKilledWritersLockAndRemovesItsTempor
   Kept.insert(OthersLeftover.begin(), OthersLeftover.end());
   EXPECT_EQ(NamesIn(Folder), Kept);
   EXPECT_EQ(TTempFolder::Read(Other), OtherBytes);
-  EXPECT_FALSE(QFileInfo::exists(PreferenceLockPath(Path)));
+  EXPECT_EQ(LockFileText(Path), "") << "the lock outlived the command";
 
   // The other file's lock, left by its own killed writer, is taken over too (and so cleared).
   TPreferenceLock OthersLock(Other);
@@ -227,40 +234,120 @@ TEST_F(TSessionApply, TheNextWriteTakesOverAKilledWritersLockAndRemovesItsTempor
 }
 
 // ---------------------------------------------------------------------------
+// One file, one lock, whatever path reaches it.
+
+TEST(PreferenceLockPath, IsOneForEverySpellingOfOneFileAndAnotherForAnotherFile) {
+  TTempFolder Temp;
+  const TTemporaryFolderMoved Locks(Temp.File("tmp"));
+  const std::string File = Temp.Write("prefs/Wacom_Tablet.dat", "x");
+  const std::string Other = Temp.Write("prefs/Pen_Tablet.dat", "x");
+  const QString Lock = PreferenceLockPath(File);
+  ASSERT_FALSE(Lock.isEmpty());
+  for (const TSpelling& Spelling : OtherSpellings(File, Temp.File("spellings"))) {
+    SCOPED_TRACE(Spelling.Name);
+    EXPECT_EQ(PreferenceLockPath(Spelling.Path), Lock) << Spelling.Path;
+  }
+  const struct {
+    const char* Name;
+    std::string Path;
+  } Others[] = {
+      {"another file beside it", Other},
+      {"its name in another folder", Temp.Write("elsewhere/Wacom_Tablet.dat", "x")},
+      {"a file not there yet", Temp.File("prefs/Wacom_Tablet.dat.new")},
+  };
+  for (const auto& Case : Others) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_NE(PreferenceLockPath(Case.Path), Lock);
+  }
+  // Held through one spelling, it is held for every other.
+  TPreferenceLock Holder(File);
+  ASSERT_TRUE(Holder.TryLock(0ms));
+  for (const TSpelling& Spelling : OtherSpellings(File, Temp.File("more spellings"))) {
+    SCOPED_TRACE(Spelling.Name);
+    TPreferenceLock Through(Spelling.Path);
+    EXPECT_FALSE(Through.TryLock(0ms));
+    EXPECT_TRUE(Through.HeldElsewhere());
+  }
+  TPreferenceLock OthersLock(Other);
+  EXPECT_TRUE(OthersLock.TryLock(0ms));
+}
+
+// A writer killed while it wrote through one spelling of the file, the next write
+// through another: the dead writer's lock is taken over at once, and its temporary
+// file, beside the real file, removed; another file's leftover stays.
+TEST_F(TSessionApply, AKilledWritersLockAndLeftoverAreClearedThroughAnySpelling) {
+  const std::string Xml = SimplePreferenceXml({{0, "Default"}, {3, "Paint"}});
+  int Row = 0;
+  for (const bool WriterThroughTheSpelling : {false, true}) {
+    const std::string Folder = Temp.File(WriterThroughTheSpelling ? "through spelling" : "through own path");
+    const std::string Path = Temp.Write(Utf8Of(PathOf(Folder).filename()) + "/My Curves.dat", Xml);
+    const std::string Other = Temp.Write(Utf8Of(PathOf(Folder).filename()) + "/Other.dat", Xml);
+    KillWhileWriting(Other);
+    const std::set<std::string> Files = {"My Curves.dat", "Other.dat"};
+    const std::set<std::string> OthersLeftover = Without(NamesIn(Folder), Files);
+    ASSERT_EQ(OthersLeftover.size(), 1u);
+    std::set<std::string> Kept = Files;
+    Kept.insert(OthersLeftover.begin(), OthersLeftover.end());
+    for (const TSpelling& Spelling : OtherSpellings(Path, Folder + " spellings")) {
+      SCOPED_TRACE(Spelling.Name +
+                   (WriterThroughTheSpelling ? ", the killed writer through it" : ", the next write through it"));
+      KillWhileWriting(WriterThroughTheSpelling ? Spelling.Path : Path);
+      ASSERT_EQ(Without(NamesIn(Folder), Kept).size(), 1u)
+          << "the killed writer left no temporary file beside the file";
+      ASSERT_NE(LockFileText(Path), "") << "the killed writer's lock file names nobody";
+      ASSERT_EQ(Make().LoadFile(WriterThroughTheSpelling ? Path : Spelling.Path).Status, TLoadStatus::Loaded);
+      const Pen Edited = Edit(0, 200 + ++Row, 100);
+      Journal.clear();
+      Prompts->Answers = {true};
+
+      EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::Done);
+
+      // No wait: the dead writer's lock is taken over at once.
+      EXPECT_EQ(Journal, (TJournal{AskSave}));
+      EXPECT_EQ(PensIn(Path).at(0), Edited);
+      EXPECT_EQ(NamesIn(Folder), Kept);
+      EXPECT_EQ(LockFileText(Path), "");
+    }
+  }
+}
+
+// A live writer holds the lock: a write through another spelling waits for it and
+// never runs the clean-up, which would remove the live writer's temporary file.
+TEST_F(TSessionApply, ALiveWritersTemporaryFileIsNeverRemovedThroughAnotherSpelling) {
+  WriteLockWait = 50ms;
+  const std::string Path = Temp.Write("custom/My Curves.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
+  const std::string Folder = Temp.File("custom");
+  for (const TSpelling& Spelling : OtherSpellings(Path, Temp.File("spellings"))) {
+    SCOPED_TRACE(Spelling.Name);
+    const std::string Bytes = TTempFolder::Read(Path);
+    QProcess Writer;
+    StartWriting(Writer, Path);
+    const std::set<std::string> Writing = NamesIn(Folder);
+    ASSERT_EQ(Writing.size(), 2u) << "the live writer has no temporary file";
+    ASSERT_EQ(Make().LoadFile(Spelling.Path).Status, TLoadStatus::Loaded);
+    const Pen Edited = Edit(0);
+    Journal.clear();
+    Prompts->Answers = {true};
+
+    EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::Failed);
+
+    EXPECT_EQ(Journal, (TJournal{AskSave, "Progress Saving changes...: " + Waiting, "Progress ends", Busy}));
+    EXPECT_EQ(NamesIn(Folder), Writing) << "the live writer's temporary file was touched";
+    EXPECT_EQ(TTempFolder::Read(Path), Bytes);
+
+    // Once it is killed, its lock is taken over and its temporary file removed.
+    Kill(Writer);
+    Journal.clear();
+    Prompts->Answers = {true};
+    EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::Done);
+    EXPECT_EQ(Journal, (TJournal{AskSave}));
+    EXPECT_EQ(NamesIn(Folder), std::set<std::string>{"My Curves.dat"});
+    EXPECT_EQ(PensIn(Path).at(0), Edited);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // A lock that cannot be made at all.
-
-#ifdef _WIN32
-const char* const TemporaryFolderVariables[] = {"TMP", "TEMP"};
-#else
-const char* const TemporaryFolderVariables[] = {"TMPDIR"};
-#endif
-
-// The user's temporary folder is Folder while it lives.
-class TTemporaryFolderMoved {
-public:
-  explicit TTemporaryFolderMoved(const std::string& Folder) {
-    for (const char* Name : TemporaryFolderVariables) {
-      Saved.push_back(GetEnvironmentVariableUtf8(Name));
-      SetEnvironment(Name, Folder);
-    }
-  }
-  ~TTemporaryFolderMoved() {
-    for (std::size_t I = 0; I < Saved.size(); ++I) {
-#ifndef _WIN32
-      if (Saved[I].empty()) {
-        unsetenv(TemporaryFolderVariables[I]);
-        continue;
-      }
-#endif
-      SetEnvironment(TemporaryFolderVariables[I], Saved[I]); // an empty value removes it on Windows
-    }
-  }
-  TTemporaryFolderMoved(const TTemporaryFolderMoved&) = delete;
-  TTemporaryFolderMoved& operator=(const TTemporaryFolderMoved&) = delete;
-
-private:
-  std::vector<std::string> Saved;
-};
 
 TEST_F(TSessionApply, ALockThatCannotBeMadeIsNamedAndNothingIsWritten) {
   const std::string Path = LoadDriverFile();
@@ -271,7 +358,7 @@ TEST_F(TSessionApply, ALockThatCannotBeMadeIsNamedAndNothingIsWritten) {
   TCommandResult Result;
   QString LockPath;
   {
-    const TTemporaryFolderMoved Moved(Temp.File("no such folder"));
+    const TTemporaryFolderMoved Moved(Temp.File("no such folder"), false);
     LockPath = PreferenceLockPath(Path);
     Result = Session->SaveFile();
   }
