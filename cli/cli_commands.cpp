@@ -202,11 +202,19 @@ private:
     return ExitDone;
   }
 
+  // The console's seams. A run that writes is one command from its read to its
+  // write: it holds the lock all along, and so waits for another writer once.
+  TDesktop RunDesktop() const {
+    TDesktop Desktop = ConsoleDesktop(Prompts, Err);
+    Desktop.HoldLockFromReadToWrite = Request.Mode != TWriteMode::DryRun;
+    return Desktop;
+  }
+
   const TCliRequest& Request;
   std::ostream& Out;
   std::ostream& Err;
   std::shared_ptr<TConsolePrompts> Prompts = std::make_shared<TConsolePrompts>(Err);
-  TTabletSession Session{ConsoleDesktop(Prompts, Err)};
+  TTabletSession Session{RunDesktop()};
   // What the file holds, once it is read.
   std::optional<TCurveBook> Loaded;
   const TCurveBook& Book() const { return *Loaded; }

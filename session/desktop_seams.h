@@ -41,8 +41,13 @@ struct TDesktop {
   TClock Clock = LocalNow;
   // Empty: nothing is shown.
   TProgressFactory Progress;
-  // How long a command that writes the preference file waits while another Quillmere writes it.
+  // How long a command waits, once, while another Quillmere writes the preference file.
   std::chrono::milliseconds WriteLockWait = std::chrono::seconds(10);
+  // The session is one command that reads the file and then writes it, as a command
+  // line's run is: the lock its read takes is held to the end of its write, which so
+  // waits no more, and once its one wait has run out nothing waits again. Otherwise
+  // (the window) each command (the load at start, Apply much later) has its own wait.
+  bool HoldLockFromReadToWrite = false;
   // Empty: nobody is asked, as if the user had made no choice.
   TDriverFileChooser ChooseDriverFile;
 };

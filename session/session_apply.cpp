@@ -108,31 +108,37 @@ void TTabletSession::Fail(TCommandResult& Result, const QString& Caption, const 
     Seams.Prompts->ShowError(Caption, Text, Details);
 }
 
-bool TTabletSession::TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress,
-                              const QString& Caption) const {
-  if (Lock.TryLock(std::chrono::milliseconds::zero()))
-    return true;
-  if (!Lock.HeldElsewhere())
-    return false;
+std::unique_ptr<TPreferenceLock> TTabletSession::TakeLock(const std::string& File, std::unique_ptr<TProgress>& Progress,
+                                                          const QString& Caption) {
+  std::unique_ptr<TPreferenceLock> Lock = std::move(ReadLock);
+  if (Lock && Lock->LockPath() == PreferenceLockPath(File))
+    return Lock;
+  Lock = std::make_unique<TPreferenceLock>(File);
+  if (Lock->TryLock(std::chrono::milliseconds::zero()) || !Lock->HeldElsewhere() || LockWaited)
+    return Lock;
   Progress = ShowProgress(Caption, QStringLiteral("Waiting for another Quillmere to finish writing..."));
-  return Lock.TryLock(Seams.WriteLockWait);
+  // One command, one wait.
+  LockWaited = Seams.HoldLockFromReadToWrite;
+  Lock->TryLock(Seams.WriteLockWait);
+  return Lock;
 }
 
-bool TTabletSession::LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption,
-                                    TCommandResult& Result) const {
-  if (TakeLock(Lock, Progress, Caption))
-    return true;
+std::unique_ptr<TPreferenceLock> TTabletSession::LockForWriting(std::unique_ptr<TProgress>& Progress,
+                                                                const QString& Caption, TCommandResult& Result) {
+  std::unique_ptr<TPreferenceLock> Lock = TakeLock(Path, Progress, Caption);
+  if (Lock->IsLocked())
+    return Lock;
   Progress.reset();
-  if (Lock.HeldElsewhere()) {
+  if (Lock->HeldElsewhere()) {
     Fail(Result, Caption, QStringLiteral("Another Quillmere is writing the preference file."));
   } else {
-    const QString LockPath = PreferenceLockPath(Path);
+    const QString LockPath = Lock->LockPath();
     Fail(Result, Caption,
          QStringLiteral("The preference file cannot be locked for writing: ") +
              (LockPath.isEmpty() ? QStringLiteral("the temporary folder does not exist.")
                                  : QDir::toNativeSeparators(LockPath)));
   }
-  return false;
+  return nullptr;
 }
 
 void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
@@ -156,9 +162,9 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
   QString Details;
   {
     // Held from before the services stop until they run again.
-    TPreferenceLock Lock(Path);
     std::unique_ptr<TProgress> Progress;
-    if (!LockForWriting(Lock, Progress, Steps, Result))
+    const std::unique_ptr<TPreferenceLock> Lock = LockForWriting(Progress, Steps, Result);
+    if (!Lock)
       return Result;
     ShowStep(Progress, Steps, QStringLiteral("Stopping service..."));
     std::optional<std::vector<std::string>> Running; // set once the services were asked to stop
@@ -188,7 +194,7 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
       Result.NotRestarted = RestartServices(Seams, *Running);
       Seams.Pause->Sleep(300);
     }
-    Lock.Unlock();
+    Lock->Unlock();
     if (Failure.isEmpty() && Result.NotRestarted.empty()) {
       Progress->SetStep(Command.DoneStep);
       Seams.Pause->Sleep(1200);
@@ -244,9 +250,9 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   QString Details;
   {
     // Held from the backup, through reading the file again, to the end of the write.
-    TPreferenceLock Lock(Path);
     std::unique_ptr<TProgress> Progress;
-    if (!LockForWriting(Lock, Progress, Caption, Result))
+    const std::unique_ptr<TPreferenceLock> Lock = LockForWriting(Progress, Caption, Result);
+    if (!Lock)
       return Result;
     try {
       if (ShowSteps)
@@ -255,7 +261,7 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
         Progress.reset(); // only the wait was shown
       BackUp(Result);
       SaveCurvesToFile(Result);
-      Lock.Unlock();
+      Lock->Unlock();
       if (ShowSteps) {
         Seams.Pause->Sleep(300);
         Progress->SetStep(QStringLiteral("Changes saved..."));

@@ -93,14 +93,16 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
   {
     // Not while another Quillmere replaces the file: on Windows the read would fail,
     // or make the other's replacement fail. Once the wait has run out, it reads anyway.
-    TPreferenceLock Lock(Candidate);
     std::unique_ptr<TProgress> Progress;
-    TakeLock(Lock, Progress, QStringLiteral("Reading preference file"));
+    std::unique_ptr<TPreferenceLock> Lock = TakeLock(Candidate, Progress, QStringLiteral("Reading preference file"));
     Progress.reset();
     FileHandler = std::make_unique<TXMLHandler>(
         Candidate,
         [Prompts = Seams.Prompts](const std::string& Text) { Prompts->ShowMessage(QString::fromStdString(Text)); },
         Seams.Clock);
+    // Kept for the write, where the desktop says so.
+    if (Seams.HoldLockFromReadToWrite && Lock->IsLocked() && FileHandler->IsLoaded())
+      ReadLock = std::move(Lock);
   }
   if (!FileHandler->IsLoaded()) {
     Close();

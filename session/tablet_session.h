@@ -203,14 +203,21 @@ private:
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
   // Shows Step, opening the progress with Caption when none is up yet.
   void ShowStep(std::unique_ptr<TProgress>& Progress, const QString& Caption, const QString& Step) const;
-  // Takes Lock. While another Quillmere holds it, Progress is opened with Caption
-  // and says so; false when the wait runs out or the lock cannot be made.
-  bool TakeLock(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption) const;
-  // TakeLock for a command that writes the open file: false with the failure noted in Result.
-  bool LockForWriting(TPreferenceLock& Lock, std::unique_ptr<TProgress>& Progress, const QString& Caption,
-                      TCommandResult& Result) const;
+  // The lock of File, taken unless the wait runs out or the lock cannot be made.
+  // While another Quillmere holds it, Progress is opened with Caption and says so.
+  // The lock a read kept for the write (HoldLockFromReadToWrite) is handed over.
+  std::unique_ptr<TPreferenceLock> TakeLock(const std::string& File, std::unique_ptr<TProgress>& Progress,
+                                            const QString& Caption);
+  // TakeLock of the open file for a command that writes it: empty, with the failure
+  // noted in Result, when it was not taken.
+  std::unique_ptr<TPreferenceLock> LockForWriting(std::unique_ptr<TProgress>& Progress, const QString& Caption,
+                                                  TCommandResult& Result);
 
   TDesktop Seams;
+  // Where the desktop holds the lock from the read to the write: the read's, and
+  // whether the one wait has been spent.
+  std::unique_ptr<TPreferenceLock> ReadLock;
+  bool LockWaited = false;
   std::unique_ptr<TFileHandler> FileHandler;
   std::string Path;
   TLoadResult Last;

@@ -8,13 +8,14 @@
 #include "file_system.h"
 #include "preference_lock.h"
 
-#include <QLockFile>
 #include <QProcess>
 
 #include <array>
 #include <vector>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 // A curve's new values, in the order set takes them (CurveFields' order).
 struct TCurveSet {
@@ -104,8 +105,8 @@ TEST_F(TCliLockTest, TwoSavesThroughTwoSpellingsOfOneFileBothLandEveryRound) {
 
 TEST_F(TCliLockTest, ASaveWaitsWhileAnotherHoldsTheLockAndWritesOnceItIsFree) {
   const std::vector<Pen> Expected = PensWith(File, {Sets[0]});
-  QLockFile Other(PreferenceLockPath(File));
-  ASSERT_TRUE(Other.tryLock());
+  TPreferenceLock Other(File);
+  ASSERT_TRUE(Other.TryLock(0ms));
   QProcess Cli;
   Start(Cli, With(SaveArguments(Sets[0])));
   Cli.setReadChannel(QProcess::StandardError);
@@ -116,12 +117,27 @@ TEST_F(TCliLockTest, ASaveWaitsWhileAnotherHoldsTheLockAndWritesOnceItIsFree) {
   ASSERT_TRUE(Said.contains(Waiting)) << Said.toStdString();
   EXPECT_EQ(TTempFolder::Read(File), Original) << "written while another held the lock";
 
-  Other.unlock();
+  Other.Unlock();
   const TCliResult Result = Finish(Cli);
 
   EXPECT_EQ(Result.ExitCode, 0) << Result;
   EXPECT_EQ(UnixLines(Said) + Result.Err, Waiting.toStdString() + "\nSaved to " + File + "\n");
   EXPECT_EQ(PensOf(File), Expected);
+}
+
+// Held by another throughout: the run waits once, for its read (10 seconds, as the
+// README says), and then gives up on its write without waiting again.
+TEST_F(TCliLockTest, ASaveWaitsOnceInAllWhileAnotherHoldsTheLockThroughout) {
+  TPreferenceLock Other(File);
+  ASSERT_TRUE(Other.TryLock(0ms));
+
+  const TCliResult Result = Run(With(SaveArguments(Sets[0])));
+
+  EXPECT_NE(Result.ExitCode, 0) << Result;
+  EXPECT_EQ(Result.Err, "Waiting for another Quillmere to finish writing...\n"
+                        "quillmere-cli: Another Quillmere is writing the preference file.\n");
+  EXPECT_EQ(TTempFolder::Read(File), Original);
+  EXPECT_TRUE(Other.IsLocked());
 }
 
 } // namespace

@@ -59,6 +59,7 @@ protected:
     Desktop.Clock = FixedTime;
     Desktop.Progress = Progress.Factory();
     Desktop.WriteLockWait = WriteLockWait;
+    Desktop.HoldLockFromReadToWrite = HoldLockFromReadToWrite;
     Desktop.ChooseDriverFile = [this](const std::array<bool, 3>& Exists) {
       ChooserAsked.push_back(Exists);
       return Choice;
@@ -101,6 +102,7 @@ protected:
   TRecordingProgress Progress;
   // How long a write waits for another Quillmere's lock.
   std::chrono::milliseconds WriteLockWait = TDesktop().WriteLockWait;
+  bool HoldLockFromReadToWrite = false;
   // The chooser's answer, and what it was asked.
   std::optional<int> Choice;
   std::vector<std::array<bool, 3>> ChooserAsked;

@@ -152,6 +152,69 @@ TEST_F(TSessionApply, AReadWaitsWhileAnotherHoldsTheLock) {
   }
 }
 
+// A command line's run reads the file, then writes it: one command, one wait. The
+// lock its read takes is held to the end of its write; once its wait has run out,
+// its write does not wait again. The window's load and its later write each wait.
+TEST_F(TSessionApply, ARunThatReadsThenWritesWaitsOnceInAll) {
+  const std::string ReadWait = "Progress Reading preference file: " + Waiting;
+  const std::string WriteWait = "Progress Saving changes...: " + Waiting;
+  const struct {
+    const char* Name;
+    bool Hold;                    // HoldLockFromReadToWrite
+    bool FreedDuringTheReadsWait; // else the other holds it throughout
+    TJournal Expected;            // from the read to the end of the write
+    TCommandStatus Status;
+  } Cases[] = {
+      {"command line, held throughout",
+       true,
+       false,
+       {ReadWait, "Progress ends", AskSave, Busy},
+       TCommandStatus::Failed},
+      {"command line, freed during the read's wait",
+       true,
+       true,
+       {ReadWait, "Progress ends", AskSave},
+       TCommandStatus::Done},
+      {"window, held throughout",
+       false,
+       false,
+       {ReadWait, "Progress ends", AskSave, WriteWait, "Progress ends", Busy},
+       TCommandStatus::Failed},
+      {"window, freed during the read's wait", false, true, {ReadWait, "Progress ends", AskSave}, TCommandStatus::Done},
+  };
+  const std::string Path = Temp.Write("custom/My Curves.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
+  int Row = 0;
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TPreferenceLock Other(Path);
+    ASSERT_TRUE(Other.TryLock(0ms));
+    HoldLockFromReadToWrite = Case.Hold;
+    WriteLockWait = Case.FreedDuringTheReadsWait ? TDesktop().WriteLockWait : 50ms;
+    Progress.OnStep = [&](const std::string& Step) {
+      if (Case.FreedDuringTheReadsWait && Step == Waiting)
+        Other.Unlock();
+    };
+    Journal.clear();
+
+    ASSERT_EQ(Make().LoadFile(Path).Status, TLoadStatus::Loaded);
+    if (Case.FreedDuringTheReadsWait) {
+      // Between the read and the write, the command line's run holds the lock.
+      TPreferenceLock Between(Path);
+      EXPECT_EQ(Between.TryLock(0ms), !Case.Hold);
+    }
+    const Pen Edited = Edit(0, 200 + ++Row, 100);
+    Prompts->Answers = {true};
+    const TCommandResult Result = Session->SaveFile();
+
+    EXPECT_EQ(Result.Status, Case.Status);
+    EXPECT_EQ(Journal, Case.Expected);
+    EXPECT_EQ(PensIn(Path).at(0) == Edited, Case.Status == TCommandStatus::Done);
+    EXPECT_EQ(Other.IsLocked(), !Case.FreedDuringTheReadsWait);
+    Other.Unlock();
+    EXPECT_TRUE(TPreferenceLock(Path).TryLock(0ms)) << "the lock outlived the write";
+  }
+}
+
 // ---------------------------------------------------------------------------
 // A writer killed midway.
 
