@@ -55,8 +55,8 @@ inline std::vector<TSpelling> OtherSpellings(const std::string& File, const std:
   const fs::path Scratch = PathOf(ScratchFolder);
   fs::create_directories(Scratch);
   std::vector<TSpelling> Spellings;
-  const std::string Folder = Utf8Of(Target.parent_path().filename());
-  const std::string Name = Utf8Of(Target.filename());
+  const std::filesystem::path Folder = Target.parent_path().filename();
+  const std::filesystem::path Name = Target.filename();
   Spellings.push_back({"through \"..\"", Utf8Of(Target.parent_path() / ".." / Folder / Name)});
 #ifdef _WIN32
   std::string Lower = File;
@@ -73,8 +73,9 @@ inline std::vector<TSpelling> OtherSpellings(const std::string& File, const std:
   if (!ZDrive.empty())
     Spellings.push_back({"a second drive letter (Wine's Z:)", ZDrive});
 #else
-  fs::create_symlink(Target, Scratch / ("link to " + Name));
-  Spellings.push_back({"a symbolic link to the file", Utf8Of(Scratch / ("link to " + Name))});
+  const fs::path Link = Scratch / ("link to " + Name.string());
+  fs::create_symlink(Target, Link);
+  Spellings.push_back({"a symbolic link to the file", Utf8Of(Link)});
   fs::create_directory_symlink(Target.parent_path(), Scratch / "linked folder");
   Spellings.push_back({"through a symbolic link to its folder", Utf8Of(Scratch / "linked folder" / Name)});
 #endif

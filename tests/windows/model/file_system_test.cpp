@@ -1,5 +1,6 @@
 #include "file_system.h"
 
+#include "file_spellings.h"
 #include "temp_folder.h"
 #include "utf8_path.h"
 
@@ -140,6 +141,123 @@ TEST(WriteFileAtomicallyOnWindows, TargetHeldOpenKeepsItsBytesAndLeavesNoTempora
   CloseHandle(Held);
   EXPECT_EQ(ReadBytes(Folder + File), "<old/>");
   EXPECT_THAT(OurTemporaryFiles(Folder, File), IsEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// One file, one key, however Windows spells it.
+
+// Folder (ending in '\') under a drive letter of its own, as `subst` gives it, while
+// it lives; none where the system does not make it reach the folder (Wine says yes
+// to DefineDosDeviceW but its drive leads nowhere).
+class TSubstDrive {
+public:
+  explicit TSubstDrive(const std::string& Folder) {
+    const std::wstring Target = Utf8ToWide(Folder.substr(0, Folder.size() - 1));
+    const DWORD Used = GetLogicalDrives();
+    for (wchar_t Letter = L'Q'; Letter <= L'Y' && Drive.empty(); ++Letter) {
+      if ((Used & (1u << (Letter - L'A'))) != 0)
+        continue;
+      const std::wstring Name = std::wstring(1, Letter) + L":";
+      if (DefineDosDeviceW(0, Name.c_str(), Target.c_str()))
+        Drive = Name;
+    }
+    if (!Drive.empty() && GetFileAttributesW((Drive + L"\\").c_str()) == INVALID_FILE_ATTRIBUTES) {
+      Remove();
+    }
+  }
+  ~TSubstDrive() { Remove(); }
+  TSubstDrive(const TSubstDrive&) = delete;
+  TSubstDrive& operator=(const TSubstDrive&) = delete;
+
+  // "Q:\", or empty.
+  std::string Root() const { return Drive.empty() ? std::string() : WideToUtf8(Drive) + "\\"; }
+
+private:
+  void Remove() {
+    if (!Drive.empty())
+      DefineDosDeviceW(DDD_REMOVE_DEFINITION, Drive.c_str(), nullptr);
+    Drive.clear();
+  }
+  std::wstring Drive;
+};
+
+std::string Upper(std::string Text) {
+  for (char& C : Text)
+    if (C >= 'a' && C <= 'z')
+      C = static_cast<char>(C - 'a' + 'A');
+  return Text;
+}
+
+// The spellings of Folder + File that Windows (or Wine) gives one file.
+std::vector<TSpelling> WindowsSpellings(const TTempFolder& Temp, const std::string& Folder, const std::string& File,
+                                        const TSubstDrive& Subst) {
+  std::vector<TSpelling> Spellings = OtherSpellings(Folder + File, Temp.Path() + "spellings");
+  const std::string FolderName = ExtractFileName(Folder.substr(0, Folder.size() - 1));
+  Spellings.push_back({"'.' and '..' inside", Folder + ".\\..\\" + FolderName + "\\.\\" + File});
+  Spellings.push_back({"the \\\\?\\ prefix", "\\\\?\\" + Folder + File});
+  Spellings.push_back({"the \\\\.\\ prefix", "\\\\.\\" + Folder + File});
+  Spellings.push_back({"upper case", Upper(Folder + File)});
+  if (!Subst.Root().empty())
+    Spellings.push_back({"a subst drive", Subst.Root() + File});
+  return Spellings;
+}
+
+TEST(FileIdentityOnWindows, EverySpellingOfOneFileGivesItsFinalPathAndKey) {
+  TTempFolder Temp;
+  const std::string Folder = MakeFolder(Temp, Utf8(u8"Jürgen Ødegård"));
+  const std::string File = "Wacom_Tablet.dat";
+  WriteBytes(Folder + File, "<old/>");
+  WriteBytes(Folder + "Pen_Tablet.dat", "<old/>");
+  const TSubstDrive Subst(Folder);
+  const std::string Canonical = CanonicalFilePath(Folder + File);
+  const std::string Key = FileIdentity(Folder + File);
+  // The final path of an open handle: absolute, with the file's own name and case.
+  EXPECT_THAT(Canonical, ::testing::EndsWith(Utf8(u8"\\Jürgen Ødegård\\Wacom_Tablet.dat")));
+  EXPECT_EQ(Canonical.rfind("\\\\?\\", 0), std::string::npos) << Canonical;
+  for (const TSpelling& Spelling : WindowsSpellings(Temp, Folder, File, Subst)) {
+    SCOPED_TRACE(Spelling.Name + ": " + Spelling.Path);
+    EXPECT_EQ(CanonicalFilePath(Spelling.Path), Canonical);
+    EXPECT_EQ(FileIdentity(Spelling.Path), Key);
+  }
+  const struct {
+    const char* Name;
+    std::string A, B;
+    bool Same;
+  } Cases[] = {
+      {"another file beside it", Folder + "Pen_Tablet.dat", Folder + File, false},
+      {"a file not there yet, in other letter case", Folder + "new.dat", Upper(Folder) + "NEW.DAT", true},
+      {"a file not there yet, through '..'",
+       Folder + "..\\" + ExtractFileName(Folder.substr(0, Folder.size() - 1)) + "\\new.dat", Folder + "new.dat", true},
+      {"a file not there yet and the file", Folder + "new.dat", Folder + File, false},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    EXPECT_EQ(FileIdentity(Case.A) == FileIdentity(Case.B), Case.Same)
+        << FileIdentity(Case.A) << " against " << FileIdentity(Case.B);
+  }
+}
+
+// Written through another spelling, the file itself is replaced, with nothing left
+// beside it; the clean-up through that spelling finds a killed write's leftover.
+TEST(FileIdentityOnWindows, AWriteAndTheCleanUpThroughAnotherSpellingReachTheFileItself) {
+  TTempFolder Temp;
+  const std::string Folder = MakeFolder(Temp, Utf8(u8"Jürgen Ødegård"));
+  const std::string File = "Wacom_Tablet.dat";
+  const TSubstDrive Subst(Folder);
+  for (const TSpelling& Spelling : WindowsSpellings(Temp, Folder, File, Subst)) {
+    SCOPED_TRACE(Spelling.Name + ": " + Spelling.Path);
+    WriteBytes(Folder + File, "<old/>");
+
+    ASSERT_NO_THROW(WriteFileAtomically(Spelling.Path, NewBytes));
+
+    EXPECT_EQ(ReadBytes(Folder + File), NewBytes);
+    EXPECT_THAT(FolderEntries(Folder), ElementsAre(File));
+    WriteBytes(Folder + "~" + File + ".quillmere-12345.tmp", "killed midway");
+    WriteBytes(Folder + "~Other.dat.quillmere-12345.tmp", "another file's");
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(Spelling.Path), 1u);
+    EXPECT_THAT(FolderEntries(Folder), ::testing::UnorderedElementsAre(File, "~Other.dat.quillmere-12345.tmp"));
+    fs::remove(PathOf(Folder + "~Other.dat.quillmere-12345.tmp"));
+  }
 }
 
 TEST(EnvironmentOnWindows, ValuesComeBackAsUtf8) {
