@@ -243,7 +243,7 @@ std::string RealPathOf(const std::string& Path) {
   if (!Real)
     return {};
   std::string Result(Real);
-  std::free(Real); // NOLINT(cppcoreguidelines-no-malloc): realpath's own allocation
+  std::free(Real); // realpath allocates it
   return Result;
 }
 
