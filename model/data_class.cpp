@@ -16,6 +16,23 @@ std::string BackupStamp(const std::tm& Time) {
   return Stamp;
 }
 
+// The first free name of the backups of one second: Tablet_<stamp>.bak, then
+// Tablet_<stamp>_2.bak, _3 and on, so that saves within one second keep every
+// earlier state. Only a file takes a name; anything else there makes the write fail.
+std::string FreeBackupPath(const std::string& Folder, const std::string& Stamp) {
+  const std::string Name = Folder + "Tablet_" + Stamp;
+  std::string Path = Name + ".bak";
+  for (int Number = 2; FileExists(Path); ++Number)
+    Path = Name + "_" + std::to_string(Number) + ".bak";
+  return Path;
+}
+
+bool IsBackupName(const std::string& Name) {
+  static const std::string Extension = ".bak";
+  return Name.size() > Extension.size() &&
+         Name.compare(Name.size() - Extension.size(), Extension.size(), Extension) == 0;
+}
+
 } // namespace
 
 TFileHandler::TFileHandler(std::string FileName, TMessageSink Messages, TClock Clock)
@@ -32,9 +49,13 @@ bool TFileHandler::CreateBackup() {
   const std::string Folder = ProgramFolder() + "Backup";
   if (!ForceDirectories(Folder))
     return false;
-  const std::string Path = Folder + PathDelim + "Tablet_" + Stamp + ".bak";
+  // Every backup has a name of its own, so a write of one that was killed leaves a
+  // temporary file no later write of that name would find.
+  RemoveLeftoverTemporaryFilesIn(Folder, IsBackupName);
+  const std::string Path = FreeBackupPath(Folder + PathDelim, Stamp);
   try {
-    SaveToFile(Path);
+    // The file as the driver left it, byte for byte.
+    CopyFileAtomically(FileName, Path);
     return true;
   } catch (...) {
     ShowMessage("Unable to create backup: " + Path);

@@ -36,9 +36,11 @@ public:
   virtual void Save() = 0;
   // Write the document to Path, creating its folder when missing; failures are thrown.
   virtual void SaveToFile(const std::string& Path) = 0;
-  // Write the document to Backup/Tablet_mm-dd-yyyy_hh-nn-ss.bak in the program's
-  // folder; a failure is shown through the message sink and goes no further.
-  // False when no backup could be written.
+  // Copy FileName byte for byte to Backup/Tablet_mm-dd-yyyy_hh-nn-ss.bak in the
+  // program's folder (Tablet_mm-dd-yyyy_hh-nn-ss_2.bak and on when that second has
+  // a backup already), after removing what killed backup writes left there; a
+  // failure is shown through the message sink and goes no further. False when no
+  // backup could be written.
   virtual bool CreateBackup();
   // Read FileName again.
   virtual void Reload() = 0;

@@ -443,3 +443,59 @@ std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path) {
   }
   return Removed;
 }
+
+std::string ReadFileBytes(const std::string& Path) {
+  errno = 0;
+#ifdef _WIN32
+  std::FILE* File = _wfsopen(Utf8ToWide(Path).c_str(), L"rb", _SH_DENYWR);
+#else
+  std::FILE* File = std::fopen(Path.c_str(), "rb");
+#endif
+  if (!File)
+    throw std::system_error(errno ? errno : ENOENT, std::generic_category(), "Cannot open " + Path);
+  std::string Bytes;
+  char Block[65536];
+  std::size_t Read = 0;
+  while ((Read = std::fread(Block, 1, sizeof Block, File)) > 0)
+    Bytes.append(Block, Read);
+  const bool Failed = std::ferror(File) != 0;
+  const int Error = errno ? errno : EIO;
+  std::fclose(File);
+  if (Failed)
+    throw std::system_error(Error, std::generic_category(), "Cannot read " + Path);
+  return Bytes;
+}
+
+void CopyFileAtomically(const std::string& From, const std::string& To) {
+  WriteFileAtomically(To, ReadFileBytes(From));
+}
+
+std::size_t RemoveLeftoverTemporaryFilesIn(const std::string& Folder,
+                                           const std::function<bool(const std::string& Name)>& IsTarget) {
+  // The name a temporary file was written for lies between the prefix's first
+  // character and the last ".quillmere-"; the full check then is the one of
+  // RemoveLeftoverTemporaryFiles.
+  static const std::string Marker = ".quillmere-";
+  std::size_t Removed = 0;
+  std::error_code Error;
+  for (fs::directory_iterator Entry(ToPath(Folder.empty() ? std::string(".") : Folder), Error), End;
+       !Error && Entry != End; Entry.increment(Error)) {
+    std::error_code Ignored;
+    if (!Entry->is_regular_file(Ignored))
+      continue;
+#ifdef _WIN32
+    const std::wstring Candidate = Entry->path().filename().wstring();
+    const std::string Utf8 = WideToUtf8(Candidate);
+#else
+    const std::string Candidate = Entry->path().filename().string();
+    const std::string& Utf8 = Candidate;
+#endif
+    const std::size_t At = Utf8.rfind(Marker);
+    if (At == std::string::npos || At < 2)
+      continue;
+    const std::string Target = Utf8.substr(1, At - 1);
+    if (IsTemporaryNameOf(Candidate, Target) && IsTarget(Target) && fs::remove(Entry->path(), Ignored))
+      ++Removed;
+  }
+  return Removed;
+}

@@ -59,6 +59,19 @@ void WriteFileAtomically(const std::string& Path, const std::string& Bytes);
 // Returns how many were removed.
 std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path);
 
+// The whole file's bytes, read while others may read it but not write it;
+// throws a std::system_error when it cannot be read.
+std::string ReadFileBytes(const std::string& Path);
+
+// Replaces To, as WriteFileAtomically does, with the bytes of From as they are.
+void CopyFileAtomically(const std::string& From, const std::string& To);
+
+// RemoveLeftoverTemporaryFiles for every file of Folder whose name IsTarget
+// takes, for a folder whose files are written under a new name each time (the
+// backups). Returns how many were removed.
+std::size_t RemoveLeftoverTemporaryFilesIn(const std::string& Folder,
+                                           const std::function<bool(const std::string& Name)>& IsTarget);
+
 #ifdef _WIN32
 std::wstring Utf8ToWide(const std::string& Text);
 std::string WideToUtf8(const std::wstring& Text);

@@ -340,13 +340,6 @@ TEST_F(TFormTabletApply, OneApplyWritesTheEditsOfTwoApplicationsAndTheWindowKeep
   EXPECT_EQ(ShownPen(), Expected[3]);
   EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsShown);
   EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isEnabled());
-
-  // Applying again writes the same file; its backup is the file of the first Apply.
-  const std::string FirstApply = TTempFolder::Read(Path);
-  Prompts->Answers = {true};
-  Form->BtApplyClick();
-  EXPECT_EQ(TTempFolder::Read(Path), FirstApply);
-  EXPECT_EQ(TTempFolder::Read(TimestampedBackup()), FirstApply);
 }
 
 // A real message box, answered No with the mouse: nothing happens.

@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,17 +28,14 @@ std::tm MakeTime(int Year, int Month, int Day, int Hour, int Minute, int Second)
   return Time;
 }
 
-// A handler whose writes only record the path, or fail when told to.
+// A handler whose writes only record the path: a backup is no write of its own
+// but a copy of its file.
 class TRecordingHandler : public TFileHandler {
 public:
   using TFileHandler::TFileHandler;
 
   void Save() override { SavedPaths.push_back(FileName); }
-  void SaveToFile(const std::string& Path) override {
-    if (FailWrites)
-      throw std::runtime_error("disk full");
-    SavedPaths.push_back(Path);
-  }
+  void SaveToFile(const std::string& Path) override { SavedPaths.push_back(Path); }
   void Reload() override {}
   void LoadFrom(const std::string&) override {}
   TWriteResult WriteCurves(const APen& NewPens) override {
@@ -50,24 +47,39 @@ public:
   void AddPen(const Pen& Record) { Pens.push_back(Record); }
 
   std::vector<std::string> SavedPaths;
-  bool FailWrites = false;
 };
+
+// Bytes no writer of XML would give back as they are: a byte order mark, CRLF,
+// an odd declaration and empty-element tags.
+const std::string DriverBytes =
+    "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<root>\r\n\t<x/>\r\n</root>\r\n";
 
 class TFileHandlerTest : public ::testing::Test {
 protected:
-  void SetUp() override { SetProgramFolder(Folder.Path()); }
+  void SetUp() override { SetProgramFolder(Folder.Path() + "program"); }
   void TearDown() override { SetProgramFolder(""); }
 
   TRecordingHandler MakeHandler(std::tm Time) {
     return TRecordingHandler(
-        "Wacom_Tablet.dat", [this](const std::string& Text) { Messages.push_back(Text); }, [Time] { return Time; });
+        File, [this](const std::string& Text) { Messages.push_back(Text); }, [Time] { return Time; });
   }
 
-  std::string BackupFolder() const { return Folder.Path() + "Backup"; }
+  std::string BackupFolder() const { return Folder.Path() + "program" + PathDelim + "Backup"; }
+  std::string Backup(const std::string& Name) const { return BackupFolder() + PathDelim + Name; }
 
   TTempFolder Folder;
+  std::string File = Folder.Write("Wacom_Tablet.dat", DriverBytes);
   std::vector<std::string> Messages;
 };
+
+std::vector<std::string> NamesIn(const std::string& Folder) {
+  std::vector<std::string> Names;
+  if (DirectoryExists(Folder))
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+      Names.push_back(Entry.path().filename().string());
+  std::sort(Names.begin(), Names.end());
+  return Names;
+}
 
 TEST_F(TFileHandlerTest, BackupNameComesFromTheClockWhateverTheLocale) {
   struct TCase {
@@ -85,9 +97,59 @@ TEST_F(TFileHandlerTest, BackupNameComesFromTheClockWhateverTheLocale) {
     TRecordingHandler Handler = MakeHandler(Case.Time);
     Handler.SetLoaded(true);
     EXPECT_TRUE(Handler.CreateBackup());
-    EXPECT_THAT(Handler.SavedPaths, ElementsAre(BackupFolder() + PathDelim + Case.Name));
+    EXPECT_EQ(TTempFolder::Read(Backup(Case.Name)), DriverBytes);
+    EXPECT_THAT(Handler.SavedPaths, IsEmpty()) << "a backup is a copy, not a write of the document";
   }
   EXPECT_THAT(Messages, IsEmpty());
+}
+
+// Backups within one second each get a name of their own, so the first still
+// holds the file as it was before the first write.
+TEST_F(TFileHandlerTest, BackupsWithinOneSecondNeverOverwriteEachOther) {
+  TRecordingHandler Handler = MakeHandler(MakeTime(2027, 1, 2, 10, 11, 12));
+  Handler.SetLoaded(true);
+  const std::string Contents[] = {DriverBytes, "second", "third"};
+  for (const std::string& Content : Contents) {
+    Folder.Write("Wacom_Tablet.dat", Content);
+    EXPECT_TRUE(Handler.CreateBackup());
+  }
+  EXPECT_THAT(NamesIn(BackupFolder()), ElementsAre("Tablet_01-02-2027_10-11-12.bak", "Tablet_01-02-2027_10-11-12_2.bak",
+                                                   "Tablet_01-02-2027_10-11-12_3.bak"));
+  EXPECT_EQ(TTempFolder::Read(Backup("Tablet_01-02-2027_10-11-12.bak")), DriverBytes);
+  EXPECT_EQ(TTempFolder::Read(Backup("Tablet_01-02-2027_10-11-12_2.bak")), "second");
+  EXPECT_EQ(TTempFolder::Read(Backup("Tablet_01-02-2027_10-11-12_3.bak")), "third");
+  EXPECT_THAT(Messages, IsEmpty());
+}
+
+// A backup write that was killed leaves its temporary file under the name of a
+// backup no later one takes; the next backup removes it, and nothing else.
+TEST_F(TFileHandlerTest, BackupRemovesWhatKilledBackupWritesLeft) {
+#ifdef _WIN32
+  const std::string Leftovers[] = {"~Tablet_01-05-2017_09-03-06.bak.quillmere-12345.tmp",
+                                   "~FirstRunBackup.bak.quillmere-678.tmp"};
+  const std::string Kept[] = {"Tablet_01-05-2017_09-03-06.bak", "FirstRunBackup.bak", "notes.txt",
+                              "~notes.txt.quillmere-12345.tmp", "~Tablet_01-05-2017_09-03-06.bak.other-12345.tmp"};
+#else
+  const std::string Leftovers[] = {".Tablet_01-05-2017_09-03-06.bak.quillmere-a1B2c3",
+                                   ".FirstRunBackup.bak.quillmere-XyZ123"};
+  const std::string Kept[] = {"Tablet_01-05-2017_09-03-06.bak", "FirstRunBackup.bak", "notes.txt",
+                              ".notes.txt.quillmere-a1B2c3", ".Tablet_01-05-2017_09-03-06.bak.quillmere-a1B2"};
+#endif
+  for (const std::string& Name : Leftovers)
+    Folder.Write("program/Backup/" + Name, "half a backup");
+  std::vector<std::string> Expected = {"Tablet_01-05-2017_09-03-07.bak"};
+  for (const std::string& Name : Kept) {
+    Folder.Write("program/Backup/" + Name, "someone else's");
+    Expected.push_back(Name);
+  }
+  std::sort(Expected.begin(), Expected.end());
+  TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
+  Handler.SetLoaded(true);
+
+  EXPECT_TRUE(Handler.CreateBackup());
+  EXPECT_EQ(NamesIn(BackupFolder()), Expected);
+  for (const std::string& Name : Kept)
+    EXPECT_EQ(TTempFolder::Read(Backup(Name)), "someone else's") << Name;
 }
 
 TEST_F(TFileHandlerTest, BackupCreatesTheMissingBackupFolderFirst) {
@@ -95,14 +157,12 @@ TEST_F(TFileHandlerTest, BackupCreatesTheMissingBackupFolderFirst) {
   Handler.SetLoaded(true);
   ASSERT_FALSE(DirectoryExists(BackupFolder()));
   Handler.CreateBackup();
-  EXPECT_TRUE(DirectoryExists(BackupFolder()));
-  EXPECT_EQ(Handler.SavedPaths.size(), 1u);
+  EXPECT_THAT(NamesIn(BackupFolder()), ElementsAre("Tablet_01-05-2017_09-03-07.bak"));
 }
 
 TEST_F(TFileHandlerTest, BackupOfAnUnloadedHandlerTouchesNothing) {
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
   EXPECT_TRUE(Handler.CreateBackup()); // nothing to keep, nothing missed
-  EXPECT_THAT(Handler.SavedPaths, IsEmpty());
   EXPECT_FALSE(DirectoryExists(BackupFolder()));
   EXPECT_THAT(Messages, IsEmpty());
 }
@@ -110,20 +170,19 @@ TEST_F(TFileHandlerTest, BackupOfAnUnloadedHandlerTouchesNothing) {
 TEST_F(TFileHandlerTest, FailedBackupWriteIsShownAndGoesNoFurther) {
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
   Handler.SetLoaded(true);
-  Handler.FailWrites = true;
+  std::filesystem::remove(File); // nothing to copy
   bool Made = true;
   EXPECT_NO_THROW(Made = Handler.CreateBackup());
   EXPECT_FALSE(Made);
-  EXPECT_THAT(Messages,
-              ElementsAre("Unable to create backup: " + BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"));
+  EXPECT_THAT(Messages, ElementsAre("Unable to create backup: " + Backup("Tablet_01-05-2017_09-03-07.bak")));
+  EXPECT_THAT(NamesIn(BackupFolder()), IsEmpty());
 }
 
 TEST_F(TFileHandlerTest, BackupFolderThatCannotBeCreatedStopsWithoutAMessage) {
-  Folder.Write("Backup", "a file where the folder should be");
+  Folder.Write("program/Backup", "a file where the folder should be");
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
   Handler.SetLoaded(true);
   EXPECT_FALSE(Handler.CreateBackup());
-  EXPECT_THAT(Handler.SavedPaths, IsEmpty());
   EXPECT_THAT(Messages, IsEmpty());
 }
 
@@ -137,7 +196,7 @@ TEST_F(TFileHandlerTest, GettersReadTheHandlersArrays) {
   EXPECT_TRUE(Handler.GetTablets().empty());
   EXPECT_TRUE(Handler.GetApps().empty());
   EXPECT_FALSE(Handler.IsLoaded());
-  EXPECT_EQ(Handler.GetFileName(), "Wacom_Tablet.dat");
+  EXPECT_EQ(Handler.GetFileName(), File);
 }
 
 } // namespace

@@ -931,19 +931,16 @@ std::vector<std::string> FilesIn(const std::string& Folder) {
   return Names;
 }
 
-TEST_F(TXMLHandlerTest, BackupHoldsTheDocumentAndTheSameSecondOverwrites) {
-  const auto Handler = Open(CopyOf("one_tablet.dat"));
-  Handler->CreateBackup();
-  const std::string Backup = BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak";
-  ASSERT_TRUE(FileExists(Backup));
-  EXPECT_EQ(Open(Backup)->GetPens()[0].UpperThreshold, 17);
-
+// A backup is the file on disk byte for byte, not the document last read or written.
+TEST_F(TXMLHandlerTest, BackupHoldsTheFileAsItIsOnDisk) {
+  const auto Handler = Open(CopyOf("two_pens.dat"));
   APen Edited = Handler->GetPens();
   Edited[0].UpperThreshold = 777;
   Handler->WriteCurves(Edited);
   Handler->CreateBackup();
   EXPECT_THAT(FilesIn(BackupFolder()), ElementsAre("Tablet_01-05-2017_09-03-07.bak"));
-  EXPECT_EQ(Open(Backup)->GetPens()[0].UpperThreshold, 777);
+  EXPECT_EQ(TTempFolder::Read(BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"),
+            TTempFolder::Read(Fixture("two_pens.dat")));
   EXPECT_THAT(Messages, IsEmpty());
 }
 
@@ -953,17 +950,18 @@ TEST_F(TXMLHandlerTest, BackupOfAnUnusableFileMakesNothing) {
   EXPECT_FALSE(DirectoryExists(BackupFolder()));
 }
 
-TEST_F(TXMLHandlerTest, BackupWithoutADocumentIsReported) {
+// What is on disk is kept, even where it can no longer be read.
+TEST_F(TXMLHandlerTest, BackupOfAFileTurnedUnreadableHoldsItsBytes) {
   const std::string Path = CopyOf("one_tablet.dat");
   const auto Handler = Open(Path);
   CopyOf("malformed.dat");
   Handler->WriteCurves(Handler->GetPens());
   Messages.clear();
 
-  Handler->CreateBackup();
-  EXPECT_THAT(Messages,
-              ElementsAre("Unable to create backup: " + BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"));
-  EXPECT_THAT(FilesIn(BackupFolder()), IsEmpty());
+  EXPECT_TRUE(Handler->CreateBackup());
+  EXPECT_EQ(TTempFolder::Read(BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"),
+            TTempFolder::Read(Fixture("malformed.dat")));
+  EXPECT_THAT(Messages, IsEmpty());
 }
 
 // ---------------------------------------------------------------- LoadFrom

@@ -318,8 +318,7 @@ TEST_F(TSessionApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
   EXPECT_EQ(Written[0], DefaultTip);
 }
 
-// Two edits, one Apply; applying again writes the same file, and its backup is
-// the file of the first Apply.
+// Two edits, one Apply.
 TEST_F(TSessionApply, OneApplyWritesTheEditsOfTwoApplications) {
   const std::string Path = LoadDriverFile();
   std::vector<Pen> Expected = PensIn(Path);
@@ -328,12 +327,6 @@ TEST_F(TSessionApply, OneApplyWritesTheEditsOfTwoApplications) {
   Prompts->Answers = {true};
   Session->Apply();
   EXPECT_EQ(PensIn(Path), Expected);
-
-  const std::string FirstApply = TTempFolder::Read(Path);
-  Prompts->Answers = {true};
-  Session->Apply();
-  EXPECT_EQ(TTempFolder::Read(Path), FirstApply);
-  EXPECT_EQ(TTempFolder::Read(TimestampedBackup()), FirstApply);
 }
 
 } // namespace

@@ -60,7 +60,6 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
   const auto& [Case, Failure] = GetParam();
   const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
   const std::string Folder = fs::path(Path).parent_path().string();
-  const std::vector<Pen> Original = PensIn(Path);
   const Pen Edited = Edit(0);
   if (Failure == TWriteFailure::DiskFullMidWay) {
     // The limit below lets the backup of the unchanged document through and
@@ -104,7 +103,8 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
   EXPECT_EQ(Journal, Expected);
   EXPECT_EQ(TTempFolder::Read(Path), Before);
   EXPECT_EQ(NamesIn(Folder), std::set<std::string>{fs::path(Path).filename().string()}) << "a partial file was left";
-  EXPECT_EQ(PensIn(TimestampedBackup()), Original);
+  // The backup is the file as it was just before the write, whatever it holds.
+  EXPECT_EQ(TTempFolder::Read(TimestampedBackup()), Before);
   EXPECT_EQ(SessionPens()[0], Edited);
 }
 
