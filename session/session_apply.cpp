@@ -284,7 +284,7 @@ TCommandResult TTabletSession::CreateBackupPoint() {
     return Ended(TCommandStatus::Declined);
   TCommandResult Result = Ended(TCommandStatus::Done);
   try {
-    FileHandler->SaveToFile(BackupPointPath());
+    CopyFileAtomically(Path, BackupPointPath());
   } catch (...) {
     Fail(Result, Caption, QStringLiteral("Unable to create backup point..."), Reason(std::current_exception()));
     return Result;
@@ -315,7 +315,8 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
                                     FileHandler->Reload();
                                     return QStringLiteral("Unable to restore backup...");
                                   }
-                                  FileHandler->Save();
+                                  // Read only to know it is usable; its bytes go back as they are.
+                                  CopyFileAtomically(BackupPointPath(), Path);
                                   Restored = true;
                                   return QString();
                                 },

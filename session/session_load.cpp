@@ -144,7 +144,7 @@ void TTabletSession::KeepFirstBackupPoint() {
                                QString::fromStdString(BackupFolder()));
   } else if (!FileExists(BackupPointPath())) {
     try {
-      FileHandler->SaveToFile(BackupPointPath());
+      CopyFileAtomically(Path, BackupPointPath());
     } catch (const std::exception&) {
       Seams.Prompts->ShowMessage(QStringLiteral("Unable to write backup point: ") +
                                  QString::fromStdString(BackupPointPath()));

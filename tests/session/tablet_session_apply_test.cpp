@@ -91,8 +91,8 @@ TEST_P(TSessionCommand, YesRunsTheStepsInOrder) {
     std::vector<Pen> Expected = Original;
     Expected[0] = Edited;
     EXPECT_EQ(PensIn(Path), Expected);
-    // The backup is the file as it was before this write.
-    EXPECT_EQ(PensIn(TimestampedBackup()), Original);
+    // The backup is the file as it was before this write, byte for byte.
+    EXPECT_EQ(TTempFolder::Read(TimestampedBackup()), OriginalBytes);
     // The edited curve stays selected.
     EXPECT_EQ(Session->SelectedPen(), 0);
     EXPECT_EQ(SessionPens()[0], Edited);
@@ -102,7 +102,7 @@ TEST_P(TSessionCommand, YesRunsTheStepsInOrder) {
     // The backup point holds the file as first loaded; the unapplied edit is
     // gone with the reload.
     EXPECT_EQ(TTempFolder::Read(Path), PointBytes);
-    EXPECT_EQ(PensIn(TimestampedBackup()), Original);
+    EXPECT_EQ(TTempFolder::Read(TimestampedBackup()), OriginalBytes);
     EXPECT_EQ(Result.Reloaded->Status, TLoadStatus::Loaded);
     EXPECT_EQ(Result.Reloaded->Path, Path);
     EXPECT_EQ(SessionPens(), Original);
@@ -110,8 +110,8 @@ TEST_P(TSessionCommand, YesRunsTheStepsInOrder) {
     EXPECT_EQ(Session->SelectedPen(), 0);
     break;
   case TEffect::SavesPoint:
-    // The document as last read, without the edit that was never applied.
-    EXPECT_EQ(PensIn(BackupPoint()), Original);
+    // The file as it is on disk, without the edit that was never applied.
+    EXPECT_EQ(TTempFolder::Read(BackupPoint()), OriginalBytes);
     EXPECT_EQ(TTempFolder::Read(Path), OriginalBytes);
     EXPECT_FALSE(fs::exists(TimestampedBackup()));
     EXPECT_EQ(SessionPens()[0], Edited);

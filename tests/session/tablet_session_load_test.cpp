@@ -243,6 +243,7 @@ TEST_F(TSessionLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
   Make().Load(TLoadMode::FindDriverFile);
   ASSERT_TRUE(std::filesystem::exists(BackupPoint()));
   const std::string Written = TTempFolder::Read(BackupPoint());
+  EXPECT_EQ(Written, OneTabletXml("Intuos", 100)) << "the backup point is the file, byte for byte";
   {
     TXMLHandler Backup(BackupPoint());
     ASSERT_TRUE(Backup.IsLoaded());
