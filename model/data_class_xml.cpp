@@ -4,6 +4,7 @@
 #include "file_system.h"
 #include "integer_text.h"
 #include "pen_names.h"
+#include "value_splice.h"
 #include "xml_document.h"
 
 #include <algorithm>
@@ -219,6 +220,7 @@ bool TXMLHandler::ReadPreferences() {
   AsWritten.clear();
   Identities.Clear();
   Pending.clear();
+  Splice.reset();
   Document.reset();
   try {
     Document = ParsePreferenceFile(FileName, &ReadResult);
@@ -336,13 +338,16 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
   this->Pens = Pens;
   TWriteResult Result;
   Pending.clear();
+  Splice.reset();
   Document.reset();
   TReadResult Failure;
-  Document = ParsePreferenceFile(FileName, &Failure);
+  std::string AsRead;
+  Document = ParsePreferenceFile(FileName, &Failure, &AsRead);
   if (!Document) {
     ShowMessage("Error writing preference file.");
     return Result;
   }
+  Splice.emplace(std::move(AsRead));
   Result.DocumentRead = true;
   const pugi::xml_node TabletArray = FindDescendant(Document->document_element(), "TabletArray");
   const std::map<TCurveIdentity, pugi::xml_node> Elements =
@@ -363,14 +368,25 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
       Result.Unwritten.push_back(DescribeCurve(Index));
       continue;
     }
-    SetTextContent(Upper, std::to_string(Record.UpperThreshold));
-    if (Lower)
-      SetTextContent(Lower, std::to_string(Record.LowerThreshold));
-    else if (Record.LowerThreshold != Record.UpperThreshold)
+    // Each change goes into the document, which is written whole where the bytes
+    // as read cannot take it, and into the bytes themselves.
+    const std::string UpperText = std::to_string(Record.UpperThreshold);
+    const std::string LowerText = std::to_string(Record.LowerThreshold);
+    const std::string PointsText = ControlPointText(Record);
+    Splice->SetText(Upper, UpperText);
+    if (Lower) {
+      Splice->SetText(Lower, LowerText);
+    } else if (Record.LowerThreshold != Record.UpperThreshold) {
       // A lower threshold of its own, where the driver keeps it in its other
       // entries: between ButtonName and PressureCurveControlPoint, like its sibling.
-      SetTextContent(AddElementLike(Found->second, Upper, Points, Names[1]), std::to_string(Record.LowerThreshold));
-    SetTextContent(Points, ControlPointText(Record));
+      Splice->InsertBefore(Points, Upper, Names[1], LowerText);
+      SetTextContent(AddElementLike(Found->second, Upper, Points, Names[1]), LowerText);
+    }
+    Splice->SetText(Points, PointsText);
+    SetTextContent(Upper, UpperText);
+    if (Lower)
+      SetTextContent(Lower, LowerText);
+    SetTextContent(Points, PointsText);
     Pending.emplace_back(Index, Record);
   }
   return Result;
@@ -392,10 +408,14 @@ void TXMLHandler::SaveToFile(const std::string& Path) {
 void TXMLHandler::WriteDocument(const std::string& Path) {
   if (!Document)
     throw std::runtime_error("No preference document to write to " + Path);
-  WriteFileAtomically(Path, [this](std::FILE* File) {
-    pugi::xml_writer_file Writer(File);
-    Document->save(Writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-  });
+  if (Splice && Splice->Usable()) {
+    WriteFileAtomically(Path, Splice->Result());
+  } else {
+    WriteFileAtomically(Path, [this](std::FILE* File) {
+      pugi::xml_writer_file Writer(File);
+      Document->save(Writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+    });
+  }
   // Once the file holds them, the written curves are what later edits are told apart from.
   if (Path == FileName) {
     for (const auto& [Index, Record] : Pending)

@@ -1,12 +1,15 @@
 // The handler of the tablet driver's XML preference file: reads the tablets,
-// applications and curves, and writes edited curves back into the whole document.
+// applications and curves, and writes edited curves back into the file: into its
+// bytes as read where they can take them, else into the whole document.
 #pragma once
 
 #include "curve_identity.h"
 #include "data_class.h"
+#include "value_splice.h"
 #include "xml_document.h"
 
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -40,6 +43,11 @@ public:
 
   // The document the write operations write; null when the last read could not parse the file.
   const pugi::xml_document* GetDocument() const { return Document.get(); }
+  // Whether a write puts the changes of the last WriteCurves into the file's bytes
+  // as read then, leaving every other byte. False after a mere read, and where the
+  // file is not UTF-8 or a changed element holds more than one text: the document
+  // is then written whole.
+  bool WritesBytesAsRead() const { return Splice && Splice->Usable(); }
 
   static constexpr int MaxNestingDepth = ::MaxNestingDepth;
 
@@ -55,4 +63,7 @@ private:
   TCurveIdentities Identities;
   // The records put into Document by the last WriteCurves, until it is written to FileName.
   std::vector<std::pair<std::size_t, Pen>> Pending;
+  // The file's bytes as the last WriteCurves read them, with its changes; none
+  // after a read, which keeps no second copy of the file.
+  std::optional<TValueSplice> Splice;
 };

@@ -255,7 +255,8 @@ int ElementDepth(const pugi::xml_document& Document) {
   return Walker.Deepest;
 }
 
-std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure) {
+std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure,
+                                                        std::string* AsRead) {
   const auto Fail = [Failure](TReadStatus Status, std::string Reason) {
     if (Failure)
       *Failure = {Status, std::move(Reason)};
@@ -278,6 +279,8 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path,
     return Fail(TReadStatus::CannotOpen, "Cannot read " + Path + ": " + std::generic_category().message(errno) + ".");
   }
   const std::string_view Bytes(static_cast<const char*>(Buffer), Size);
+  if (AsRead)
+    AsRead->assign(Bytes);
   const bool LookForBlanks = MayHoldCharacterReferences(Bytes.data(), Size);
   // Elements this shallow cannot hold nodes as deep as the limit, text included.
   const std::optional<int> DepthBound = LookForBlanks ? std::nullopt : ElementDepthBound(Bytes);

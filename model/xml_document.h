@@ -22,8 +22,10 @@ inline constexpr int MaxNestingDepth = 1000;
 // everything else kept, its declaration saying "utf-8"; null when it cannot be
 // read, is not well-formed or nests too deeply, and then Failure, when given,
 // says why. Entities other than XML's own are never expanded, and nothing
-// outside the file is ever read.
-std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure = nullptr);
+// outside the file is ever read. AsRead, when given, receives the file's bytes
+// as they were before parsing, which the document's offsets count in.
+std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure = nullptr,
+                                                        std::string* AsRead = nullptr);
 
 // An upper bound on how deeply the elements of well-formed UTF-8 markup nest,
 // found from the bytes alone; nothing when the bytes hold something the scan

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -660,12 +661,166 @@ TEST_F(TXMLHandlerTest, RoundTripChangesOnlyTheCurvesAndKeepsEverythingElse) {
     EXPECT_EQ(Items(Again->GetTablets()), Items(Handler->GetTablets()));
     EXPECT_EQ(Items(Again->GetApps()), Items(Handler->GetApps()));
 
+    // The declaration is the file's own where its bytes take the values, else one of UTF-8.
     const std::string Written = TTempFolder::Read(Target);
-    EXPECT_EQ(Written.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u) << Written.substr(0, 60);
+    const std::string Bytes = TTempFolder::Read(Case.Path);
+    const std::string Declaration =
+        Handler->WritesBytesAsRead() ? Bytes.substr(0, Bytes.find("?>")) : "<?xml version=\"1.0\" encoding=\"utf-8\"";
+    EXPECT_EQ(Written.rfind(Declaration, 0), 0u) << Written.substr(0, 60);
     const auto Original = ParseForComparison(Case.Path);
     const auto Result = ParseForComparison(Target);
     ExpectSameTree(*Original, *Result, "");
   }
+}
+
+// A place in a file: the first From after the first After.
+struct TSpot {
+  std::string After;
+  std::string From;
+  std::string To;
+};
+
+// The text with each spot's From replaced by its To; each must be there.
+std::string ReplacedAt(std::string Text, const std::vector<TSpot>& Spots) {
+  for (const TSpot& Spot : Spots) {
+    const std::size_t Anchor = Text.find(Spot.After);
+    const std::size_t At = Anchor == std::string::npos ? Anchor : Text.find(Spot.From, Anchor);
+    EXPECT_NE(At, std::string::npos) << "not in the text: " << Spot.From << " after " << Spot.After;
+    if (At != std::string::npos)
+      Text.replace(At, Spot.From.size(), Spot.To);
+  }
+  return Text;
+}
+
+// The bytes around the first place where two texts differ, for a failure's message.
+std::string WhereTheyDiffer(const std::string& Actual, const std::string& Expected) {
+  const std::size_t At = static_cast<std::size_t>(
+      std::mismatch(Actual.begin(), Actual.end(), Expected.begin(), Expected.end()).first - Actual.begin());
+  const std::size_t From = At < 40 ? 0 : At - 40;
+  return "at byte " + std::to_string(At) + ": written \"" + Actual.substr(From, 80) + "\", expected \"" +
+         Expected.substr(From, 80) + "\"";
+}
+
+// two_pens.dat as the driver writes it, with a byte order mark and CRLF, here
+// also indented with tabs and holding empty-element tags.
+std::string DriverLikeFile() {
+  return Replaced(TTempFolder::Read(Fixture("two_pens.dat")),
+                  {{"  ", "\t"},
+                   {"<ApplicationSecondaryId type=\"string\"></ApplicationSecondaryId>",
+                    "<ApplicationSecondaryId type=\"string\"/>"}});
+}
+
+// A write changes the text of the changed values and nothing else: the file's
+// other bytes stay as the driver wrote them. Where a changed element holds more
+// than one text, or the file is not UTF-8, the document is written whole, and
+// still reads back with the new values.
+TEST_F(TXMLHandlerTest, AWriteChangesOnlyTheTextOfTheChangedValues) {
+  // The first tip of two_pens.dat: upper 68, lower 4, points 160 0 3000 5300 8191 8191.
+  const std::string Tip = "<TransducerTipButtonSettings";
+  const std::string DriverLike = DriverLikeFile();
+  const std::string Utf16 = TTempFolder::Read(Fixture("utf16_bom.dat"));
+  struct TCase {
+    std::string Name;
+    const std::string& Source;
+    std::vector<TSpot> AtRead;  // the file as read, from Source
+    std::vector<TSpot> AtWrite; // the file on disk when it is written again
+    std::function<void(APen&)> Edit;
+    std::vector<TSpot> Expected; // the file written, from the one on disk; none: written whole
+  };
+  const TCase Cases[] = {
+      {"one number", DriverLike, {}, {}, [](APen& Pens) { Pens[0].UpperThreshold = 70; }, {{Tip, "\">68<", "\">70<"}}},
+      {"every value of two curves, numbers longer and shorter",
+       DriverLike,
+       {},
+       {},
+       [](APen& Pens) {
+         Pens[0].UpperThreshold = 1000;
+         Pens[0].LowerThreshold = -2;
+         Pens[0].P1Y = 0;
+         Pens[0].P2Y = 100;
+         Pens[0].P2X = 200;
+         Pens[3].UpperThreshold = 1;
+       },
+       {{Tip, ">4<", ">-2<"},
+        {Tip, "160 0 3000 5300 8191 8191", "0 0 100 200 8191 8191"},
+        {Tip, "\">68<", "\">1000<"},
+        {"4000 4200 8191 8191", ">160<", ">1<"}}},
+      {"a lower threshold added: laid out as its next sibling, typed as the upper one is spelt",
+       DriverLike,
+       {{Tip, "\t\t\t\t\t\t<LowerPressureThreshold type=\"integer\">4</LowerPressureThreshold>\r\n", ""},
+        {Tip, "<UpperPressureThreshold type=\"integer\">", "<UpperPressureThreshold  type='integer'>"}},
+       {},
+       [](APen& Pens) { Pens[0].LowerThreshold = 5; },
+       {{Tip, "\t\t\t\t\t\t<PressureCurveControlPoint",
+         "\t\t\t\t\t\t<LowerPressureThreshold  type='integer'>5</LowerPressureThreshold>\r\n"
+         "\t\t\t\t\t\t<PressureCurveControlPoint"}}},
+      {"an upper threshold turned empty-element tag on disk",
+       DriverLike,
+       {},
+       {{Tip, "<UpperPressureThreshold type=\"integer\">68</UpperPressureThreshold>",
+         "<UpperPressureThreshold type=\"integer\"/>"}},
+       [](APen& Pens) { Pens[0].UpperThreshold = 70; },
+       {{Tip, "<UpperPressureThreshold type=\"integer\"/>",
+         "<UpperPressureThreshold type=\"integer\">70</UpperPressureThreshold>"}}},
+      {"a '>' in an attribute's value",
+       DriverLike,
+       {{Tip, "<UpperPressureThreshold type=\"integer\">", "<UpperPressureThreshold type=\"a>b\">"}},
+       {},
+       [](APen& Pens) { Pens[0].UpperThreshold = 70; },
+       {{Tip, "a>b\">68<", "a>b\">70<"}}},
+      {"a character reference in the text",
+       DriverLike,
+       {{Tip, "\">68</Upper", "\">&#54;8</Upper"}},
+       {},
+       [](APen& Pens) { Pens[0].UpperThreshold = 70; },
+       {{Tip, "&#54;8", "70"}}},
+      {"a comment in the text: written whole",
+       DriverLike,
+       {{Tip, "\">68</Upper", "\">6<!-- was 60 -->8</Upper"}},
+       {},
+       [](APen& Pens) { Pens[0].UpperThreshold = 70; },
+       {}},
+      {"CDATA in the text: written whole",
+       DriverLike,
+       {{Tip, "160 0 3000 5300 8191 8191", "<![CDATA[160 0 3000 5300 8191 8191]]>"}},
+       {},
+       [](APen& Pens) { Pens[0].P2X = 5000; },
+       {}},
+      {"UTF-16: written whole, in UTF-8",
+       Utf16,
+       {},
+       {},
+       [](APen& Pens) {
+         Pens[0].UpperThreshold = 70;
+         Pens[0].P2X = 600;
+       },
+       {}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Path = Folder.Write("Wacom_Tablet.dat", ReplacedAt(Case.Source, Case.AtRead));
+    const auto Handler = Open(Path);
+    ASSERT_TRUE(Handler->IsLoaded());
+    const std::string OnDisk = ReplacedAt(TTempFolder::Read(Path), Case.AtWrite);
+    Folder.Write("Wacom_Tablet.dat", OnDisk);
+    APen Edited = Handler->GetPens();
+    Case.Edit(Edited);
+
+    EXPECT_THAT(Handler->WriteCurves(Edited).Unwritten, IsEmpty());
+    Handler->Save();
+
+    const std::string Written = TTempFolder::Read(Path);
+    const bool Whole = Case.Expected.empty();
+    EXPECT_EQ(Handler->WritesBytesAsRead(), !Whole);
+    if (Whole) {
+      EXPECT_EQ(Written.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>", 0), 0u) << Written.substr(0, 60);
+    } else {
+      const std::string Expected = ReplacedAt(OnDisk, Case.Expected);
+      EXPECT_TRUE(Written == Expected) << WhereTheyDiffer(Written, Expected);
+    }
+    EXPECT_EQ(Items(Open(Path)->GetPens()), Edited);
+  }
+  EXPECT_THAT(Messages, IsEmpty());
 }
 
 TEST_F(TXMLHandlerTest, WrittenValuesArePlainDecimalsReplacingTheWholeContent) {
