@@ -195,7 +195,9 @@ private:
       throw TCliFailure("--apply needs administrator rights to stop and start the tablet services: run it from a "
                         "console opened as administrator (--save writes without them)");
     const TCommandResult Written = Request.Mode == TWriteMode::Apply ? Session.Apply() : Session.SaveFile();
-    // What went wrong has been said on the error stream already.
+    // What went wrong, or that there was nothing to save, has been said on the error stream already.
+    if (Written.Status == TCommandStatus::Unchanged)
+      return ExitDone;
     if (Written.Status != TCommandStatus::Done)
       return ExitFailed;
     Err << (Request.Mode == TWriteMode::Apply ? "Applied to " : "Saved to ") << Session.FilePath() << "\n";

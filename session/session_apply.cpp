@@ -77,6 +77,8 @@ struct TTabletSession::TStoppedWrite {
   std::function<QString(TCommandResult&)> Write;
   // Run after a throw once the services were asked to stop.
   std::function<void()> Recover;
+  // Nothing to write: the services are stopped and started, with neither backup nor write.
+  bool NothingToWrite = false;
 };
 
 std::unique_ptr<TProgress> TTabletSession::ShowProgress(const QString& Caption, const QString& FirstStep) const {
@@ -174,7 +176,7 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
       Result.NotStopped = WaitUntilStopped(Seams.Services, AllTabletServices(), *Seams.ServiceClock);
       if (!Result.NotStopped.empty()) {
         Failure = NotStoppedText(Result.NotStopped);
-      } else {
+      } else if (!Command.NothingToWrite) {
         Progress->SetStep(QStringLiteral("Creating a backup..."));
         BackUp(Result);
         Seams.Pause->Sleep(300);
@@ -207,6 +209,15 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
   return Result;
 }
 
+bool TTabletSession::CurvesChanged() const {
+  const std::vector<Pen> Saved = SavedCurves();
+  for (std::size_t Index = 0; Index < CurvePens.size(); ++Index)
+    for (std::int32_t Pen::*Field : CurveFields)
+      if (Index >= Saved.size() || CurvePens[Index].*Field != Saved[Index].*Field)
+        return true;
+  return false;
+}
+
 void TTabletSession::BackUp(TCommandResult& Result) {
   Result.BackedUp = FileHandler->CreateBackup();
   if (!Result.BackedUp)
@@ -228,7 +239,8 @@ TCommandResult TTabletSession::Apply() {
                                      SaveCurvesToFile(Result);
                                      return QString();
                                    },
-                                   {}});
+                                   {},
+                                   !CurvesChanged()});
 }
 
 TCommandResult TTabletSession::Save() {
@@ -242,6 +254,11 @@ TCommandResult TTabletSession::SaveFile() {
 TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
+  if (!CurvesChanged()) {
+    // Not even a backup: the file on disk is already what a write would leave.
+    Seams.Prompts->ShowMessage(QStringLiteral("Nothing to save: no curve was changed."));
+    return Ended(TCommandStatus::Unchanged);
+  }
   const QString Question = QStringLiteral("Save preference file");
   if (!Seams.Prompts->Confirm(Question, QStringLiteral("Save changes?")))
     return Ended(TCommandStatus::Declined);

@@ -39,10 +39,11 @@ struct TLoadResult {
 
 // How a command that asks first ended.
 enum class TCommandStatus {
-  NotRun,   // nothing to run it on
-  Declined, // the user answered No, or cancelled a dialog
-  Done,     // all of it was done
-  Failed,   // some or all of it was not; the result says what, and the user was told
+  NotRun,    // nothing to run it on
+  Declined,  // the user answered No, or cancelled a dialog
+  Done,      // all of it was done
+  Unchanged, // nothing to write: no curve differs from the file as last read or written
+  Failed,    // some or all of it was not; the result says what, and the user was told
 };
 
 // What a command did. No command lets an exception out: a failure is a result.
@@ -188,6 +189,8 @@ private:
   TLoadResult Read(const std::string& Candidate);
   void Close();
   void KeepFirstBackupPoint();
+  // Whether a curve differs from the file's as last read or written: what a write would change.
+  bool CurvesChanged() const;
   // Writes the changed curves into the open file; those it could not are told and noted in Result.
   void SaveCurvesToFile(TCommandResult& Result);
   // The timestamped backup before a write; a failure is noted in Result.

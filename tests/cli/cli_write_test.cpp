@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -167,6 +169,21 @@ TEST_F(TCliWriteTest, ADryRunWritesNothingAndSaveOnlyTheChosenCurves) {
     ASSERT_EQ(Backups.size(), 1u);
     EXPECT_EQ(Differences(Original, TTempFolder::Read(Backups.front())), TDifferences{});
   }
+}
+
+// A set to the values the curve has changes nothing: --save says so and writes
+// nothing, which is no failure.
+TEST_F(TCliWriteTest, ASaveThatChangesNothingWritesNothingAndSucceeds) {
+  const auto Written = std::filesystem::last_write_time(File) - std::chrono::hours(1);
+  std::filesystem::last_write_time(File, Written);
+
+  const TCliResult Result = Run(With({"set", "2", "51", "50", "4097", "4095", "8190", "8191", "8141", "50", "--save"}));
+
+  EXPECT_EQ(Result.ExitCode, 0) << Result;
+  EXPECT_EQ(Result.Err, "quillmere-cli: Nothing to save: no curve was changed.\n") << Result;
+  EXPECT_EQ(TTempFolder::Read(File), Original);
+  EXPECT_EQ(std::filesystem::last_write_time(File), Written);
+  EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
 }
 
 TEST_F(TCliWriteTest, ExportsACurveFileThatReadsBack) {

@@ -286,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, TFormTabletApplyCommand, testing::ValuesIn(Co
 
 TEST_F(TFormTabletApply, TheProgressWindowIsASmallCentredWindowWithoutBorderIcons) {
   LoadDriverFile();
+  DragLowerPoint(); // an Apply with something to write shows every step
   Form->move(120, 80);
   int Checked = 0;
   StepPause->OnStep = [&](QWidget* Progress, const QString&) {

@@ -240,7 +240,12 @@ TEST_F(TabletKeys, EnterAfterAClickOnAToolButtonGoesToTheDefaultButton) {
       const std::vector<std::string> Expected = {DriverFile ? "BtApply x1" : "BtFileSave x1"};
       EXPECT_EQ(Pressed([&] { QTest::keyClick(Form->windowHandle(), Qt::Key_Return); }), Expected);
       ASSERT_FALSE(Prompts->Shown.empty());
-      EXPECT_EQ(Prompts->Shown.back().Caption, DriverFile ? "Apply changes" : "Save preference file");
+      // Apply asks first; Save, with nothing changed, says so instead of asking.
+      if (DriverFile) {
+        EXPECT_EQ(Prompts->Shown.back().Caption, "Apply changes");
+      } else {
+        EXPECT_EQ(Prompts->Shown.back().Text, "Nothing to save: no curve was changed.");
+      }
     }
   }
 }

@@ -156,7 +156,9 @@ protected:
       Prompts->Answers.clear();
       return "nothing";
     }
-    return Prompts->Shown.back().Caption;
+    // A message has no caption: its text tells which command it came from.
+    const auto& Shown = Prompts->Shown.back();
+    return Shown.Caption.isEmpty() ? Shown.Text : Shown.Caption;
   }
 };
 
@@ -508,7 +510,8 @@ TEST_F(TabletLoad, EachDisplayStateSetsItsControls) {
     EXPECT_TRUE(Part<QPushButton>(*Form, "BtFileSave")->isDefault());
     EXPECT_FALSE(Part<QPushButton>(*Form, "BtApply")->isDefault());
     EXPECT_EQ(Form->focusWidget(), Part<QPushButton>(*Form, "BtFileSave"));
-    EXPECT_EQ(EnterAsks(), "Save preference file");
+    // Save, with nothing changed, says so instead of asking.
+    EXPECT_EQ(EnterAsks(), "Nothing to save: no curve was changed.");
     ExpectStatus(Q(Custom));
   }
   {

@@ -4,6 +4,7 @@
 #include "session_commands.h"
 
 #include <algorithm>
+#include <chrono>
 #include <system_error>
 
 namespace {
@@ -135,6 +136,54 @@ TEST_P(TSessionCommand, NoChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, TSessionCommand, testing::ValuesIn(CommandCases),
                          [](const testing::TestParamInfo<TCommandCase>& Info) { return Info.param.Name; });
+
+// With no curve changed there is nothing to write: Save and Save file say so
+// without asking, Apply stops and starts the services as ever; none of them
+// writes the file or makes a backup.
+TEST_F(TSessionApply, NothingChangedWritesNothingAndMakesNoBackup) {
+  const TJournal NothingToSave = {"Message Nothing to save: no curve was changed."};
+  const struct {
+    const char* Name;
+    bool CustomFile;
+    TCommandResult (TTabletSession::*Run)();
+    bool EditedAndPutBack;
+    TCommandStatus Status;
+    TJournal Journal;
+  } Cases[] = {
+      {"Save", true, &TTabletSession::Save, false, TCommandStatus::Unchanged, NothingToSave},
+      {"Save file", false, &TTabletSession::SaveFile, false, TCommandStatus::Unchanged, NothingToSave},
+      {"Save file, a curve edited and put back", false, &TTabletSession::SaveFile, true, TCommandStatus::Unchanged,
+       NothingToSave},
+      {"Apply", false, &TTabletSession::Apply, false, TCommandStatus::Done,
+       Steps({{AskApply, ApplyingStarts},
+              Stops,
+              {"Step Restarting service..."},
+              Starts,
+              {"Pause 300", "Step Changes applied...", "Pause 1200", "Progress ends"}})},
+  };
+  for (const auto& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
+    if (Case.EditedAndPutBack) {
+      const Pen Before = SessionPens()[0];
+      Edit(0);
+      Session->SetCurve(0, Before);
+    }
+    const std::string Bytes = TTempFolder::Read(Path);
+    const fs::file_time_type Written = fs::last_write_time(Path) - std::chrono::hours(1);
+    fs::last_write_time(Path, Written);
+    Journal.clear();
+    Prompts->Answers = {true};
+
+    const TCommandResult Result = (*Session.*Case.Run)();
+
+    EXPECT_EQ(Result.Status, Case.Status);
+    EXPECT_EQ(Journal, Case.Journal);
+    EXPECT_EQ(TTempFolder::Read(Path), Bytes);
+    EXPECT_EQ(fs::last_write_time(Path), Written);
+    EXPECT_EQ(NamesIn(Temp.File("program/Backup")), std::set<std::string>{"FirstRunBackup.bak"});
+  }
+}
 
 TEST_F(TSessionApply, WithoutAFileNoCommandAsks) {
   Make().Load(TLoadMode::FindDriverFile);
