@@ -1,12 +1,16 @@
 #include "preference_file_case.h"
 
 #include "data_class_xml.h"
+#include "file_system.h"
 #include "xml_document.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +63,40 @@ void CheckDepthBound(const std::uint8_t* Data, std::size_t Size) {
     Fail("the depth scan promised less depth than the document has");
 }
 
+// One control point of the first curve moved: the file read back holds it, and
+// where the bytes as read took the change, they differ only inside one text of
+// numbers (the control points, written anew in their plain form: "-096" becomes
+// "-96"), never in markup.
+void CheckOneChangedValue(TXMLHandler& Handler, std::string_view Bytes, const std::string& Output) {
+  APen Changed = Handler.GetPens();
+  Pen& First = Changed[0];
+  First.P1X = First.P1X == std::numeric_limits<std::int32_t>::max() ? First.P1X - 1 : First.P1X + 1;
+  if (!Handler.WriteCurves(Changed).Unwritten.empty())
+    return;
+  Handler.SaveToFile(Output);
+  const TXMLHandler Again(Output);
+  if (!Again.IsLoaded() || Again.GetPens().size() != Changed.size())
+    Fail("the file with a changed value is no longer usable");
+  for (std::size_t Index = 0; Index < Changed.size(); ++Index)
+    if (!(Again.GetPens()[Index] == Changed[Index]))
+      Fail("a changed value did not read back as written");
+  if (!Handler.WritesBytesAsRead())
+    return;
+  const std::string Written = ReadFileBytes(Output);
+  const auto [Old, New] = std::mismatch(Bytes.begin(), Bytes.end(), Written.begin(), Written.end());
+  const auto Prefix = static_cast<std::size_t>(Old - Bytes.begin());
+  std::size_t Suffix = 0;
+  while (Suffix < Bytes.size() - Prefix && Suffix < Written.size() - Prefix &&
+         Bytes[Bytes.size() - 1 - Suffix] == Written[Written.size() - 1 - Suffix])
+    ++Suffix;
+  const auto IsNumber = [](std::string_view Text) {
+    return Text.find_first_not_of("-0123456789 ") == std::string_view::npos;
+  };
+  if (!IsNumber(Bytes.substr(Prefix, Bytes.size() - Prefix - Suffix)) ||
+      !IsNumber(std::string_view(Written).substr(Prefix, Written.size() - Prefix - Suffix)))
+    Fail("a changed value changed more of the file than its number");
+}
+
 } // namespace
 
 int RunPreferenceFileCase(const std::uint8_t* Data, std::size_t Size) {
@@ -104,5 +142,9 @@ int RunPreferenceFileCase(const std::uint8_t* Data, std::size_t Size) {
   for (std::size_t Index = 0; Index < Handler.GetApps().size(); ++Index)
     if (!(Again.GetApps()[Index] == Handler.GetApps()[Index]))
       Fail("an application changed on its way through the file");
+  const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
+  if (Handler.WritesBytesAsRead() && ReadFileBytes(Output) != Bytes)
+    Fail("a write without a changed value changed the file's bytes");
+  CheckOneChangedValue(Handler, Bytes, Output);
   return 0;
 }
