@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -409,7 +411,12 @@ void TXMLHandler::WriteDocument(const std::string& Path) {
   if (!Document)
     throw std::runtime_error("No preference document to write to " + Path);
   if (Splice && Splice->Usable()) {
-    WriteFileAtomically(Path, Splice->Result());
+    WriteFileAtomically(Path, [&](std::FILE* File) {
+      Splice->WriteTo([&](std::string_view Piece) {
+        if (!Piece.empty() && std::fwrite(Piece.data(), 1, Piece.size(), File) != Piece.size())
+          throw std::system_error(errno ? errno : EIO, std::generic_category(), "Cannot write " + Path);
+      });
+    });
   } else {
     WriteFileAtomically(Path, [this](std::FILE* File) {
       pugi::xml_writer_file Writer(File);

@@ -111,21 +111,19 @@ void TValueSplice::InsertBefore(const pugi::xml_node& Before, const pugi::xml_no
   Splices.push_back({Open, Open, std::move(Element)});
 }
 
-std::string TValueSplice::Result() const {
+void TValueSplice::WriteTo(const std::function<void(std::string_view Piece)>& Write) const {
   std::vector<const TSplice*> InOrder;
   for (const TSplice& Splice : Splices)
     InOrder.push_back(&Splice);
   // An insertion before an element comes before any change inside it.
   std::stable_sort(InOrder.begin(), InOrder.end(),
                    [](const TSplice* A, const TSplice* B) { return A->From < B->From; });
-  std::string Spliced;
-  Spliced.reserve(Bytes.size() + 64 * Splices.size());
+  const std::string_view All(Bytes);
   std::size_t Copied = 0;
   for (const TSplice* Splice : InOrder) {
-    Spliced.append(Bytes, Copied, Splice->From - Copied);
-    Spliced += Splice->Text;
+    Write(All.substr(Copied, Splice->From - Copied));
+    Write(Splice->Text);
     Copied = Splice->To;
   }
-  Spliced.append(Bytes, Copied, std::string::npos);
-  return Spliced;
+  Write(All.substr(Copied));
 }

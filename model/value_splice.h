@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ public:
   // False once a change could not be placed in the bytes: the document must then
   // be written whole.
   bool Usable() const { return Ok; }
-  // The bytes as read with every change made.
-  std::string Result() const;
+  // The bytes as read with every change made, handed to Write piece by piece in
+  // their order, so that no second copy of the whole file is made.
+  void WriteTo(const std::function<void(std::string_view Piece)>& Write) const;
 
 private:
   struct TSplice {
