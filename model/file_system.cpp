@@ -454,6 +454,12 @@ std::string ReadFileBytes(const std::string& Path) {
   if (!File)
     throw std::system_error(errno ? errno : ENOENT, std::generic_category(), "Cannot open " + Path);
   std::string Bytes;
+  // Room for the whole file at once: growing by doubling would hold up to three
+  // times its size for a moment.
+  std::error_code SizeError;
+  const std::uintmax_t Expected = fs::file_size(ToPath(Path), SizeError);
+  if (!SizeError)
+    Bytes.reserve(static_cast<std::size_t>(Expected));
   char Block[65536];
   std::size_t Read = 0;
   while ((Read = std::fread(Block, 1, sizeof Block, File)) > 0)
