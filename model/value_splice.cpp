@@ -41,7 +41,8 @@ bool IsBlank(char C) {
 TValueSplice::TValueSplice(std::string Bytes) : Bytes(std::move(Bytes)), Ok(IsUtf8(this->Bytes)) {}
 
 bool TValueSplice::StartTag(const pugi::xml_node& Element, std::size_t& Open, std::size_t& Close) const {
-  // An element's offset is where its name begins, just after the '<'.
+  // An element's offset is where its name begins, just after the '<', counted from
+  // the buffer's first byte: a byte order mark is counted in.
   const std::ptrdiff_t At = Element.offset_debug();
   const std::string_view Name = Element.name();
   if (At < 1 || static_cast<std::size_t>(At) + Name.size() >= Bytes.size())
