@@ -380,6 +380,7 @@ TEST_F(TSessionApply, ALiveWritersTemporaryFileIsNeverRemovedThroughAnotherSpell
   WriteLockWait = 50ms;
   const std::string Path = Temp.Write("custom/My Curves.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
   const std::string Folder = Temp.File("custom");
+  int Row = 0;
   for (const TSpelling& Spelling : OtherSpellings(Path, Temp.File("spellings"))) {
     SCOPED_TRACE(Spelling.Name);
     const std::string Bytes = TTempFolder::Read(Path);
@@ -388,7 +389,8 @@ TEST_F(TSessionApply, ALiveWritersTemporaryFileIsNeverRemovedThroughAnotherSpell
     const std::set<std::string> Writing = NamesIn(Folder);
     ASSERT_EQ(Writing.size(), 2u) << "the live writer has no temporary file";
     ASSERT_EQ(Make().LoadFile(Spelling.Path).Status, TLoadStatus::Loaded);
-    const Pen Edited = Edit(0);
+    // A value of its own each round: the last round's is in the file already.
+    const Pen Edited = Edit(0, 200 + ++Row, 100);
     Journal.clear();
     Prompts->Answers = {true};
 
