@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace {
@@ -286,9 +287,11 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
     {
       // The curve editor's reading; clamping waits for each curve's own resolution.
       Pen Probe;
-      if (const std::optional<std::size_t> Refused = StoreCurveTexts(Request.Values, Probe))
-        throw TUsageError("'" + Request.Values[*Refused] + "' is no whole number (" +
-                          std::string(CurveValueNames[*Refused]) + ")");
+      Probe.PressureResolution = std::numeric_limits<std::int32_t>::max();
+      if (const TStoredTexts Stored = StoreCurveTexts(Request.Values, Probe);
+          Stored.Outcome == TStoreOutcome::NotANumber)
+        throw TUsageError("'" + Request.Values[Stored.Refused] + "' is no whole number (" +
+                          std::string(CurveValueNames[Stored.Refused]) + ")");
     }
     break;
   case TCliCommand::Copy:

@@ -17,6 +17,9 @@
 
 namespace {
 
+// Why set and preset leave a curve alone, after the curve's name.
+const char* const NoResolutionText = "this curve has no valid pressure resolution";
+
 const char* const UsageHint =
     "Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; 'quillmere-cli --help' tells more.";
 
@@ -115,7 +118,8 @@ private:
     TCurveChanges Result;
     for (std::size_t Index : Targets(Request.Curves)) {
       Pen New = Book().Pens[Index];
-      StoreCurveTexts(Request.Values, New);
+      if (StoreCurveTexts(Request.Values, New).Outcome == TStoreOutcome::NoResolution)
+        throw TCliFailure(DescribeCurve(Book(), Index) + ": " + NoResolutionText);
       Change(Result, Index, New);
     }
     return Result;
@@ -126,7 +130,7 @@ private:
     for (std::size_t Index : Targets(Request.Curves)) {
       Pen New = Book().Pens[Index];
       if (!ApplyCurvePreset(Request.Preset, New))
-        throw TCliFailure(DescribeCurve(Book(), Index) + ": this curve has no valid pressure resolution");
+        throw TCliFailure(DescribeCurve(Book(), Index) + ": " + NoResolutionText);
       Change(Result, Index, New);
     }
     return Result;

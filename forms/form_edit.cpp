@@ -80,10 +80,16 @@ void TFormEdit::OKButtonClick() {
   const std::array<QLineEdit*, 8> Boxes = Edits();
   for (std::size_t I = 0; I < Boxes.size(); ++I)
     Texts[I] = Boxes[I]->text().toStdString();
-  if (StoreCurveTexts(Texts, Curve)) {
+  switch (StoreCurveTexts(Texts, Curve).Outcome) {
+  case TStoreOutcome::Stored:
+    accept();
+    return;
+  case TStoreOutcome::NoResolution:
+    Prompts->ShowError(windowTitle(), QStringLiteral("This curve has no valid pressure resolution."), QString());
+    return;
+  case TStoreOutcome::NotANumber:
     // The fields before the refused one are stored already; the dialog stays open.
     Prompts->ShowMessage(QStringLiteral("Incorrect input data..."));
     return;
   }
-  accept();
 }

@@ -1,5 +1,6 @@
 // The advanced curve editor: the shown curve's control points and thresholds
-// typed in as whole numbers, each clamped to 0..PressureResolution.
+// typed in as whole numbers, each clamped to 0..PressureResolution; a curve
+// without a positive resolution takes none (curve_values.h).
 #pragma once
 
 #include "tt_typedef.h"

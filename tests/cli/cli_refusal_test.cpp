@@ -126,6 +126,36 @@ TEST_F(TCliRefusalTest, ACurveFileItCannotUseChangesNothing) {
   }
 }
 
+// Set takes no values into a curve without a positive resolution, in the
+// words preset has for it, not even in a dry run; the other curves of the
+// selection are not written either.
+TEST_F(TCliRefusalTest, ACurveWithoutAPositiveResolutionTakesNoEdit) {
+  const TApplicationEntry Sound{0, TCurveEntry{"Tip", 8191, 8191, 0, "0 0 4095 4095 8191 8191"}, std::nullopt};
+  const TApplicationEntry Broken{0, TCurveEntry{"Tip", -5, 0, 0, "0 0 1 1 2 2"},
+                                 TCurveEntry{"Eraser", 0, 0, 0, "0 0 0 0 0 0"}};
+  File = Folder.Write("prefs/prefs.xml", PreferenceXml({{0, "All Other Applications"}},
+                                                       {{"Intuos Pro M", {Sound}}, {"Broken", {Broken}}}));
+  Original = TTempFolder::Read(File);
+  const QStringList Eight = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  struct TCase {
+    QStringList Arguments;
+    std::string Curve;
+  };
+  const std::vector<TCase> Cases = {
+      {QStringList{"set", "1"} + Eight, "[1] Broken / All Other Applications / Tip"},
+      {QStringList{"set", "2"} + Eight, "[2] Broken / All Other Applications / Eraser"},
+      {QStringList{"set", "--app", "All Other Applications", "--button", "Tip"} + Eight,
+       "[1] Broken / All Other Applications / Tip"},
+      {{"preset", "1", "Soft"}, "[1] Broken / All Other Applications / Tip"},
+  };
+  for (const TCase& Case : Cases) {
+    for (const QStringList& Mode : {QStringList{}, QStringList{"--save"}}) {
+      SCOPED_TRACE((Case.Arguments + Mode).join(' ').toStdString());
+      ExpectRefused(With(Case.Arguments + Mode), 1, Case.Curve + ": this curve has no valid pressure resolution");
+    }
+  }
+}
+
 TEST_F(TCliRefusalTest, AFileThatCannotBeWrittenKeepsItsBytes) {
   TReadOnlyFolder Protect(Folder.File("prefs"));
   if (!Protect.Effective())

@@ -168,6 +168,22 @@ TEST_F(TFormEditTest, EveryTypedTextEndsClampedOrInTheMessage) {
   }
 }
 
+// The rule is curve_values_test's; here the editor says so and stays open.
+TEST_F(TFormEditTest, ACurveWithoutAPositiveResolutionIsRefusedWithTheReason) {
+  Pen NoResolution = Original;
+  NoResolution.PressureResolution = -5;
+  Edit.SetData(NoResolution);
+  Edit.show();
+  TypeValidValues();
+
+  Edit.OKButton->click();
+
+  EXPECT_EQ(Edited(), NoResolution);
+  EXPECT_EQ(Prompts->Shown, (std::vector<TShownPrompt>{{TShownPrompt::TKind::Error, "Advanced curve editor",
+                                                        "This curve has no valid pressure resolution."}}));
+  EXPECT_TRUE(Edit.isVisible());
+}
+
 TEST_F(TFormEditTest, TakesALowerThresholdAboveTheUpperOneAsTyped) {
   Edit.show();
   EditNamed("UT")->setText("100");

@@ -1,5 +1,6 @@
-// Typed curve values: the clamping to the curve's resolution, and storing
-// eight texts up to the first one that is not a whole number.
+// Typed curve values: the clamping to the curve's resolution, storing eight
+// texts up to the first one that is not a whole number, and no store at all
+// into a curve without a positive resolution.
 #include "curve_values.h"
 
 #include <gtest/gtest.h>
@@ -31,23 +32,31 @@ TEST(CurveValuesTest, StoresUpToTheFirstTextThatIsNoWholeNumber) {
   struct TCase {
     const char* Name;
     std::array<std::string, 8> Texts;
-    std::optional<std::size_t> Refused;
+    TStoredTexts Outcome;
     std::array<std::int32_t, 8> Stored; // in the order of CurveFields
   };
+  const TStoredTexts AllStored;
+  const auto StopsAt = [](std::size_t At) { return TStoredTexts{TStoreOutcome::NotANumber, At}; };
   const std::vector<TCase> Cases = {
       {"all valid, clamped",
        {"-5", "+12", " 40", "5000", "1023", "0", "900", "30"},
-       std::nullopt,
+       AllStored,
        {0, 12, 40, 1023, 1023, 0, 900, 30}},
-      {"letters in P2Y", {"10", "20", "30", "abc", "50", "60", "70", "80"}, 3, {10, 20, 30, 4, 5, 6, 7, 8}},
-      {"the first empty", {"", "20", "30", "40", "50", "60", "70", "80"}, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
-      {"a fraction last", {"10", "20", "30", "40", "50", "60", "70", "1.5"}, 7, {10, 20, 30, 40, 50, 60, 70, 8}},
-      {"beyond 32 bits", {"10", "2147483648", "30", "40", "50", "60", "70", "80"}, 1, {10, 2, 3, 4, 5, 6, 7, 8}},
+      {"letters in P2Y", {"10", "20", "30", "abc", "50", "60", "70", "80"}, StopsAt(3), {10, 20, 30, 4, 5, 6, 7, 8}},
+      {"the first empty", {"", "20", "30", "40", "50", "60", "70", "80"}, StopsAt(0), {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"a fraction last",
+       {"10", "20", "30", "40", "50", "60", "70", "1.5"},
+       StopsAt(7),
+       {10, 20, 30, 40, 50, 60, 70, 8}},
+      {"beyond 32 bits",
+       {"10", "2147483648", "30", "40", "50", "60", "70", "80"},
+       StopsAt(1),
+       {10, 2, 3, 4, 5, 6, 7, 8}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     Pen Record = Original;
-    EXPECT_EQ(StoreCurveTexts(Case.Texts, Record), Case.Refused);
+    EXPECT_EQ(StoreCurveTexts(Case.Texts, Record), Case.Outcome);
     for (std::size_t I = 0; I < CurveFields.size(); ++I)
       EXPECT_EQ(Record.*CurveFields[I], Case.Stored[I]) << "field " << I;
     EXPECT_EQ(Record.ButtonName, "Tip");
@@ -74,7 +83,8 @@ TEST(CurveValuesTest, AnyPlaceClampsOrStopsTheStore) {
         Typed[I] = std::to_string(100 + I);
       Typed[At] = Text;
       Pen Record = Original;
-      EXPECT_EQ(StoreCurveTexts(Typed, Record), Stored ? std::nullopt : std::optional<std::size_t>(At));
+      const TStoredTexts Expected = Stored ? TStoredTexts{} : TStoredTexts{TStoreOutcome::NotANumber, At};
+      EXPECT_EQ(StoreCurveTexts(Typed, Record), Expected);
       for (std::size_t I = 0; I < CurveFields.size(); ++I) {
         const std::int32_t Value = Record.*CurveFields[I];
         const auto TypedValue = static_cast<std::int32_t>(100 + I);
@@ -87,6 +97,26 @@ TEST(CurveValuesTest, AnyPlaceClampsOrStopsTheStore) {
       }
     }
   }
+}
+
+// A resolution of 0 or below leaves no range to clamp into: valid texts or
+// not, the record keeps every value (a clamp to -5 would store -5 everywhere).
+TEST(CurveValuesTest, ACurveWithoutAPositiveResolutionTakesNoValue) {
+  const std::array<std::string, 8> Valid = {"10", "20", "30", "40", "50", "60", "70", "80"};
+  const std::array<std::string, 8> Letters = {"abc", "20", "30", "40", "50", "60", "70", "80"};
+  for (const std::int32_t Resolution : {-5, 0, std::numeric_limits<std::int32_t>::min()}) {
+    for (const auto& Texts : {Valid, Letters}) {
+      SCOPED_TRACE("resolution " + std::to_string(Resolution) + ", first text \"" + Texts[0] + "\"");
+      const Pen Original{"Tip", Resolution, 1, 2, 3, 4, 5, 6, 7, 8, 3, 1};
+      Pen Record = Original;
+      EXPECT_EQ(StoreCurveTexts(Texts, Record), TStoredTexts{TStoreOutcome::NoResolution});
+      EXPECT_EQ(Record, Original);
+    }
+  }
+  Pen Smallest{"Tip", 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+  EXPECT_EQ(StoreCurveTexts(Valid, Smallest), TStoredTexts{});
+  for (std::int32_t Pen::*Field : CurveFields)
+    EXPECT_EQ(Smallest.*Field, 1);
 }
 
 } // namespace
