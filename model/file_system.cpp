@@ -153,6 +153,18 @@ bool DirectoryExists(const std::string& Path) {
   return fs::is_directory(ToPath(Path), Error);
 }
 
+bool IsReadOnlyFile(const std::string& Path) {
+  if (Path.empty())
+    return false;
+#ifdef _WIN32
+  const DWORD Attributes = GetFileAttributesW(Utf8ToWide(Path).c_str());
+  return Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_READONLY) != 0;
+#else
+  struct stat Status {};
+  return stat(Path.c_str(), &Status) == 0 && (Status.st_mode & S_IWUSR) == 0;
+#endif
+}
+
 bool ForceDirectories(const std::string& Path) {
   if (Path.empty())
     return false;

@@ -16,6 +16,13 @@ inline constexpr char PathDelim = '/';
 bool FileExists(const std::string& Path);
 bool DirectoryExists(const std::string& Path);
 
+// True when the file at Path is marked read-only by its own permission: on
+// Windows its read-only attribute, elsewhere no write permission for its
+// owner. A read-only mark is not the same as "cannot be written": root writes
+// past it, and a rename replaces such a file on POSIX, so this looks at the
+// mark itself. False when Path does not exist.
+bool IsReadOnlyFile(const std::string& Path);
+
 // Creates Path with any missing parents; true when the folder exists afterwards.
 bool ForceDirectories(const std::string& Path);
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -224,10 +225,20 @@ void TTabletSession::BackUp(TCommandResult& Result) {
     Result.Status = TCommandStatus::Failed; // the handler told why; the write goes on
 }
 
+std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& Caption) const {
+  if (!IsReadOnlyFile(Path))
+    return std::nullopt;
+  TCommandResult Result;
+  Fail(Result, Caption, QStringLiteral("The preference file is read-only."));
+  return Result;
+}
+
 TCommandResult TTabletSession::Apply() {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
   const QString Caption = QStringLiteral("Apply changes");
+  if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Caption))
+    return *Refused;
   if (!Seams.Prompts->Confirm(
           Caption, QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
     return Ended(TCommandStatus::Declined);
@@ -260,6 +271,8 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
     return Ended(TCommandStatus::Unchanged);
   }
   const QString Question = QStringLiteral("Save preference file");
+  if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Question))
+    return *Refused;
   if (!Seams.Prompts->Confirm(Question, QStringLiteral("Save changes?")))
     return Ended(TCommandStatus::Declined);
   TCommandResult Result = Ended(TCommandStatus::Done);
@@ -316,6 +329,8 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
     return Ended(TCommandStatus::NotRun);
   }
   const QString Caption = QStringLiteral("Restore preference file");
+  if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Caption))
+    return *Refused;
   if (!Seams.Prompts->Confirm(
           Caption,
           QStringLiteral("Restore and Apply backup point?\r\n\r\n(Please close all tablet-related aplications!)")))

@@ -175,7 +175,8 @@ public:
   // False, with an error shown, when the selected curve has no valid resolution.
   bool ApplyPreset(TCurvePreset Preset);
 
-  // Writing.
+  // Writing. Apply, Save, Save file and Restore leave a preference file marked
+  // read-only as it is, and say so before they ask anything.
   TCommandResult Apply();
   TCommandResult Save();     // with its progress, for a file of the user's own
   TCommandResult SaveFile(); // at once, for any open file
@@ -195,6 +196,10 @@ private:
   void SaveCurvesToFile(TCommandResult& Result);
   // The timestamped backup before a write; a failure is noted in Result.
   void BackUp(TCommandResult& Result);
+  // A failure before anything is asked or stopped when the open file is marked
+  // read-only: on POSIX a rename would replace it all the same, and its owner
+  // meant it to stay as it is.
+  std::optional<TCommandResult> RefuseReadOnlyFile(const QString& Caption) const;
   // Save with its steps shown, or Save file at once.
   TCommandResult SaveAsked(bool ShowSteps);
   struct TStoppedWrite;

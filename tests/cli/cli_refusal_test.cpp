@@ -156,6 +156,34 @@ TEST_F(TCliRefusalTest, ACurveWithoutAPositiveResolutionTakesNoEdit) {
   }
 }
 
+// A preference file marked read-only stays so for --save and --apply, though
+// the changes were listed; the services are not stopped for it either.
+TEST_F(TCliRefusalTest, AReadOnlyFileIsRefusedWithNothingWritten) {
+  const std::string Driver = WriteDriverFile("Wacom_Tablet.dat", Original);
+  const QStringList Set = {"set", "0", "1", "2", "3", "4", "5", "6", "7", "8"};
+  struct TCase {
+    const char* Name;
+    std::string Path;
+    QStringList Arguments;
+  };
+  const std::vector<TCase> Cases = {
+      {"--save", File, With(Set + QStringList{"--save"})},
+      {"--apply", Driver, Set + QStringList{"--apply"}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::permissions(PathOf(Case.Path), std::filesystem::perms::owner_read,
+                                 std::filesystem::perm_options::replace);
+    const TCliResult Result = Run(Case.Arguments);
+    std::filesystem::permissions(PathOf(Case.Path), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_EQ(Result.ExitCode, 1) << Result;
+    EXPECT_EQ(Result.Err, "quillmere-cli: The preference file is read-only.\n");
+    EXPECT_EQ(TTempFolder::Read(Case.Path), Original);
+    EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
+  }
+}
+
 TEST_F(TCliRefusalTest, AFileThatCannotBeWrittenKeepsItsBytes) {
   TReadOnlyFolder Protect(Folder.File("prefs"));
   if (!Protect.Effective())

@@ -451,6 +451,16 @@ TEST_F(TFormTabletApply, CommandErrorsAreShownInTheWindowsOwnBox) {
          Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
        },
        {AskCreate, "Error Backup preference file: Unable to create backup point..."}},
+      // The last case: the file stays read-only.
+      {"Apply on a read-only file",
+       [&] {
+         QMetaObject::invokeMethod(Part<QPushButton>(*Form, "BtApply"), &QPushButton::click, Qt::QueuedConnection);
+       },
+       [&] {
+         Services.RefuseConnection = false;
+         fs::permissions(Path, fs::perms::owner_read, fs::perm_options::replace);
+       },
+       {"Message The preference file is read-only."}},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -118,6 +118,36 @@ TEST(FileSystem, PathParts) {
   }
 }
 
+// The file's own mark, whoever runs: root may write a 0444 file, yet it is read-only.
+TEST(FileSystem, ReadOnlyIsTheFilesOwnPermission) {
+  namespace fs = std::filesystem;
+  using fs::perms;
+  TTempFolder Temp;
+  struct TCase {
+    const char* Name;
+    perms Permissions;
+    bool ReadOnly;
+  };
+  const std::vector<TCase> Cases = {
+      {"0644", perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, false},
+      {"0444", perms::owner_read | perms::group_read | perms::others_read, true},
+#ifndef _WIN32
+      {"0466, writable by all but its owner",
+       perms::owner_read | perms::group_read | perms::group_write | perms::others_read | perms::others_write, true},
+      {"0200", perms::owner_write, false},
+#endif
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Path = Temp.Write("prefs.xml", "<root/>");
+    fs::permissions(PathOf(Path), Case.Permissions, fs::perm_options::replace);
+    EXPECT_EQ(IsReadOnlyFile(Path), Case.ReadOnly);
+    fs::permissions(PathOf(Path), perms::owner_all, fs::perm_options::add);
+  }
+  EXPECT_FALSE(IsReadOnlyFile(Temp.File("missing.xml")));
+  EXPECT_FALSE(IsReadOnlyFile(""));
+}
+
 TEST(FileSystem, ForceDirectoriesCreatesMissingParents) {
   TTempFolder Temp;
   const std::string Deep = Temp.File("a/b/Backup");

@@ -118,6 +118,51 @@ INSTANTIATE_TEST_SUITE_P(Commands, TSessionWriteFailure,
                                                           TWriteFailure::FileTurnedUnreadable)),
                          WriteCaseName);
 
+// A file its owner marked read-only (chmod 444, the read-only attribute) is
+// refused before any question, service request or backup, on every system:
+// on POSIX a rename over it would go through even for its owner.
+struct TReadOnlyCase {
+  const char* Name;
+  bool CustomFile;
+  TCommandResult (TTabletSession::*Run)();
+};
+
+void PrintTo(const TReadOnlyCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class TSessionReadOnlyFile : public TSessionApply, public testing::WithParamInterface<TReadOnlyCase> {};
+
+TEST_P(TSessionReadOnlyFile, IsRefusedBeforeAnythingIsAskedStoppedOrWritten) {
+  const TReadOnlyCase& Case = GetParam();
+  const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
+  Edit(0);
+  // A backup point unlike the file, so that a restore would change it.
+  Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
+  const std::string Before = TTempFolder::Read(Path);
+  const std::set<std::string> Backups = NamesIn(Temp.File("program/Backup"));
+  fs::permissions(Path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                  fs::perm_options::replace);
+  Journal.clear();
+
+  const TCommandResult Result = (*Session.*Case.Run)();
+  fs::permissions(Path, fs::perms::owner_write, fs::perm_options::add);
+
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_EQ(Result.Failure.toStdString(), "The preference file is read-only.");
+  EXPECT_EQ(Journal, TJournal{"Message The preference file is read-only."});
+  EXPECT_EQ(TTempFolder::Read(Path), Before);
+  EXPECT_EQ(NamesIn(Temp.File("program/Backup")), Backups) << "a backup was made";
+  EXPECT_FALSE(Result.Reloaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TSessionReadOnlyFile,
+                         testing::Values(TReadOnlyCase{"Apply", false, &TTabletSession::Apply},
+                                         TReadOnlyCase{"Save", true, &TTabletSession::Save},
+                                         TReadOnlyCase{"SaveFile", false, &TTabletSession::SaveFile},
+                                         TReadOnlyCase{"Restore", false, &TTabletSession::RestoreBackupPoint}),
+                         [](const testing::TestParamInfo<TReadOnlyCase>& Info) { return Info.param.Name; });
+
 // A timestamped backup that cannot be made is told and the write goes on; the
 // command did not do all it should, and its result says so.
 TEST_F(TSessionApply, AWriteWithoutItsBackupIsNotDone) {

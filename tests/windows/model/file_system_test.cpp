@@ -258,6 +258,23 @@ TEST(FileIdentityOnWindows, AWriteAndTheCleanUpThroughAnotherSpellingReachTheFil
     EXPECT_THAT(FolderEntries(Folder), ::testing::UnorderedElementsAre(File, "~Other.dat.quillmere-12345.tmp"));
     fs::remove(PathOf(Folder + "~Other.dat.quillmere-12345.tmp"));
   }
+// Windows marks a read-only file by its attribute, whatever the path's letters.
+TEST(ReadOnlyFileOnWindows, IsTheReadOnlyAttribute) {
+  TTempFolder Temp;
+  for (const TFileCase& Case : FileCases) {
+    if (!Case.OldBytes)
+      continue;
+    SCOPED_TRACE(Case.Name);
+    const std::string Path = MakeFolder(Temp, Case.Folder) + Case.File;
+    WriteBytes(Path, *Case.OldBytes);
+    const std::wstring Wide = Utf8ToWide(Path);
+    EXPECT_FALSE(IsReadOnlyFile(Path));
+    ASSERT_TRUE(SetFileAttributesW(Wide.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_TRUE(IsReadOnlyFile(Path));
+    ASSERT_TRUE(SetFileAttributesW(Wide.c_str(), FILE_ATTRIBUTE_NORMAL));
+    EXPECT_FALSE(IsReadOnlyFile(Path));
+  }
+  EXPECT_FALSE(IsReadOnlyFile(Temp.Path() + "missing.dat"));
 }
 
 TEST(EnvironmentOnWindows, ValuesComeBackAsUtf8) {
