@@ -40,7 +40,10 @@ const char* const Description =
     "\n"
     "set, copy, import and preset write nothing by themselves: they print what would change.\n"
     "--save writes the changed curves into the file; --apply also stops the tablet\n"
-    "services first and starts them again afterwards, so the driver takes them at once.";
+    "services first and starts them again afterwards, so the driver takes them at once.\n"
+    "\n"
+    "Exit codes: 0 done, 1 failed, 2 bad arguments (nothing read or written), 3 written\n"
+    "without its backup (the file holds the changes; the timestamped backup could not be made).";
 
 const std::map<std::string, TCliCommand> Commands = {{"list", TCliCommand::List},     {"show", TCliCommand::Show},
                                                      {"set", TCliCommand::Set},       {"copy", TCliCommand::Copy},

@@ -202,10 +202,10 @@ private:
     // What went wrong, or that there was nothing to save, has been said on the error stream already.
     if (Written.Status == TCommandStatus::Unchanged)
       return ExitDone;
-    if (Written.Status != TCommandStatus::Done)
+    if (Written.Status != TCommandStatus::Done && Written.Status != TCommandStatus::DoneWithoutBackup)
       return ExitFailed;
     Err << (Request.Mode == TWriteMode::Apply ? "Applied to " : "Saved to ") << Session.FilePath() << "\n";
-    return ExitDone;
+    return Written.Status == TCommandStatus::Done ? ExitDone : ExitWrittenWithoutBackup;
   }
 
   // The console's seams. A run that writes is one command from its read to its

@@ -1,9 +1,15 @@
 #include "data_class.h"
 
+#include "file_lock.h"
 #include "file_system.h"
 #include "program_folder.h"
 
+#include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -27,6 +33,22 @@ std::string FreeBackupPath(const std::string& Folder, const std::string& Stamp) 
   return Path;
 }
 
+constexpr std::chrono::milliseconds BackupLockWait{10000};
+
+// The lock held while a backup is made in Folder: in the temporary folder, like the
+// preference files' own, named after the folder itself whatever its spelling, so
+// that nothing but backups lies in Backup. Empty when there is no temporary folder.
+std::string BackupLockPath(const std::string& Folder) {
+  std::error_code Error;
+  const std::filesystem::path Temporary = std::filesystem::temp_directory_path(Error);
+  if (Error)
+    return {};
+  char Hash[32];
+  const auto End = std::to_chars(Hash, Hash + sizeof Hash, std::hash<std::string>{}(FileIdentity(Folder)), 16).ptr;
+  const std::u8string Path = (Temporary / ("quillmere-backup-" + std::string(Hash, End) + ".lock")).u8string();
+  return {Path.begin(), Path.end()};
+}
+
 bool IsBackupName(const std::string& Name) {
   static const std::string Extension = ".bak";
   return Name.size() > Extension.size() &&
@@ -42,13 +64,19 @@ bool TFileHandler::IsLoaded() const {
   return Loaded;
 }
 
-bool TFileHandler::CreateBackup() {
+std::string TFileHandler::CreateBackup() {
   if (!Loaded)
-    return true;
+    return {};
   const std::string Stamp = BackupStamp(Clock ? Clock() : LocalNow());
   const std::string Folder = ProgramFolder() + "Backup";
   if (!ForceDirectories(Folder))
-    return false;
+    return "Cannot make the folder " + Folder;
+  // Quillmeres writing other preference files back up into the same folder: one at a
+  // time, so that neither takes the other's name or removes its backup in progress.
+  TFileLock FolderLock(BackupLockPath(Folder));
+  // A folder where not even the lock can be made refuses the backup itself, in its own words.
+  if (!FolderLock.TryLock(BackupLockWait) && FolderLock.HeldElsewhere())
+    return "Another Quillmere is making a backup in " + Folder;
   // Every backup has a name of its own, so a write of one that was killed leaves a
   // temporary file no later write of that name would find.
   RemoveLeftoverTemporaryFilesIn(Folder, IsBackupName);
@@ -56,10 +84,12 @@ bool TFileHandler::CreateBackup() {
   try {
     // The file as the driver left it, byte for byte.
     CopyFileAtomically(FileName, Path);
-    return true;
+    return {};
+  } catch (const std::exception& Error) {
+    // The writes' own reasons name the file; an empty one must not read as success.
+    return *Error.what() ? std::string(Error.what()) : "Cannot write " + Path;
   } catch (...) {
-    ShowMessage("Unable to create backup: " + Path);
-    return false;
+    return "Cannot write " + Path;
   }
 }
 

@@ -38,10 +38,10 @@ public:
   virtual void SaveToFile(const std::string& Path) = 0;
   // Copy FileName byte for byte to Backup/Tablet_mm-dd-yyyy_hh-nn-ss.bak in the
   // program's folder (Tablet_mm-dd-yyyy_hh-nn-ss_2.bak and on when that second has
-  // a backup already), after removing what killed backup writes left there; a
-  // failure is shown through the message sink and goes no further. False when no
-  // backup could be written.
-  virtual bool CreateBackup();
+  // a backup already), after removing what killed backup writes left there.
+  // Returns why no backup could be written, for the caller to tell; empty when it
+  // was, or when nothing is loaded and there is nothing to keep. Throws nothing.
+  virtual std::string CreateBackup();
   // Read FileName again.
   virtual void Reload() = 0;
   // Read the file at Path in place of FileName, which stays the handler's file.

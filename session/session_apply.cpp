@@ -147,6 +147,7 @@ std::unique_ptr<TPreferenceLock> TTabletSession::LockForWriting(std::unique_ptr<
 void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
   const TWriteResult Written = FileHandler->WriteCurves(CurvePens);
   FileHandler->SaveToFile(Path);
+  Result.Written = true;
   Result.Unwritten = Written.Unwritten;
   if (!Written.Unwritten.empty()) {
     QStringList Curves;
@@ -207,6 +208,7 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
     Fail(Result, Command.Caption, Failure, Details);
   if (!Result.NotRestarted.empty())
     Fail(Result, Command.Caption, NotRunningText(Result.NotRestarted));
+  TellNoBackup(Result);
   return Result;
 }
 
@@ -220,9 +222,21 @@ bool TTabletSession::CurvesChanged() const {
 }
 
 void TTabletSession::BackUp(TCommandResult& Result) {
-  Result.BackedUp = FileHandler->CreateBackup();
-  if (!Result.BackedUp)
-    Result.Status = TCommandStatus::Failed; // the handler told why; the write goes on
+  const std::string Reason = FileHandler->CreateBackup();
+  Result.BackedUp = Reason.empty();
+  Result.BackupFailure = QString::fromStdString(Reason);
+}
+
+void TTabletSession::TellNoBackup(TCommandResult& Result) const {
+  // Without a write the file is as it was, and the backup is not missed.
+  if (Result.BackedUp || !Result.Written)
+    return;
+  const QString Text = QStringLiteral("Saved without a backup: ") + Result.BackupFailure;
+  if (Result.Status == TCommandStatus::Done) {
+    Result.Status = TCommandStatus::DoneWithoutBackup;
+    Result.Failure = Text;
+  }
+  Seams.Prompts->ShowMessage(Text);
 }
 
 std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& Caption) const {
@@ -303,6 +317,7 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   }
   if (!Details.isEmpty())
     Fail(Result, Question, QStringLiteral("Save file error..."), Details);
+  TellNoBackup(Result);
   return Result;
 }
 
@@ -340,7 +355,7 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
   TCommandResult Result =
       WriteWithServicesStopped({Caption, QStringLiteral("Restoring settings..."), QStringLiteral("Backup restored..."),
                                 QStringLiteral("Unable to restore backup..."),
-                                [&](TCommandResult&) {
+                                [&](TCommandResult& Written) {
                                   FileHandler->LoadFrom(BackupPointPath());
                                   if (!FileHandler->IsLoaded()) {
                                     // An unreadable backup point: the handler goes back to the open file.
@@ -349,6 +364,7 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
                                   }
                                   // Read only to know it is usable; its bytes go back as they are.
                                   CopyFileAtomically(BackupPointPath(), Path);
+                                  Written.Written = true;
                                   Restored = true;
                                   return QString();
                                 },

@@ -43,19 +43,27 @@ enum class TCommandStatus {
   Declined,  // the user answered No, or cancelled a dialog
   Done,      // all of it was done
   Unchanged, // nothing to write: no curve differs from the file as last read or written
-  Failed,    // some or all of it was not; the result says what, and the user was told
+  // All of it but the timestamped backup before the write: the file was written,
+  // the result says why there is no backup, and the user was told.
+  DoneWithoutBackup,
+  Failed, // some or all of it was not; the result says what, and the user was told
 };
 
 // What a command did. No command lets an exception out: a failure is a result.
 struct TCommandResult {
   TCommandStatus Status = TCommandStatus::NotRun;
-  // Why it failed, as the user was told first, and the reason the system gave, if any.
+  // Why it failed (for DoneWithoutBackup: "Saved without a backup: " and why), as
+  // the user was told first, and the reason the system gave, if any.
   QString Failure;
   QString FailureDetails;
   // The curves not written, since the preference file no longer has their entries.
   std::vector<std::string> Unwritten;
-  // False when the timestamped backup before a write could not be made (the write went on).
+  // False when the timestamped backup before a write could not be made (the write
+  // went on), with the reason.
   bool BackedUp = true;
+  QString BackupFailure;
+  // True once the preference file was written, whatever else failed.
+  bool Written = false;
   // The tablet services that did not stop in time (then nothing was written), and
   // those that did not run again afterwards.
   std::vector<std::string> NotStopped;
@@ -196,6 +204,9 @@ private:
   void SaveCurvesToFile(TCommandResult& Result);
   // The timestamped backup before a write; a failure is noted in Result.
   void BackUp(TCommandResult& Result);
+  // Once a command that wrote is over: says "Saved without a backup" with the
+  // reason when its backup failed, and the status says so unless something else failed.
+  void TellNoBackup(TCommandResult& Result) const;
   // A failure before anything is asked or stopped when the open file is marked
   // read-only: on POSIX a rename would replace it all the same, and its owner
   // meant it to stay as it is.

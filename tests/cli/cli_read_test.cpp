@@ -284,7 +284,7 @@ TEST_F(TCliReadTest, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(Help.ExitCode, 0);
   for (const char* Text : {"Usage:", "list", "show SELECTOR", "set SELECTOR P1X P1Y P2X P2Y P3X P3Y UPPER LOWER",
                            "copy SELECTOR --to SELECTOR", "export SELECTOR FILE", "import FILE SELECTOR", "--apply",
-                           "--save", "--json", "--plot", "--config"})
+                           "--save", "--json", "--plot", "--config", "Exit codes:", "3 written"})
     EXPECT_NE(Help.Out.find(Text), std::string::npos) << Text;
   EXPECT_EQ(Help.Err, "");
 

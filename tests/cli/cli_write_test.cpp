@@ -5,6 +5,7 @@
 #include "cli_process.h"
 #include "curve_file.h"
 #include "file_system.h"
+#include "read_only_folder.h"
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -227,6 +228,40 @@ TEST_F(TCliWriteTest, AppliesToTheDriversFileWithItsStepsOnTheErrorStream) {
             0u)
       << Refused;
   EXPECT_EQ(TTempFolder::Read(File), Original);
+}
+
+// A backup that cannot be made does not stop the write, and a script learns
+// both: exit code 3, and the reason after "Saved without a backup".
+TEST_F(TCliWriteTest, AWriteWithoutItsBackupExitsWithThreeAndSaysWhy) {
+  const std::string Driver = WriteDriverFile("Wacom_Tablet.dat", Original);
+  // The backup point is there already; only the timestamped backup cannot be made.
+  Folder.Write("bin/Backup/FirstRunBackup.bak", Original);
+  TReadOnlyFolder Protect(Folder.File("bin/Backup"));
+  if (!Protect.Effective())
+    GTEST_SKIP() << "this process can write into a write-protected folder";
+  const QStringList Set = {"set", "0", "1", "2", "3", "4", "5", "6", "7", "8"};
+  struct TCase {
+    const char* Name;
+    std::string Path;
+    QStringList Arguments;
+    std::string Done;
+  };
+  const std::vector<TCase> Cases = {
+      {"--save", File, With(Set + QStringList{"--save"}), "Saved to " + File + "\n"},
+      {"--apply", Driver, Set + QStringList{"--apply"}, "Applied to " + Driver + "\n"},
+  };
+  const std::string Said = "quillmere-cli: Saved without a backup: Cannot create a temporary file beside " +
+                           Folder.File("bin/Backup") + PathDelim + "Tablet_";
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const TCliResult Result = Run(Case.Arguments);
+    EXPECT_EQ(Result.ExitCode, 3) << Result;
+    EXPECT_NE(Result.Err.find(Said), std::string::npos) << Result;
+    EXPECT_TRUE(Result.Err.ends_with(Case.Done)) << Result;
+    EXPECT_EQ(Differences(Original, TTempFolder::Read(Case.Path)),
+              CurveElements(0, 0, false, {"8151", "7"}, {"40", "8"}, {"40 41 4095 4097 8191 8190", "2 1 4 3 6 5"}));
+  }
+  EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
 }
 
 } // namespace

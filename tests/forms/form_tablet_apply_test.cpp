@@ -480,6 +480,23 @@ TEST_F(TFormTabletApply, CommandErrorsAreShownInTheWindowsOwnBox) {
   }
 }
 
+// A write without its backup is no error box: the window's message says it was
+// saved, and why there is no backup.
+TEST_F(TFormTabletApply, AWriteWithoutItsBackupSaysSoInTheWindow) {
+  const std::string Path = LoadDriverFile();
+  const Pen Edited = DragLowerPoint();
+  fs::create_directories(TimestampedBackup()); // a folder where the backup goes
+  Journal.clear();
+  Prompts->Answers = {true};
+
+  Part<QPushButton>(*Form, "BtApply")->click();
+
+  ASSERT_FALSE(Journal.empty());
+  EXPECT_EQ(Journal.back().rfind("Message Saved without a backup: Cannot replace " + TimestampedBackup() + ": ", 0), 0u)
+      << Journal.back();
+  EXPECT_EQ(PensIn(Path).at(0), Edited);
+}
+
 // ---------------------------------------------------------------------------
 // Wacom's utility, started for real.
 

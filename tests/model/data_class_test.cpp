@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,7 @@ TEST_F(TFileHandlerTest, BackupNameComesFromTheClockWhateverTheLocale) {
     SCOPED_TRACE(Case.Name);
     TRecordingHandler Handler = MakeHandler(Case.Time);
     Handler.SetLoaded(true);
-    EXPECT_TRUE(Handler.CreateBackup());
+    EXPECT_EQ(Handler.CreateBackup(), "");
     EXPECT_EQ(TTempFolder::Read(Backup(Case.Name)), DriverBytes);
     EXPECT_THAT(Handler.SavedPaths, IsEmpty()) << "a backup is a copy, not a write of the document";
   }
@@ -111,7 +112,7 @@ TEST_F(TFileHandlerTest, BackupsWithinOneSecondNeverOverwriteEachOther) {
   const std::string Contents[] = {DriverBytes, "second", "third"};
   for (const std::string& Content : Contents) {
     Folder.Write("Wacom_Tablet.dat", Content);
-    EXPECT_TRUE(Handler.CreateBackup());
+    EXPECT_EQ(Handler.CreateBackup(), "");
   }
   EXPECT_THAT(NamesIn(BackupFolder()), ElementsAre("Tablet_01-02-2027_10-11-12.bak", "Tablet_01-02-2027_10-11-12_2.bak",
                                                    "Tablet_01-02-2027_10-11-12_3.bak"));
@@ -146,7 +147,7 @@ TEST_F(TFileHandlerTest, BackupRemovesWhatKilledBackupWritesLeft) {
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
   Handler.SetLoaded(true);
 
-  EXPECT_TRUE(Handler.CreateBackup());
+  EXPECT_EQ(Handler.CreateBackup(), "");
   EXPECT_EQ(NamesIn(BackupFolder()), Expected);
   for (const std::string& Name : Kept)
     EXPECT_EQ(TTempFolder::Read(Backup(Name)), "someone else's") << Name;
@@ -162,28 +163,46 @@ TEST_F(TFileHandlerTest, BackupCreatesTheMissingBackupFolderFirst) {
 
 TEST_F(TFileHandlerTest, BackupOfAnUnloadedHandlerTouchesNothing) {
   TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
-  EXPECT_TRUE(Handler.CreateBackup()); // nothing to keep, nothing missed
+  EXPECT_EQ(Handler.CreateBackup(), ""); // nothing to keep, nothing missed
+  EXPECT_THAT(Handler.SavedPaths, IsEmpty());
   EXPECT_FALSE(DirectoryExists(BackupFolder()));
   EXPECT_THAT(Messages, IsEmpty());
 }
 
-TEST_F(TFileHandlerTest, FailedBackupWriteIsShownAndGoesNoFurther) {
-  TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
-  Handler.SetLoaded(true);
-  std::filesystem::remove(File); // nothing to copy
-  bool Made = true;
-  EXPECT_NO_THROW(Made = Handler.CreateBackup());
-  EXPECT_FALSE(Made);
-  EXPECT_THAT(Messages, ElementsAre("Unable to create backup: " + Backup("Tablet_01-05-2017_09-03-07.bak")));
-  EXPECT_THAT(NamesIn(BackupFolder()), IsEmpty());
-}
-
-TEST_F(TFileHandlerTest, BackupFolderThatCannotBeCreatedStopsWithoutAMessage) {
-  Folder.Write("program/Backup", "a file where the folder should be");
-  TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
-  Handler.SetLoaded(true);
-  EXPECT_FALSE(Handler.CreateBackup());
-  EXPECT_THAT(Messages, IsEmpty());
+// A backup that cannot be made throws nothing and shows nothing: its reason
+// is the caller's to tell, once the write it came before is over.
+TEST_F(TFileHandlerTest, ABackupThatCannotBeMadeGivesItsReason) {
+  struct TCase {
+    const char* Name;
+    bool FileGone;      // nothing left to copy
+    bool FileForFolder; // a file where the Backup folder goes
+    std::optional<std::string> Reason; // the reason exactly, where it is ours
+  };
+  const std::vector<TCase> Cases = {
+      {"the file to copy is gone", true, false, std::nullopt},
+      {"a file where the Backup folder goes", false, true, "Cannot make the folder " + BackupFolder()},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    std::filesystem::remove_all(BackupFolder());
+    Folder.Write("Wacom_Tablet.dat", DriverBytes);
+    if (Case.FileGone)
+      std::filesystem::remove(File);
+    if (Case.FileForFolder)
+      Folder.Write("program/Backup", "a file where the folder should be");
+    TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
+    Handler.SetLoaded(true);
+    std::string Reason;
+    EXPECT_NO_THROW(Reason = Handler.CreateBackup());
+    if (Case.Reason)
+      EXPECT_EQ(Reason, *Case.Reason);
+    else
+      EXPECT_THAT(Reason, ::testing::HasSubstr(File));
+    EXPECT_THAT(Handler.SavedPaths, IsEmpty());
+    EXPECT_THAT(Messages, IsEmpty());
+    if (!Case.FileForFolder)
+      EXPECT_THAT(NamesIn(BackupFolder()), IsEmpty());
+  }
 }
 
 TEST_F(TFileHandlerTest, GettersReadTheHandlersArrays) {

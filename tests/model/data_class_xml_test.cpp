@@ -1113,7 +1113,7 @@ TEST_F(TXMLHandlerTest, BackupOfAFileTurnedUnreadableHoldsItsBytes) {
   Handler->WriteCurves(Handler->GetPens());
   Messages.clear();
 
-  EXPECT_TRUE(Handler->CreateBackup());
+  EXPECT_EQ(Handler->CreateBackup(), "");
   EXPECT_EQ(TTempFolder::Read(BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"),
             TTempFolder::Read(Fixture("malformed.dat")));
   EXPECT_THAT(Messages, IsEmpty());

@@ -121,20 +121,26 @@ INSTANTIATE_TEST_SUITE_P(Commands, TSessionWriteFailure,
 // A file its owner marked read-only (chmod 444, the read-only attribute) is
 // refused before any question, service request or backup, on every system:
 // on POSIX a rename over it would go through even for its owner.
-struct TReadOnlyCase {
+struct TWritingCommand {
   const char* Name;
   bool CustomFile;
   TCommandResult (TTabletSession::*Run)();
 };
 
-void PrintTo(const TReadOnlyCase& Case, std::ostream* Out) {
+void PrintTo(const TWritingCommand& Case, std::ostream* Out) {
   *Out << Case.Name;
 }
 
-class TSessionReadOnlyFile : public TSessionApply, public testing::WithParamInterface<TReadOnlyCase> {};
+// The commands that write the preference file itself.
+const TWritingCommand WritingCommands[] = {{"Apply", false, &TTabletSession::Apply},
+                                           {"Save", true, &TTabletSession::Save},
+                                           {"SaveFile", false, &TTabletSession::SaveFile},
+                                           {"Restore", false, &TTabletSession::RestoreBackupPoint}};
+
+class TSessionReadOnlyFile : public TSessionApply, public testing::WithParamInterface<TWritingCommand> {};
 
 TEST_P(TSessionReadOnlyFile, IsRefusedBeforeAnythingIsAskedStoppedOrWritten) {
-  const TReadOnlyCase& Case = GetParam();
+  const TWritingCommand& Case = GetParam();
   const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
   Edit(0);
   // A backup point unlike the file, so that a restore would change it.
@@ -156,32 +162,113 @@ TEST_P(TSessionReadOnlyFile, IsRefusedBeforeAnythingIsAskedStoppedOrWritten) {
   EXPECT_FALSE(Result.Reloaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, TSessionReadOnlyFile,
-                         testing::Values(TReadOnlyCase{"Apply", false, &TTabletSession::Apply},
-                                         TReadOnlyCase{"Save", true, &TTabletSession::Save},
-                                         TReadOnlyCase{"SaveFile", false, &TTabletSession::SaveFile},
-                                         TReadOnlyCase{"Restore", false, &TTabletSession::RestoreBackupPoint}),
-                         [](const testing::TestParamInfo<TReadOnlyCase>& Info) { return Info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Commands, TSessionReadOnlyFile, testing::ValuesIn(WritingCommands),
+                         [](const testing::TestParamInfo<TWritingCommand>& Info) { return Info.param.Name; });
 
-// A timestamped backup that cannot be made is told and the write goes on; the
-// command did not do all it should, and its result says so.
-TEST_F(TSessionApply, AWriteWithoutItsBackupIsNotDone) {
-  for (const auto Run : {&TTabletSession::Apply, &TTabletSession::SaveFile}) {
-    const std::string Path = LoadDriverFile();
-    const Pen Edited = Edit(0);
-    fs::create_directories(TimestampedBackup()); // a folder where the backup goes
-    Journal.clear();
-    Prompts->Answers = {true};
+// A timestamped backup that cannot be made: the write goes on, and once it is
+// over the user is told "Saved without a backup" with the reason, which the
+// result carries; no failure hides the write.
+enum class TNoBackup { FolderInItsPlace, ReadOnlyBackupFolder, FileForTheBackupFolder };
+const char* const NoBackupNames[] = {"FolderInItsPlace", "ReadOnlyBackupFolder", "FileForTheBackupFolder"};
 
-    const TCommandResult Result = (*Session.*Run)();
-
-    EXPECT_EQ(Result.Status, TCommandStatus::Failed);
-    EXPECT_FALSE(Result.BackedUp);
-    EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Message Unable to create backup: " + TimestampedBackup()), 1);
-    EXPECT_EQ(PensIn(Path).at(0), Edited);
-    fs::remove_all(TimestampedBackup());
-  }
+void PrintTo(TNoBackup Obstacle, std::ostream* Out) {
+  *Out << NoBackupNames[static_cast<int>(Obstacle)];
 }
+
+using TNoBackupParam = std::tuple<TWritingCommand, TNoBackup>;
+
+// Every writing command with every obstacle, but Restore without its Backup
+// folder, where its backup point lives.
+std::vector<TNoBackupParam> NoBackupCases() {
+  std::vector<TNoBackupParam> Cases;
+  for (const TWritingCommand& Command : WritingCommands)
+    for (const TNoBackup Obstacle :
+         {TNoBackup::FolderInItsPlace, TNoBackup::ReadOnlyBackupFolder, TNoBackup::FileForTheBackupFolder})
+      if (Command.Run != &TTabletSession::RestoreBackupPoint || Obstacle != TNoBackup::FileForTheBackupFolder)
+        Cases.emplace_back(Command, Obstacle);
+  return Cases;
+}
+
+class TSessionNoBackup : public TSessionApply, public testing::WithParamInterface<TNoBackupParam> {};
+
+TEST_P(TSessionNoBackup, WritesAllTheSameAndSaysWhyThereIsNoBackup) {
+  const auto& [Case, Obstacle] = GetParam();
+  const bool Restore = Case.Run == &TTabletSession::RestoreBackupPoint;
+  const std::string Path = Case.CustomFile ? LoadCustomFile() : LoadDriverFile();
+  const Pen Edited = Edit(0);
+  if (Restore)
+    Temp.Write("program/Backup/FirstRunBackup.bak", SimplePreferenceXml({{0, "Default"}}));
+  const std::string Backup = Temp.File("program/Backup");
+  std::string Reason; // how it begins: the system's own words follow
+  std::optional<TReadOnlyFolder> ReadOnly;
+  switch (Obstacle) {
+  case TNoBackup::FolderInItsPlace:
+    fs::create_directories(TimestampedBackup());
+    Reason = "Cannot replace " + TimestampedBackup() + ": ";
+    break;
+  case TNoBackup::ReadOnlyBackupFolder:
+    ReadOnly.emplace(Backup);
+    if (!ReadOnly->Effective())
+      GTEST_SKIP() << "this process can write into a write-protected folder";
+    Reason = "Cannot create a temporary file beside " + TimestampedBackup() + ": ";
+    break;
+  case TNoBackup::FileForTheBackupFolder:
+    fs::remove_all(Backup);
+    Temp.Write("program/Backup", "a file where the folder should be");
+    Reason = "Cannot make the folder " + Backup;
+    break;
+  }
+  Journal.clear();
+  Prompts->Answers = {true};
+
+  const TCommandResult Result = (*Session.*Case.Run)();
+  ReadOnly.reset();
+
+  EXPECT_EQ(Result.Status, TCommandStatus::DoneWithoutBackup);
+  EXPECT_TRUE(Result.Written);
+  EXPECT_FALSE(Result.BackedUp);
+  EXPECT_EQ(Result.BackupFailure.toStdString().rfind(Reason, 0), 0u) << Result.BackupFailure.toStdString();
+  EXPECT_EQ(Result.Failure, QStringLiteral("Saved without a backup: ") + Result.BackupFailure);
+  ASSERT_FALSE(Journal.empty());
+  EXPECT_EQ(Journal.back(), "Message " + Result.Failure.toStdString());
+  EXPECT_EQ(std::count_if(Journal.begin(), Journal.end(),
+                          [](const std::string& Entry) { return Entry.rfind("Message", 0) == 0; }),
+            1)
+      << "a message besides the one that says it all";
+  if (Restore)
+    EXPECT_EQ(PensIn(Path), PensIn(BackupPoint()));
+  else
+    EXPECT_EQ(PensIn(Path).at(0), Edited);
+}
+
+// Without the write the file is as it was: the backup is not missed, the write's failure is the news.
+TEST_F(TSessionApply, AFailedWriteWithoutItsBackupSaysOnlyThatItFailed) {
+  const std::string Path = LoadDriverFile();
+  Edit(0);
+  const std::string Before = TTempFolder::Read(Path);
+  fs::create_directories(TimestampedBackup());
+  Prompts->Answers = {true};
+  TCommandResult Result;
+  {
+    TReadOnlyFolder ReadOnly(fs::path(Path).parent_path().string());
+    if (!ReadOnly.Effective())
+      GTEST_SKIP() << "this process can write into a write-protected folder";
+    Result = Session->SaveFile();
+  }
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  EXPECT_FALSE(Result.Written);
+  EXPECT_FALSE(Result.BackedUp);
+  EXPECT_EQ(Result.Failure.toStdString(), "Save file error...");
+  EXPECT_EQ(TTempFolder::Read(Path), Before);
+  for (const TShownPrompt& Shown : Prompts->Shown)
+    EXPECT_FALSE(Shown.Text.startsWith("Saved without a backup")) << Shown.Text.toStdString();
+}
+
+std::string NoBackupCaseName(const testing::TestParamInfo<TNoBackupParam>& Info) {
+  return std::string(std::get<0>(Info.param).Name) + "_" + NoBackupNames[static_cast<int>(std::get<1>(Info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TSessionNoBackup, testing::ValuesIn(NoBackupCases()), NoBackupCaseName);
 
 // ---------------------------------------------------------------------------
 // The backup point.
