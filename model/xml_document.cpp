@@ -157,6 +157,33 @@ std::size_t NextMarkup(std::string_view Text, std::size_t From) {
   return Text.find('<', From);
 }
 
+struct TQuotes {
+  std::size_t Double = 0;
+  std::size_t Single = 0;
+};
+
+// How many '"' and '\'' Text holds, sixteen bytes at a time where the processor can.
+TQuotes CountQuotes(std::string_view Text) {
+  TQuotes Count;
+  std::size_t From = 0;
+#ifdef __SSE2__
+  const __m128i Double = _mm_set1_epi8('"');
+  const __m128i Single = _mm_set1_epi8('\'');
+  for (; From + 16 <= Text.size(); From += 16) {
+    const __m128i Block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text.data() + From));
+    Count.Double += static_cast<std::size_t>(
+        __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Block, Double)))));
+    Count.Single += static_cast<std::size_t>(
+        __builtin_popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Block, Single)))));
+  }
+#endif
+  for (; From < Text.size(); ++From) {
+    Count.Double += Text[From] == '"' ? 1 : 0;
+    Count.Single += Text[From] == '\'' ? 1 : 0;
+  }
+  return Count;
+}
+
 } // namespace
 
 std::optional<int> ElementDepthBound(std::string_view Text) {
@@ -216,6 +243,16 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
       // a file that is not well-formed is refused by the parser in any case).
       const std::size_t Following = NextMarkup(Text, At + 1);
       std::size_t Last = (Following == std::string_view::npos ? Text.size() : Following) - 1;
+      // pugixml takes a '<' inside a quoted value all the same, and the tag then
+      // runs past the next '<': such a tag is not followed. A value still open
+      // there leaves an odd count of its quote before it; with both kinds of
+      // quote about, the tag is read quote by quote.
+      const TQuotes Quotes = CountQuotes(Text.substr(At + 1, Last - At));
+      if ((Quotes.Double != 0 && Quotes.Single != 0) || Quotes.Double % 2 != 0 || Quotes.Single % 2 != 0) {
+        const std::size_t End = TagEnd(At);
+        if (End == std::string_view::npos || End > Last)
+          return std::nullopt;
+      }
       while (Last > At && Text[Last] != '>')
         --Last;
       if (Last == At)
