@@ -7,9 +7,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <functional>
-#include <exception>
 #include <utility>
 
 namespace {

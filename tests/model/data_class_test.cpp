@@ -174,8 +174,8 @@ TEST_F(TFileHandlerTest, BackupOfAnUnloadedHandlerTouchesNothing) {
 TEST_F(TFileHandlerTest, ABackupThatCannotBeMadeGivesItsReason) {
   struct TCase {
     const char* Name;
-    bool FileGone;      // nothing left to copy
-    bool FileForFolder; // a file where the Backup folder goes
+    bool FileGone;                     // nothing left to copy
+    bool FileForFolder;                // a file where the Backup folder goes
     std::optional<std::string> Reason; // the reason exactly, where it is ours
   };
   const std::vector<TCase> Cases = {
@@ -194,14 +194,16 @@ TEST_F(TFileHandlerTest, ABackupThatCannotBeMadeGivesItsReason) {
     Handler.SetLoaded(true);
     std::string Reason;
     EXPECT_NO_THROW(Reason = Handler.CreateBackup());
-    if (Case.Reason)
+    if (Case.Reason) {
       EXPECT_EQ(Reason, *Case.Reason);
-    else
+    } else {
       EXPECT_THAT(Reason, ::testing::HasSubstr(File));
+    }
     EXPECT_THAT(Handler.SavedPaths, IsEmpty());
     EXPECT_THAT(Messages, IsEmpty());
-    if (!Case.FileForFolder)
+    if (!Case.FileForFolder) {
       EXPECT_THAT(NamesIn(BackupFolder()), IsEmpty());
+    }
   }
 }
 
