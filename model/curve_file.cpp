@@ -1,13 +1,13 @@
 #include "curve_file.h"
 
 #include "file_system.h"
+#include "system_error_text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
-#include <fstream>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -85,32 +85,22 @@ std::string Position(std::string_view Text, std::size_t Byte) {
   return "line " + std::to_string(Line) + ", column " + std::to_string(Column);
 }
 
-std::string ReadProblem(const std::filesystem::path& File) {
-  std::error_code Error;
-  if (std::filesystem::is_directory(File, Error))
-    return "it is a folder";
-  if (!std::filesystem::exists(File, Error))
-    return Error ? Error.message() : "there is no such file";
-  return {};
-}
-
 // The file's bytes, or the message saying why they could not be read.
 std::string ReadSmallFile(const std::string& Path, std::string& Bytes) {
-  const std::filesystem::path File(std::u8string(Path.begin(), Path.end()));
   const std::string Prefix = "Cannot read the curve file " + Quoted(Path) + ": ";
-  if (std::string Problem = ReadProblem(File); !Problem.empty())
-    return Prefix + Problem + ".";
-  errno = 0;
-  std::ifstream In(File, std::ios::binary);
-  if (!In) {
-    const int Code = errno;
-    return Prefix + (Code ? std::generic_category().message(Code) : std::string("it cannot be opened")) + ".";
-  }
+  const TOpenedFile Opened = OpenFileForReading(Path);
+  if (Opened.NotAFile)
+    return Prefix + "it is not a file.";
+  if (Opened.Error == std::errc::no_such_file_or_directory)
+    return Prefix + "there is no such file.";
+  if (!Opened.File)
+    return Prefix + SystemErrorText(Opened.Error) + ".";
+  // Read up to one byte past the limit rather than trusting the size: a file may grow meanwhile.
   Bytes.resize(MaxCurveFileBytes + 1);
-  In.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-  if (In.bad())
-    return Prefix + "reading failed.";
-  Bytes.resize(static_cast<std::size_t>(In.gcount()));
+  errno = 0;
+  Bytes.resize(std::fread(Bytes.data(), 1, Bytes.size(), Opened.File.get()));
+  if (std::ferror(Opened.File.get()))
+    return Prefix + SystemErrorText(std::error_code(errno ? errno : EIO, std::generic_category())) + ".";
   if (Bytes.size() > MaxCurveFileBytes)
     return "Not a curve file: " + Quoted(Path) + " is larger than 1 MiB.";
   return {};

@@ -414,13 +414,15 @@ void TXMLHandler::WriteDocument(const std::string& Path) {
     WriteFileAtomically(Path, [&](std::FILE* File) {
       Splice->WriteTo([&](std::string_view Piece) {
         if (!Piece.empty() && std::fwrite(Piece.data(), 1, Piece.size(), File) != Piece.size())
-          throw std::system_error(errno ? errno : EIO, std::generic_category(), "Cannot write " + Path);
+          throw std::system_error(LastWriteError(), "Cannot write " + Path);
       });
     });
   } else {
-    WriteFileAtomically(Path, [this](std::FILE* File) {
-      pugi::xml_writer_file Writer(File);
+    WriteFileAtomically(Path, [this, &Path](std::FILE* File) {
+      TFileWriter Writer(File);
       Document->save(Writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+      if (Writer.Failure())
+        throw std::system_error(Writer.Failure(), "Cannot write " + Path);
     });
   }
   // Once the file holds them, the written curves are what later edits are told apart from.

@@ -93,8 +93,10 @@ bool IsTemporaryNameOf(const std::string& Candidate, const std::string& Name) {
 
 // Writes the new content into the open temporary file, makes it durable and
 // closes it. On any failure the temporary file is removed and the error thrown.
-void FillTemporaryFile(std::FILE* File, const std::function<void(std::FILE*)>& Write, bool (*SyncToDisk)(std::FILE*),
-                       const std::function<void()>& RemoveTemporary, const std::string& Path) {
+void FillTemporaryFile(std::FILE* File, const std::function<void(std::FILE*)>& Write,
+                       std::error_code (*SyncToDisk)(std::FILE*), const std::function<void()>& RemoveTemporary,
+                       const std::string& Path) {
+  errno = 0;
   try {
     Write(File);
   } catch (...) {
@@ -102,17 +104,26 @@ void FillTemporaryFile(std::FILE* File, const std::function<void(std::FILE*)>& W
     RemoveTemporary();
     throw;
   }
-  errno = 0;
-  if (std::ferror(File) || std::fflush(File) != 0 || !SyncToDisk(File)) {
-    const int Error = errno ? errno : EIO;
+  // A write that failed left its cause (a full disk) in errno; it is read before
+  // anything else can change it.
+  std::error_code Error = std::ferror(File) ? LastWriteError() : std::error_code();
+  if (!Error) {
+    errno = 0;
+    if (std::fflush(File) != 0)
+      Error = LastWriteError();
+  }
+  if (!Error)
+    Error = SyncToDisk(File);
+  if (Error) {
     std::fclose(File);
     RemoveTemporary();
-    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+    throw std::system_error(Error, "Cannot write " + Path);
   }
+  errno = 0;
   if (std::fclose(File) != 0) {
-    const int Error = errno ? errno : EIO;
+    Error = LastWriteError();
     RemoveTemporary();
-    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+    throw std::system_error(Error, "Cannot write " + Path);
   }
 }
 
@@ -146,6 +157,14 @@ bool FileExists(const std::string& Path) {
   return fs::is_regular_file(ToPath(Path), Error);
 }
 
+bool PathExists(const std::string& Path) {
+  if (Path.empty())
+    return false;
+  std::error_code Error;
+  // A link to nothing is something there too: no file can be made in its place.
+  return fs::exists(fs::symlink_status(ToPath(Path), Error));
+}
+
 bool DirectoryExists(const std::string& Path) {
   if (Path.empty())
     return false;
@@ -171,6 +190,84 @@ bool ForceDirectories(const std::string& Path) {
   std::error_code Error;
   fs::create_directories(ToPath(Path), Error);
   return DirectoryExists(Path);
+}
+
+TOpenedFile OpenFileForReading(const std::string& Path) {
+  TOpenedFile Opened;
+#ifdef _WIN32
+  const std::wstring Wide = Utf8ToWide(Path);
+  const DWORD Attributes = GetFileAttributesW(Wide.c_str());
+  if (Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    Opened.NotAFile = true;
+    return Opened;
+  }
+  int Descriptor = -1;
+  const errno_t Failed = _wsopen_s(&Descriptor, Wide.c_str(), _O_RDONLY | _O_BINARY, _SH_DENYWR, 0);
+  if (Failed != 0) {
+    Opened.Error = std::error_code(Failed, std::generic_category());
+    return Opened;
+  }
+  // A pipe, the console or NUL: opened, but nothing to read as a file.
+  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(Descriptor))) != FILE_TYPE_DISK) {
+    _close(Descriptor);
+    Opened.NotAFile = true;
+    return Opened;
+  }
+  const long long Size = _filelengthi64(Descriptor);
+  std::FILE* File = Size < 0 ? nullptr : _fdopen(Descriptor, "rb");
+#else
+  struct stat Info {};
+  // Told apart before the open, which would wait on a FIFO for a writer and fails on a socket.
+  if (stat(Path.c_str(), &Info) != 0) {
+    Opened.Error = std::error_code(errno, std::generic_category());
+    return Opened;
+  }
+  if (!S_ISREG(Info.st_mode)) {
+    Opened.NotAFile = true;
+    return Opened;
+  }
+  // Without waiting, in case a FIFO has taken the file's place since.
+  const int Descriptor = open(Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (Descriptor < 0) {
+    Opened.Error = std::error_code(errno, std::generic_category());
+    return Opened;
+  }
+  const bool Stated = fstat(Descriptor, &Info) == 0;
+  if (!Stated || !S_ISREG(Info.st_mode)) {
+    if (Stated)
+      Opened.NotAFile = true;
+    else
+      Opened.Error = std::error_code(errno, std::generic_category());
+    close(Descriptor);
+    return Opened;
+  }
+  fcntl(Descriptor, F_SETFL, fcntl(Descriptor, F_GETFL) & ~O_NONBLOCK);
+  const auto Size = static_cast<long long>(Info.st_size);
+  std::FILE* File = fdopen(Descriptor, "rb");
+#endif
+  if (!File) {
+    Opened.Error = std::error_code(errno ? errno : EIO, std::generic_category());
+#ifdef _WIN32
+    _close(Descriptor);
+#else
+    close(Descriptor);
+#endif
+    return Opened;
+  }
+  Opened.File.reset(File);
+  Opened.Size = static_cast<std::uintmax_t>(Size);
+  return Opened;
+}
+
+std::error_code LastWriteError() {
+#ifdef _WIN32
+  // The C runtime keeps the system's error of a failed write in _doserrno; one it has
+  // no errno for (ERROR_HANDLE_DISK_FULL, and in some runtimes ERROR_DISK_FULL) is EINVAL.
+  const unsigned long System = _doserrno;
+  if (errno == EINVAL && (System == ERROR_DISK_FULL || System == ERROR_HANDLE_DISK_FULL))
+    return {static_cast<int>(System), std::system_category()};
+#endif
+  return {errno ? errno : EIO, std::generic_category()};
 }
 
 std::string ExtractFileName(const std::string& Path) {
@@ -366,7 +463,9 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   if (!File)
     throw std::system_error(errno, std::generic_category(), "Cannot create a temporary file beside " + Path);
   const auto FlushToDisk = [](std::FILE* Open) {
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(Open)))) != 0;
+    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(Open))))
+               ? std::error_code()
+               : std::error_code(static_cast<int>(GetLastError()), std::system_category());
   };
   FillTemporaryFile(
       File, Write, FlushToDisk, [&] { DeleteFileW(TempPath.c_str()); }, Path);
@@ -407,7 +506,11 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
     throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
   }
   FillTemporaryFile(
-      File, Write, [](std::FILE* Open) { return fsync(fileno(Open)) == 0; }, [&] { unlink(TempPath.c_str()); }, Path);
+      File, Write,
+      [](std::FILE* Open) {
+        return fsync(fileno(Open)) == 0 ? std::error_code() : std::error_code(errno, std::generic_category());
+      },
+      [&] { unlink(TempPath.c_str()); }, Path);
   if (rename(TempPath.c_str(), Target.c_str()) != 0) {
     const int Error = errno;
     unlink(TempPath.c_str());

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 inline constexpr char PathDelim = '\\';
@@ -13,7 +16,10 @@ inline constexpr char PathDelim = '\\';
 inline constexpr char PathDelim = '/';
 #endif
 
+// FileExists: a regular file is at Path. PathExists: anything is, a folder, a FIFO
+// or a device too, so that what is there but no file can be told from nothing.
 bool FileExists(const std::string& Path);
+bool PathExists(const std::string& Path);
 bool DirectoryExists(const std::string& Path);
 
 // True when the file at Path is marked read-only by its own permission: on
@@ -22,6 +28,29 @@ bool DirectoryExists(const std::string& Path);
 // past it, and a rename replaces such a file on POSIX, so this looks at the
 // mark itself. False when Path does not exist.
 bool IsReadOnlyFile(const std::string& Path);
+struct TFileCloser {
+  void operator()(std::FILE* File) const { std::fclose(File); }
+};
+using TFilePtr = std::unique_ptr<std::FILE, TFileCloser>;
+
+// A file opened for reading, or why not: NotAFile when something else is at its
+// path (a folder, a FIFO, a socket, a device), else Error, the system's reason.
+struct TOpenedFile {
+  TFilePtr File;
+  std::uintmax_t Size = 0; // when it was opened
+  bool NotAFile = false;
+  std::error_code Error;
+};
+
+// Opens the regular file at Path for reading; others may read it meanwhile, but
+// on Windows not write it. Never waits: a FIFO, even one put there after the
+// check, is refused as not a file without a byte read.
+TOpenedFile OpenFileForReading(const std::string& Path);
+
+// The cause of the C library's last failed write, read at once after it: errno,
+// and on Windows the system's error behind it where the C runtime's errno loses a
+// full disk. EIO when neither says anything.
+std::error_code LastWriteError();
 
 // Creates Path with any missing parents; true when the folder exists afterwards.
 bool ForceDirectories(const std::string& Path);

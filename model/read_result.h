@@ -7,7 +7,8 @@
 enum class TReadStatus {
   Loaded,         // at least one curve, no error
   NoCurves,       // read without error, but no curve in it
-  CannotOpen,     // missing, or refused by the system
+  CannotOpen,     // missing, no regular file, or refused by the system
+  TooLarge,       // larger than any preference file, refused unread
   NotWellFormed,  // not XML, or cut off
   TooDeep,        // nests deeper than the reader follows
   MissingElement, // a required element is not there

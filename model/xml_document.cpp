@@ -1,6 +1,7 @@
 #include "xml_document.h"
 
 #include "file_system.h"
+#include "system_error_text.h"
 
 #include <algorithm>
 #ifdef __SSE2__
@@ -15,43 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#ifdef _WIN32
-#include <share.h>
-#endif
-
 namespace {
-
-struct TFileCloser {
-  void operator()(std::FILE* File) const { std::fclose(File); }
-};
-using TFilePtr = std::unique_ptr<std::FILE, TFileCloser>;
-
-// Others may read the file while it is open, but not write it.
-TFilePtr OpenForReading(const std::string& Path) {
-#ifdef _WIN32
-  return TFilePtr(_wfsopen(Utf8ToWide(Path).c_str(), L"rb", _SH_DENYWR));
-#else
-  return TFilePtr(std::fopen(Path.c_str(), "rb"));
-#endif
-}
-
-bool FileSize(std::FILE* File, std::size_t& Size) {
-#ifdef _WIN32
-  if (_fseeki64(File, 0, SEEK_END) != 0)
-    return false;
-  const long long End = _ftelli64(File);
-  if (End < 0 || _fseeki64(File, 0, SEEK_SET) != 0)
-    return false;
-#else
-  if (fseeko(File, 0, SEEK_END) != 0)
-    return false;
-  const off_t End = ftello(File);
-  if (End < 0 || fseeko(File, 0, SEEK_SET) != 0)
-    return false;
-#endif
-  Size = static_cast<std::size_t>(End);
-  return true;
-}
 
 bool IsBlank(const char* Text) {
   for (; *Text; ++Text)
@@ -119,7 +84,7 @@ void DeclareUtf8(pugi::xml_document& Document) {
 // buffer is no longer the file's text once pugixml has worked in it. Text in
 // UTF-16 or UTF-32 is counted in pugixml's own units instead.
 std::string WhereInFile(const std::string& Path, std::ptrdiff_t Offset) {
-  const TFilePtr File = OpenForReading(Path);
+  const TFilePtr File = OpenFileForReading(Path).File;
   std::string Head(static_cast<std::size_t>(std::max<std::ptrdiff_t>(Offset, 0)), '\0');
   const bool Read = File && std::fread(Head.data(), 1, Head.size(), File.get()) == Head.size();
   const bool Wide =
@@ -299,21 +264,28 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path,
       *Failure = {Status, std::move(Reason)};
     return nullptr;
   };
-  errno = 0;
-  const TFilePtr File = OpenForReading(Path);
-  if (!File)
-    return Fail(TReadStatus::CannotOpen, "Cannot open " + Path + ": " + std::generic_category().message(errno) + ".");
-  std::size_t Size = 0;
-  if (!FileSize(File.get(), Size))
-    return Fail(TReadStatus::CannotOpen, "Cannot read " + Path + ": " + std::generic_category().message(errno) + ".");
+  TOpenedFile Opened = OpenFileForReading(Path);
+  if (Opened.NotAFile)
+    return Fail(TReadStatus::CannotOpen, Path + " is not a file.");
+  if (!Opened.File)
+    return Fail(TReadStatus::CannotOpen, "Cannot open " + Path + ": " + SystemErrorText(Opened.Error) + ".");
+  if (Opened.Size > MaxPreferenceFileBytes)
+    return Fail(TReadStatus::TooLarge, "The file " + Path + " is larger than " +
+                                           std::to_string(MaxPreferenceFileBytes >> 20) +
+                                           " MiB, more than a preference file holds.");
+  const TFilePtr File = std::move(Opened.File);
+  const auto Size = static_cast<std::size_t>(Opened.Size);
   if (Size == 0)
     return Fail(TReadStatus::NotWellFormed, "The file is empty.");
   void* Buffer = pugi::get_memory_allocation_function()(Size);
   if (!Buffer)
     return Fail(TReadStatus::CannotOpen, "Not enough memory to read " + Path + ".");
+  errno = 0;
   if (std::fread(Buffer, 1, Size, File.get()) != Size) {
+    // A file cut short since it was opened reads short without an error.
+    const std::error_code Error(std::ferror(File.get()) && errno ? errno : EIO, std::generic_category());
     pugi::get_memory_deallocation_function()(Buffer);
-    return Fail(TReadStatus::CannotOpen, "Cannot read " + Path + ": " + std::generic_category().message(errno) + ".");
+    return Fail(TReadStatus::CannotOpen, "Cannot read " + Path + ": " + SystemErrorText(Error) + ".");
   }
   const std::string_view Bytes(static_cast<const char*>(Buffer), Size);
   if (AsRead)
@@ -403,4 +375,12 @@ std::string TextContent(const pugi::xml_node& Element) {
 void SetTextContent(pugi::xml_node Element, const std::string& Text) {
   Element.remove_children();
   Element.append_child(pugi::node_pcdata).set_value(Text.c_str());
+}
+
+void TFileWriter::write(const void* Data, std::size_t Size) {
+  if (Error)
+    return;
+  errno = 0;
+  if (std::fwrite(Data, 1, Size, File) != Size)
+    Error = LastWriteError();
 }

@@ -6,24 +6,33 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // A driver file is a few levels deep; a document whose nodes (elements and the
 // text in them) nest deeper than this is refused as unreadable, since writing
 // it back indented would multiply its size.
 inline constexpr int MaxNestingDepth = 1000;
 
+// Real preference files are under 1 MB; a file larger than this is refused by its
+// size before a byte of it is read.
+inline constexpr std::uintmax_t MaxPreferenceFileBytes = std::uintmax_t{64} * 1024 * 1024;
+
 // The whole file, parsed with whitespace-only text between elements dropped and
 // everything else kept, its declaration saying "utf-8"; null when it cannot be
 // read, is not well-formed or nests too deeply, and then Failure, when given,
-// says why. Entities other than XML's own are never expanded, and nothing
-// outside the file is ever read. AsRead, when given, receives the file's bytes
-// as they were before parsing, which the document's offsets count in.
+// says why: a path where no regular file is, a file over MaxPreferenceFileBytes,
+// and the system's refusals name their cause (system_error_text.h). Entities
+// other than XML's own are never expanded, and nothing outside the file is ever
+// read. AsRead, when given, receives the file's bytes as they were before
+// parsing, which the document's offsets count in.
 std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure = nullptr,
                                                         std::string* AsRead = nullptr);
 
@@ -73,3 +82,18 @@ std::string TextContent(const pugi::xml_node& Element);
 
 // Replaces everything inside Element by one text node.
 void SetTextContent(pugi::xml_node Element, const std::string& Text);
+
+// Writes a document into an open file as pugixml's own file writer does, except
+// that it stops at the first write that fails and keeps its cause (pugixml's
+// writer drops it, and a full disk became an error without a reason).
+class TFileWriter : public pugi::xml_writer {
+public:
+  explicit TFileWriter(std::FILE* File) : File(File) {}
+  void write(const void* Data, std::size_t Size) override;
+  // Empty while every write went through.
+  const std::error_code& Failure() const { return Error; }
+
+private:
+  std::FILE* File;
+  std::error_code Error;
+};

@@ -1,6 +1,7 @@
 #include "curve_file.h"
 
 #include "read_only_folder.h"
+#include "special_files.h"
 #include "temp_folder.h"
 #include "utf8_path.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -232,26 +234,30 @@ TEST(CurveFile, RefusesABadFileWithAMessageNamingTheProblem) {
 TEST(CurveFile, ReadingAFileTellsWhyItCouldNotBeRead) {
   TTempFolder Temp;
   const std::string Missing = Temp.File("none.qmcurve");
-  const std::string Folder = Temp.Path() + "folder.qmcurve";
-  std::filesystem::create_directories(Folder);
   const std::string Large = Temp.Write("large.qmcurve", std::string(1024 * 1024 + 1, ' '));
   // Refused by its size: never read into memory, let alone parsed.
   const std::string Huge = Temp.Write("huge.qmcurve", std::string(std::size_t{100} * 1024 * 1024, ' '));
   const std::string Bad = Temp.Write("bad.qmcurve", Replaced(SampleText, "\"version\": 1", "\"version\": 3"));
-  const struct {
-    const char* Name;
+  struct TCase {
+    std::string Name;
     std::string Path;
     std::string Message;
-  } Cases[] = {
+  };
+  std::vector<TCase> Cases = {
       {"missing file", Missing, "Cannot read the curve file \"" + Missing + "\": there is no such file."},
-      {"folder", Folder, "Cannot read the curve file \"" + Folder + "\": it is a folder."},
       {"too large", Large, "Not a curve file: \"" + Large + "\" is larger than 1 MiB."},
       {"100 MB of blanks", Huge, "Not a curve file: \"" + Huge + "\" is larger than 1 MiB."},
       {"bad content", Bad, "Another version: the curve file is version 3, this program reads version 1."},
   };
-  for (const auto& Case : Cases) {
+  // Never opened: a FIFO would wait for a writer for ever.
+  for (const TSpecialFile& Special : MakeSpecialFiles(Temp.Path()))
+    Cases.push_back(
+        {Special.Name, Special.Path, "Cannot read the curve file \"" + Special.Path + "\": it is not a file."});
+  for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
+    const TFifoWatchdog Watchdog(Case.Path);
     const TCurveFileResult Result = ReadCurveFile(Case.Path);
+    EXPECT_FALSE(Watchdog.Hung());
     EXPECT_FALSE(Result.Ok);
     EXPECT_EQ(Result.Message, Case.Message);
   }

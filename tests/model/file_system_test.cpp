@@ -4,14 +4,17 @@
 #include "file_spellings.h"
 #include "program_folder.h"
 #include "read_only_folder.h"
+#include "special_files.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <stdexcept>
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +104,58 @@ TEST(FileSystem, AFileSizeLimitHitMidwayLeavesTheOldBytes) {
   EXPECT_EQ(TTempFolder::Read(Target), "original");
   EXPECT_EQ(EntriesIn(Temp.Path()), 1u);
 #endif
+}
+
+// A writer that does not look at what fwrite returns, as pugixml's own, onto a
+// temporary file whose descriptor is /dev/full's: a real ENOSPC, kept to the end.
+TEST(FileSystem, AFullDiskUnderAWriterThatDoesNotCheckIsThrownAsAFullDisk) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no /dev/full";
+#else
+  TTempFolder Temp;
+  const std::string Target = Temp.Write("prefs.dat", "original");
+  try {
+    WriteFileAtomically(Target, [](std::FILE* File) {
+      const int Full = open("/dev/full", O_WRONLY);
+      ASSERT_GE(Full, 0);
+      dup2(Full, fileno(File));
+      close(Full);
+      const std::string Bytes(1 << 16, 'x');
+      std::fwrite(Bytes.data(), 1, Bytes.size(), File);
+    });
+    ADD_FAILURE() << "the write did not fail";
+  } catch (const std::system_error& Error) {
+    EXPECT_EQ(Error.code(), std::errc::no_space_on_device) << Error.what();
+  }
+  EXPECT_EQ(TTempFolder::Read(Target), "original");
+  EXPECT_EQ(EntriesIn(Temp.Path()), 1u);
+#endif
+}
+
+TEST(FileSystem, OnlyARegularFileIsOpenedForReading) {
+  TTempFolder Temp;
+  const std::string Regular = Temp.Write("prefs.dat", "<root/>");
+  const TOpenedFile Opened = OpenFileForReading(Regular);
+  ASSERT_TRUE(Opened.File);
+  EXPECT_EQ(Opened.Size, 7u);
+  EXPECT_TRUE(FileExists(Regular) && PathExists(Regular));
+
+  const TOpenedFile Missing = OpenFileForReading(Temp.File("none.dat"));
+  EXPECT_FALSE(Missing.File);
+  EXPECT_FALSE(Missing.NotAFile);
+  EXPECT_EQ(Missing.Error, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(PathExists(Temp.File("none.dat")));
+
+  for (const TSpecialFile& Special : MakeSpecialFiles(Temp.Path())) {
+    SCOPED_TRACE(Special.Name);
+    const TFifoWatchdog Watchdog(Special.Path);
+    const TOpenedFile Refused = OpenFileForReading(Special.Path);
+    EXPECT_FALSE(Watchdog.Hung());
+    EXPECT_FALSE(Refused.File);
+    EXPECT_TRUE(Refused.NotAFile);
+    EXPECT_FALSE(FileExists(Special.Path));
+    EXPECT_TRUE(PathExists(Special.Path));
+  }
 }
 
 TEST(FileSystem, PathParts) {

@@ -1,7 +1,16 @@
-// The byte scan that bounds how deeply a file nests before it is parsed.
+// The byte scan that bounds how deeply a file nests before it is parsed, what is
+// refused before it is read, and the writer that keeps a write's cause.
 #include "xml_document.h"
 
+#include "special_files.h"
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
 
 TEST(ElementDepthBound, NeverLessThanTheDepthOfTheParsedTree) {
   struct TCase {
@@ -59,4 +68,67 @@ TEST(ElementDepthBound, GivesNothingForWhatItDoesNotFollow) {
     ASSERT_EQ(ElementDepth(Document), Depth);
     EXPECT_FALSE(ElementDepthBound(Text).has_value());
   }
+}
+
+// What is no regular file is refused before it is opened (a FIFO would wait for a
+// writer for ever), and a file over the limit by its size, before it is read.
+TEST(ParsePreferenceFile, RefusesWhatIsNoFileAndWhatIsTooLargeUnread) {
+  TTempFolder Temp;
+  struct TCase {
+    std::string Name;
+    std::string Path;
+    TReadStatus Status;
+    std::string Reason;
+  };
+  std::vector<TCase> Cases;
+  for (const TSpecialFile& Special : MakeSpecialFiles(Temp.Path()))
+    Cases.push_back({Special.Name, Special.Path, TReadStatus::CannotOpen, Special.Path + " is not a file."});
+  // Sparse: they cost no disk.
+  const auto Sized = [&](const std::string& Name, std::uintmax_t Size) {
+    const std::string Path = Temp.Write(Name, "<root/>");
+    std::filesystem::resize_file(PathOf(Path), Size);
+    return Path;
+  };
+  const std::string Over = Sized("over.dat", MaxPreferenceFileBytes + 1);
+  Cases.push_back({"a byte over 64 MiB", Over, TReadStatus::TooLarge,
+                   "The file " + Over + " is larger than 64 MiB, more than a preference file holds."});
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const TFifoWatchdog Watchdog(Case.Path);
+    TReadResult Failure;
+    EXPECT_EQ(ParsePreferenceFile(Case.Path, &Failure), nullptr);
+    EXPECT_FALSE(Watchdog.Hung());
+    EXPECT_EQ(Failure.Status, Case.Status);
+    EXPECT_EQ(Failure.Reason, Case.Reason);
+  }
+  // Read whole: pugixml takes the NULs after the element for the end of the text.
+  TReadResult Failure;
+  const auto AtLimit = ParsePreferenceFile(Sized("limit.dat", MaxPreferenceFileBytes), &Failure);
+  ASSERT_NE(AtLimit, nullptr) << Failure.Reason;
+  EXPECT_STREQ(AtLimit->document_element().name(), "root");
+}
+
+// pugixml's own file writer drops a failed fwrite; this one keeps its cause.
+TEST(FileWriter, KeepsTheCauseOfTheFirstFailedWrite) {
+  pugi::xml_document Document;
+  ASSERT_TRUE(Document.load_string(("<root>" + std::string(1 << 16, 'x') + "</root>").c_str()));
+#ifndef _WIN32
+  // A real ENOSPC, unbuffered so that the first write fails.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> Full(std::fopen("/dev/full", "wb"), std::fclose);
+  ASSERT_TRUE(Full);
+  std::setvbuf(Full.get(), nullptr, _IONBF, 0);
+  TFileWriter ToFull(Full.get());
+  Document.save(ToFull);
+  EXPECT_EQ(ToFull.Failure(), std::errc::no_space_on_device);
+#endif
+  TTempFolder Temp;
+  const std::string Path = Temp.File("written.xml");
+  {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> File(std::fopen(Path.c_str(), "wb"), std::fclose);
+    ASSERT_TRUE(File);
+    TFileWriter Writer(File.get());
+    Document.save(Writer, "", pugi::format_raw);
+    EXPECT_FALSE(Writer.Failure());
+  }
+  EXPECT_EQ(TTempFolder::Read(Path), "<?xml version=\"1.0\"?><root>" + std::string(1 << 16, 'x') + "</root>");
 }

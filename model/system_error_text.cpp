@@ -1,0 +1,40 @@
+#include "system_error_text.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+bool IsDiskFull(const std::error_code& Code) {
+#ifdef _WIN32
+  // The C runtime turns only ERROR_DISK_FULL into ENOSPC; the system's own codes say it either way.
+  if (Code.category() == std::system_category() &&
+      (Code.value() == ERROR_DISK_FULL || Code.value() == ERROR_HANDLE_DISK_FULL))
+    return true;
+#endif
+  return Code == std::errc::no_space_on_device;
+}
+
+} // namespace
+
+std::string SystemErrorText(const std::error_code& Code) {
+  if (IsDiskFull(Code))
+    return "The disk is full";
+  return Code.message();
+}
+
+std::string FailureText(const std::exception& Error) {
+  const auto* System = dynamic_cast<const std::system_error*>(&Error);
+  if (!System)
+    return Error.what();
+  // what() is the thrower's text, ": " and the system's text; the last gives way to ours.
+  std::string Text = System->what();
+  const std::string Own = System->code().message();
+  if (Text == Own)
+    return SystemErrorText(System->code());
+  const std::string Suffix = ": " + Own;
+  if (Text.size() >= Suffix.size() && Text.compare(Text.size() - Suffix.size(), Suffix.size(), Suffix) == 0)
+    Text.resize(Text.size() - Suffix.size());
+  return Text + ": " + SystemErrorText(System->code());
+}
