@@ -7,6 +7,7 @@
 #include "file_system.h"
 #include "preference_lock.h"
 #include "service_wait.h"
+#include "system_error_text.h"
 #include "tablet_services.h"
 
 #include <QDir>
@@ -54,7 +55,7 @@ QString Reason(const std::exception_ptr& Caught) {
   try {
     std::rethrow_exception(Caught);
   } catch (const std::exception& Error) {
-    return QString::fromUtf8(Error.what());
+    return QString::fromStdString(FailureText(Error));
   } catch (...) {
     return QStringLiteral("Unknown error");
   }

@@ -3,6 +3,8 @@
 // for Apply or Save.
 #include "tablet_session.h"
 
+#include "system_error_text.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <exception>
@@ -91,7 +93,7 @@ TCommandStatus TTabletSession::ExportCurve() {
   } catch (const std::exception& Error) {
     Seams.Prompts->ShowError(QStringLiteral("Export curve"),
                              QStringLiteral("The curve could not be written to %1.").arg(*Chosen),
-                             QString::fromLocal8Bit(Error.what()));
+                             QString::fromLocal8Bit(FailureText(Error)));
     return TCommandStatus::Failed;
   }
   return TCommandStatus::Done;

@@ -58,7 +58,8 @@ std::array<bool, 3> TTabletSession::DriverFilesPresent() {
   const std::array<std::string, 3> DriverPaths = DriverPreferencePaths();
   std::array<bool, 3> Exists{};
   for (std::size_t I = 0; I < DriverPaths.size(); ++I)
-    Exists[I] = FileExists(DriverPaths[I]);
+    // What is there but no file is found too, and then refused as what it is.
+    Exists[I] = PathExists(DriverPaths[I]);
   return Exists;
 }
 
@@ -80,7 +81,7 @@ std::string TTabletSession::FindDriverFile() {
 TLoadResult TTabletSession::Read(const std::string& Candidate) {
   Copied = false;
   Last = TLoadResult{};
-  if (!FileExists(Candidate)) {
+  if (!PathExists(Candidate)) {
     // Whatever was open before is closed: nothing is left for a command to write.
     FileHandler.reset();
     Close();
@@ -106,11 +107,15 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
   }
   if (!FileHandler->IsLoaded()) {
     Close();
-    const QString Text = QString::fromStdString(ExtractFileName(Candidate)) +
-                         QStringLiteral(" preference file does not contain necessary values. Try to run Wacom "
-                                        "Tablet Properties first.");
+    const TReadResult& Failure = FileHandler->GetReadResult();
+    // A file refused unread has nothing to do with the driver's values: its reason is the whole story.
+    const bool Unread = Failure.Status == TReadStatus::CannotOpen || Failure.Status == TReadStatus::TooLarge;
+    const QString Text = Unread ? QString::fromStdString(Failure.Reason)
+                                : QString::fromStdString(ExtractFileName(Candidate)) +
+                                      QStringLiteral(" preference file does not contain necessary values. Try to run "
+                                                     "Wacom Tablet Properties first.");
     Seams.Prompts->ShowError(QStringLiteral("Preference file error"), Text,
-                             QString::fromStdString(FileHandler->GetReadResult().Reason));
+                             Unread ? QString() : QString::fromStdString(Failure.Reason));
     Last.Status = TLoadStatus::Unreadable;
     Last.StatusText = Text;
     return Last;

@@ -3,6 +3,8 @@
 // the curve lists of a tablet.
 #include "load_files.h"
 #include "session_fixture.h"
+#include "special_files.h"
+#include "xml_document.h"
 
 #include <functional>
 #include <map>
@@ -181,6 +183,39 @@ TEST_F(TSessionLoad, AnUnusableFileShowsTheErrorClosesWhatWasOpenAndChangesNothi
     EXPECT_TRUE(Prompts->Shown[0].Details.contains(QString::fromStdString(Case.Reason)))
         << Prompts->Shown[0].Details.toStdString();
     EXPECT_EQ(DiskContents(Temp.Path()), Before);
+  }
+}
+
+// Refused unread, a path says what is wrong with it rather than "not found" or
+// "does not contain necessary values".
+TEST_F(TSessionLoad, WhatIsNoFileOrTooLargeIsRefusedWithItsCause) {
+  struct TCase {
+    const char* Name;
+    std::string Path;
+    bool Search; // found by the search for the driver's file, else picked
+    std::string Text;
+  };
+  std::vector<TCase> Cases;
+  for (const TSpecialFile& Special : MakeSpecialFiles(Temp.Path()))
+    Cases.push_back({Special.Name, Special.Path, false, Special.Path + " is not a file."});
+  const std::string Driver = DriverPath("Wacom_Tablet.dat");
+  std::filesystem::create_directories(Driver);
+  Cases.push_back({"a folder where the driver's file belongs", Driver, true, Driver + " is not a file."});
+  const std::string Large = Temp.Write("large.dat", OneTabletXml("Intuos"));
+  std::filesystem::resize_file(Large, MaxPreferenceFileBytes + 1);
+  Cases.push_back({"a file over 64 MiB", Large, false,
+                   "The file " + Large + " is larger than 64 MiB, more than a preference file holds."});
+  Make();
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    Prompts->Shown.clear();
+    const TFifoWatchdog Watchdog(Case.Path);
+    const TLoadResult Result = Case.Search ? Session->Load(TLoadMode::FindDriverFile) : Session->LoadFile(Case.Path);
+    EXPECT_FALSE(Watchdog.Hung());
+    ExpectNoFile(Result, TLoadStatus::Unreadable, QString::fromStdString(Case.Text));
+    EXPECT_EQ(Prompts->Shown,
+              (std::vector<TShownPrompt>{{TShownPrompt::TKind::Error, QStringLiteral("Preference file error"),
+                                          QString::fromStdString(Case.Text)}}));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "file_size_limit.h"
 #include "read_only_folder.h"
 #include "session_commands.h"
+#include "small_disk.h"
 
 #include <algorithm>
 #include <system_error>
@@ -15,8 +16,10 @@ using namespace session_test;
 // ---------------------------------------------------------------------------
 // Real write failures: the file stays byte for byte, the backup is made.
 
-enum class TWriteFailure { ReadOnlyFolder, DiskFullMidWay, FileTurnedUnreadable };
-const char* const WriteFailureNames[] = {"ReadOnlyFolder", "DiskFullMidWay", "FileTurnedUnreadable"};
+// DiskFullMidWay: a file size limit stops the write short as a full disk would;
+// SmallDiskFull: a real full disk.
+enum class TWriteFailure { ReadOnlyFolder, DiskFullMidWay, FileTurnedUnreadable, SmallDiskFull };
+const char* const WriteFailureNames[] = {"ReadOnlyFolder", "DiskFullMidWay", "FileTurnedUnreadable", "SmallDiskFull"};
 
 void PrintTo(TWriteFailure Failure, std::ostream* Out) {
   *Out << WriteFailureNames[static_cast<int>(Failure)];
@@ -77,7 +80,19 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
     Expected.insert(Expected.end() - static_cast<std::ptrdiff_t>(Case.WriteMessageFromEnd),
                     "Message Error writing preference file.");
   }
-  const std::string Before = TTempFolder::Read(Path);
+  std::string Before = TTempFolder::Read(Path);
+  std::optional<TSmallDisk> Disk;
+  if (Failure == TWriteFailure::SmallDiskFull) {
+    // The file's folder becomes a small disk holding only the file, and then full.
+    Disk.emplace(Folder);
+    if (!Disk->Mounted())
+      GTEST_SKIP() << Disk->Reason();
+    // Longer than the C library's buffer, so that writes fail while the document is
+    // being written, not only when the rest is flushed.
+    Before += "<!--" + std::string(std::size_t{16} * 1024, 'x') + "-->";
+    Temp.Write(fs::relative(Path, Temp.Path()).string(), Before);
+    Disk->FillUp();
+  }
   Journal.clear();
   Prompts->Answers = {true};
 
@@ -97,9 +112,15 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
     }
     Result = (*Session.*Case.Run)();
   }
+  if (Disk)
+    Disk->Free();
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_FALSE(Result.FailureDetails.isEmpty()) << "the system's reason is lost";
+  if (Failure == TWriteFailure::SmallDiskFull) {
+    EXPECT_TRUE(Result.FailureDetails.endsWith(QStringLiteral(": The disk is full")))
+        << Result.FailureDetails.toStdString();
+  }
   EXPECT_EQ(Journal, Expected);
   EXPECT_EQ(TTempFolder::Read(Path), Before);
   EXPECT_EQ(NamesIn(Folder), std::set<std::string>{fs::path(Path).filename().string()}) << "a partial file was left";
@@ -115,7 +136,8 @@ std::string WriteCaseName(const testing::TestParamInfo<TWriteParam>& Info) {
 INSTANTIATE_TEST_SUITE_P(Commands, TSessionWriteFailure,
                          testing::Combine(testing::ValuesIn(WriteCases),
                                           testing::Values(TWriteFailure::ReadOnlyFolder, TWriteFailure::DiskFullMidWay,
-                                                          TWriteFailure::FileTurnedUnreadable)),
+                                                          TWriteFailure::FileTurnedUnreadable,
+                                                          TWriteFailure::SmallDiskFull)),
                          WriteCaseName);
 
 // A file its owner marked read-only (chmod 444, the read-only attribute) is
