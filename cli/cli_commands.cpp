@@ -8,6 +8,7 @@
 #include "curve_file.h"
 #include "curve_presets.h"
 #include "curve_values.h"
+#include "system_error_text.h"
 
 #include <array>
 #include <exception>
@@ -241,7 +242,7 @@ int RunCommandLine(const QStringList& Arguments, std::ostream& Out, std::ostream
     return ExitUsage;
   } catch (const std::exception& Error) {
     if (*Error.what())
-      Err << "quillmere-cli: " << Error.what() << "\n";
+      Err << "quillmere-cli: " << FailureText(Error) << "\n";
     return ExitFailed;
   }
 }

@@ -4,6 +4,11 @@
 #include "cli_preferences.h"
 #include "cli_process.h"
 #include "read_only_folder.h"
+#include "small_disk.h"
+#include "special_files.h"
+#include "xml_document.h"
+
+#include <filesystem>
 
 #include <vector>
 
@@ -78,12 +83,18 @@ TEST_F(TCliRefusalTest, BadPreferenceFilesSayWhy) {
     std::string Message;
   };
   const std::string Fixtures = QUILLMERE_FIXTURES;
-  const std::vector<TCase> Cases = {
+  std::vector<TCase> Cases = {
       {Folder.File("missing.xml"), "Wacom preference file not found... (" + Folder.File("missing.xml") + ")"},
       {Fixtures + "/no_tablet_array.dat",
        "no_tablet_array.dat preference file does not contain necessary values. Try to run Wacom Tablet Properties "
        "first. (The file holds no pressure curve.)"},
   };
+  // Refused unread: a FIFO would hang the command, and the helper's time-out fail the case.
+  for (const TSpecialFile& Special : MakeSpecialFiles(Folder.File("special/")))
+    Cases.push_back({Special.Path, Special.Path + " is not a file."});
+  const std::string Large = Folder.Write("large.xml", TwoTabletPreferences());
+  std::filesystem::resize_file(PathOf(Large), MaxPreferenceFileBytes + 1);
+  Cases.push_back({Large, "The file " + Large + " is larger than 64 MiB, more than a preference file holds."});
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Path);
     const TCliResult Result = Run({"list", "--file", QString::fromStdString(Case.Path)});
@@ -182,6 +193,46 @@ TEST_F(TCliRefusalTest, AReadOnlyFileIsRefusedWithNothingWritten) {
     EXPECT_EQ(TTempFolder::Read(Case.Path), Original);
     EXPECT_EQ(TimestampedBackups(), std::vector<std::string>{});
   }
+}
+
+TEST_F(TCliRefusalTest, ACurveFileThatIsNoFileIsNotOpened) {
+  for (const TSpecialFile& Special : MakeSpecialFiles(Folder.File("special/"))) {
+    SCOPED_TRACE(Special.Name);
+    ExpectRefused(With({"import", QString::fromStdString(Special.Path), "2", "--save"}), 1,
+                  "The curve file " + Special.Path + " cannot be used: Cannot read the curve file \"" + Special.Path +
+                      "\": it is not a file.");
+  }
+}
+
+// A real full disk under the preference file and under an exported curve file.
+TEST_F(TCliRefusalTest, AFullDiskSaysSo) {
+  const TSmallDisk Disk(Folder.File("full"));
+  if (!Disk.Mounted())
+    GTEST_SKIP() << Disk.Reason();
+  // Longer than the C library's buffer, so that writes fail midway, not only at the flush.
+  const std::string Bytes = TwoTabletPreferences() + "<!--" + std::string(std::size_t{16} * 1024, 'x') + "-->";
+  const std::string OnDisk = Folder.Write("full/prefs.xml", Bytes);
+  Disk.FillUp();
+  const std::string Exported = Folder.File("full/soft.qmcurve");
+  struct TCase {
+    QStringList Arguments;
+    std::string Err;
+  };
+  const std::vector<TCase> Cases = {
+      {{"set", "2", "1", "2", "3", "4", "5", "6", "7", "8", "--save", "--file", QString::fromStdString(OnDisk)},
+       "quillmere-cli: Save file error... (Cannot write " + OnDisk + ": The disk is full)\n"},
+      {With({"export", "2", QString::fromStdString(Exported)}),
+       "quillmere-cli: Cannot write " + Exported + ": The disk is full\n"},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Arguments.join(' ').toStdString());
+    const TCliResult Result = Run(Case.Arguments);
+    EXPECT_EQ(Result.ExitCode, 1) << Result;
+    EXPECT_EQ(Result.Err, Case.Err);
+  }
+  EXPECT_EQ(TTempFolder::Read(OnDisk), Bytes);
+  EXPECT_FALSE(std::filesystem::exists(PathOf(Exported)));
+  Disk.Free();
 }
 
 TEST_F(TCliRefusalTest, AFileThatCannotBeWrittenKeepsItsBytes) {

@@ -16,7 +16,7 @@
 class TSmallDisk {
 public:
   // Folder must not exist yet; it is made and the disk mounted on it.
-  explicit TSmallDisk(std::string Folder, std::size_t Bytes = 64 * 1024) : Folder(std::move(Folder)) {
+  explicit TSmallDisk(std::string Folder, std::size_t Bytes = std::size_t{64} * 1024) : Folder(std::move(Folder)) {
 #ifdef __linux__
     std::filesystem::create_directories(this->Folder);
     const std::string Options = "size=" + std::to_string(Bytes);
