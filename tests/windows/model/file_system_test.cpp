@@ -1,6 +1,7 @@
 #include "file_system.h"
 
 #include "file_spellings.h"
+#include "system_error_text.h"
 #include "temp_folder.h"
 #include "utf8_path.h"
 
@@ -8,11 +9,14 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -275,6 +279,59 @@ TEST(ReadOnlyFileOnWindows, IsTheReadOnlyAttribute) {
     EXPECT_FALSE(IsReadOnlyFile(Path));
   }
   EXPECT_FALSE(IsReadOnlyFile(Temp.Path() + "missing.dat"));
+}
+
+// A folder and a device (NUL) are no file to read; the device is opened, then refused.
+TEST(OpenFileForReadingOnWindows, OnlyAFileOnDiskIsOpened) {
+  TTempFolder Temp;
+  const std::string Folder = MakeFolder(Temp, Utf8(u8"Jürgen"));
+  WriteBytes(Folder + "prefs.dat", "<root/>");
+  const TOpenedFile Opened = OpenFileForReading(Folder + "prefs.dat");
+  ASSERT_TRUE(Opened.File);
+  EXPECT_EQ(Opened.Size, 7u);
+  fs::create_directories(PathOf(Folder + "sub"));
+  for (const std::string& Path : {Folder, Folder + "sub", std::string("NUL")}) {
+    SCOPED_TRACE(Path);
+    const TOpenedFile Refused = OpenFileForReading(Path);
+    EXPECT_FALSE(Refused.File);
+    EXPECT_TRUE(Refused.NotAFile);
+  }
+  const TOpenedFile Missing = OpenFileForReading(Folder + "none.dat");
+  EXPECT_FALSE(Missing.NotAFile);
+  EXPECT_EQ(Missing.Error, std::errc::no_such_file_or_directory);
+}
+
+// A real full disk: scripts/test-windows mounts a small one, fills it and names its
+// folder in QUILLMERE_FULL_DISK. Whatever code the C runtime and Wine give it, the
+// program calls it a full disk.
+TEST(WriteFileAtomicallyOnWindows, AFullDiskIsThrownAsAFullDisk) {
+  const std::string Folder = GetEnvironmentVariableUtf8("QUILLMERE_FULL_DISK");
+  if (Folder.empty())
+    GTEST_SKIP() << "no full disk was given in QUILLMERE_FULL_DISK";
+  const std::string Large(std::size_t{64} * 1024, 'x');
+  struct TWriter {
+    const char* Name;
+    std::function<void(std::FILE*)> Write;
+  };
+  const TWriter Writers[] = {
+      {"bytes", [&](std::FILE* File) { std::fwrite(Large.data(), 1, Large.size(), File); }},
+      {"a writer that does not check, as pugixml's",
+       [&](std::FILE* File) {
+         for (std::size_t At = 0; At < Large.size(); At += 1000)
+           std::fwrite(Large.data() + At, 1, 1000, File);
+       }},
+  };
+  for (const TWriter& Writer : Writers) {
+    SCOPED_TRACE(Writer.Name);
+    try {
+      WriteFileAtomically(IncludeTrailingPathDelimiter(Folder) + "prefs.dat", Writer.Write);
+      ADD_FAILURE() << "the write did not fail";
+    } catch (const std::system_error& Error) {
+      EXPECT_EQ(SystemErrorText(Error.code()), "The disk is full")
+          << Error.what() << " (" << Error.code().category().name() << " " << Error.code().value() << ")";
+    }
+    EXPECT_THAT(OurTemporaryFiles(Folder, "prefs.dat"), IsEmpty());
+  }
 }
 
 TEST(EnvironmentOnWindows, ValuesComeBackAsUtf8) {
