@@ -49,7 +49,8 @@ inline std::vector<TSpecialFile> MakeSpecialFiles(const std::string& Folder) {
 }
 
 // While it lives, a reader that has opened the FIFO at Path gets its end of file
-// after Patience, so that the test goes on and Hung() says what happened.
+// after Patience, so that the test goes on and Hung() says what happened. Any
+// other path it leaves alone.
 class TFifoWatchdog {
 public:
   explicit TFifoWatchdog(std::string Path, std::chrono::milliseconds Patience = std::chrono::seconds(3))
@@ -69,6 +70,10 @@ private:
     const auto Until = std::chrono::steady_clock::now() + Patience;
     while (!Done && std::chrono::steady_clock::now() < Until)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // Only a FIFO can hold a reader up.
+    struct stat Info {};
+    if (stat(Path.c_str(), &Info) != 0 || !S_ISFIFO(Info.st_mode))
+      return;
     // A writer's open without waiting succeeds only while a reader has the FIFO open.
     while (!Done) {
       const int Writer = open(Path.c_str(), O_WRONLY | O_NONBLOCK);
