@@ -560,21 +560,18 @@ std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path) {
 }
 
 std::string ReadFileBytes(const std::string& Path) {
-  errno = 0;
-#ifdef _WIN32
-  std::FILE* File = _wfsopen(Utf8ToWide(Path).c_str(), L"rb", _SH_DENYWR);
-#else
-  std::FILE* File = std::fopen(Path.c_str(), "rb");
-#endif
-  if (!File)
-    throw std::system_error(errno ? errno : ENOENT, std::generic_category(), "Cannot open " + Path);
+  TOpenedFile Opened = OpenFileForReading(Path);
+  if (Opened.NotAFile)
+    throw std::runtime_error(Path + " is not a file.");
+  if (!Opened.File)
+    throw std::system_error(Opened.Error ? Opened.Error : std::make_error_code(std::errc::io_error),
+                            "Cannot open " + Path);
+  std::FILE* File = Opened.File.release();
   std::string Bytes;
   // Room for the whole file at once: growing by doubling would hold up to three
   // times its size for a moment.
-  std::error_code SizeError;
-  const std::uintmax_t Expected = fs::file_size(ToPath(Path), SizeError);
-  if (!SizeError)
-    Bytes.reserve(static_cast<std::size_t>(Expected));
+  Bytes.reserve(static_cast<std::size_t>(Opened.Size));
+  errno = 0;
   char Block[65536];
   std::size_t Read = 0;
   while ((Read = std::fread(Block, 1, sizeof Block, File)) > 0)

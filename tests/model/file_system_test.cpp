@@ -155,6 +155,14 @@ TEST(FileSystem, OnlyARegularFileIsOpenedForReading) {
     EXPECT_TRUE(Refused.NotAFile);
     EXPECT_FALSE(FileExists(Special.Path));
     EXPECT_TRUE(PathExists(Special.Path));
+    // The copy of a file (a backup, the backup point) reads it the same way.
+    EXPECT_THROW(
+        try { ReadFileBytes(Special.Path); } catch (const std::runtime_error& Error) {
+          EXPECT_EQ(std::string(Error.what()), Special.Path + " is not a file.");
+          throw;
+        },
+        std::runtime_error);
+    EXPECT_FALSE(Watchdog.Hung());
   }
 }
 
