@@ -262,6 +262,8 @@ TEST(FileIdentityOnWindows, AWriteAndTheCleanUpThroughAnotherSpellingReachTheFil
     EXPECT_THAT(FolderEntries(Folder), ::testing::UnorderedElementsAre(File, "~Other.dat.quillmere-12345.tmp"));
     fs::remove(PathOf(Folder + "~Other.dat.quillmere-12345.tmp"));
   }
+}
+
 // Windows marks a read-only file by its attribute, whatever the path's letters.
 TEST(ReadOnlyFileOnWindows, IsTheReadOnlyAttribute) {
   TTempFolder Temp;
