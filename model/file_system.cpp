@@ -528,9 +528,29 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
 void WriteFileAtomically(const std::string& Path, const std::string& Bytes) {
   WriteFileAtomically(Path, [&](std::FILE* File) {
     if (!Bytes.empty() && std::fwrite(Bytes.data(), 1, Bytes.size(), File) != Bytes.size())
-      throw std::system_error(errno ? errno : EIO, std::generic_category(), "Cannot write " + Path);
+      throw std::system_error(LastWriteError(), "Cannot write " + Path);
   });
 }
+
+namespace {
+
+// Removes the regular files of Folder whose names, as the system spells them, Ours
+// takes; returns how many went.
+template <typename TOurs>
+std::size_t RemoveFilesOf(const std::string& Folder, const TOurs& Ours) {
+  std::size_t Removed = 0;
+  std::error_code Error;
+  for (fs::directory_iterator Entry(ToPath(Folder.empty() ? std::string(".") : Folder), Error), End;
+       !Error && Entry != End; Entry.increment(Error)) {
+    std::error_code Ignored;
+    if (Entry->is_regular_file(Ignored) && Ours(Entry->path().filename().native()) &&
+        fs::remove(Entry->path(), Ignored))
+      ++Removed;
+  }
+  return Removed;
+}
+
+} // namespace
 
 std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path) {
   if (ExtractFileName(Path).empty())
@@ -540,23 +560,8 @@ std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path) {
   const std::string Name = ExtractFileName(Target);
   if (Name.empty())
     return 0;
-  const std::string Folder = ExtractFilePath(Target);
-  std::size_t Removed = 0;
-  std::error_code Error;
-  for (fs::directory_iterator Entry(ToPath(Folder.empty() ? std::string(".") : Folder), Error), End;
-       !Error && Entry != End; Entry.increment(Error)) {
-    std::error_code Ignored;
-    if (!Entry->is_regular_file(Ignored))
-      continue;
-#ifdef _WIN32
-    const bool Ours = IsTemporaryNameOf(Entry->path().filename().wstring(), Name);
-#else
-    const bool Ours = IsTemporaryNameOf(Entry->path().filename().string(), Name);
-#endif
-    if (Ours && fs::remove(Entry->path(), Ignored))
-      ++Removed;
-  }
-  return Removed;
+  return RemoveFilesOf(ExtractFilePath(Target),
+                       [&](const fs::path::string_type& Candidate) { return IsTemporaryNameOf(Candidate, Name); });
 }
 
 std::string ReadFileBytes(const std::string& Path) {
@@ -594,26 +599,16 @@ std::size_t RemoveLeftoverTemporaryFilesIn(const std::string& Folder,
   // character and the last ".quillmere-"; the full check then is the one of
   // RemoveLeftoverTemporaryFiles.
   static const std::string Marker = ".quillmere-";
-  std::size_t Removed = 0;
-  std::error_code Error;
-  for (fs::directory_iterator Entry(ToPath(Folder.empty() ? std::string(".") : Folder), Error), End;
-       !Error && Entry != End; Entry.increment(Error)) {
-    std::error_code Ignored;
-    if (!Entry->is_regular_file(Ignored))
-      continue;
+  return RemoveFilesOf(Folder, [&](const fs::path::string_type& Candidate) {
 #ifdef _WIN32
-    const std::wstring Candidate = Entry->path().filename().wstring();
     const std::string Utf8 = WideToUtf8(Candidate);
 #else
-    const std::string Candidate = Entry->path().filename().string();
     const std::string& Utf8 = Candidate;
 #endif
     const std::size_t At = Utf8.rfind(Marker);
     if (At == std::string::npos || At < 2)
-      continue;
+      return false;
     const std::string Target = Utf8.substr(1, At - 1);
-    if (IsTemporaryNameOf(Candidate, Target) && IsTarget(Target) && fs::remove(Entry->path(), Ignored))
-      ++Removed;
-  }
-  return Removed;
+    return IsTemporaryNameOf(Candidate, Target) && IsTarget(Target);
+  });
 }
