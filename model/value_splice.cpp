@@ -1,5 +1,7 @@
 #include "value_splice.h"
 
+#include "xml_document.h"
+
 #include <algorithm>
 #include <cctype>
 #include <utility>
@@ -50,20 +52,8 @@ bool TValueSplice::StartTag(const pugi::xml_node& Element, std::size_t& Open, st
   Open = static_cast<std::size_t>(At) - 1;
   if (Bytes[Open] != '<' || Bytes.compare(Open + 1, Name.size(), Name) != 0)
     return false;
-  // The first '>' outside a quoted attribute value.
-  char Quote = 0;
-  for (Close = Open + 1 + Name.size(); Close < Bytes.size(); ++Close) {
-    const char C = Bytes[Close];
-    if (Quote) {
-      if (C == Quote)
-        Quote = 0;
-    } else if (C == '"' || C == '\'') {
-      Quote = C;
-    } else if (C == '>') {
-      return true;
-    }
-  }
-  return false;
+  Close = TagEnd(Bytes, Open + 1 + Name.size());
+  return Close != std::string_view::npos;
 }
 
 void TValueSplice::SetText(const pugi::xml_node& Element, std::string_view Text) {

@@ -151,6 +151,22 @@ TQuotes CountQuotes(std::string_view Text) {
 
 } // namespace
 
+std::size_t TagEnd(std::string_view Text, std::size_t From) {
+  char Quote = 0;
+  for (std::size_t End = From; End < Text.size(); ++End) {
+    const char C = Text[End];
+    if (Quote) {
+      if (C == Quote)
+        Quote = 0;
+    } else if (C == '"' || C == '\'') {
+      Quote = C;
+    } else if (C == '>') {
+      return End;
+    }
+  }
+  return std::string_view::npos;
+}
+
 std::optional<int> ElementDepthBound(std::string_view Text) {
   if (Text.size() >= 2 && static_cast<unsigned char>(Text[0]) >= 0xFE)
     return std::nullopt;
@@ -159,22 +175,6 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
   const auto SkipPast = [&](std::size_t From, std::string_view Marker) {
     const std::size_t Found = Text.find(Marker, From);
     return Found == std::string_view::npos ? Found : Found + Marker.size();
-  };
-  // The end of the start tag at At: its first '>' outside a quoted value.
-  const auto TagEnd = [&](std::size_t At) {
-    char Quote = 0;
-    for (std::size_t End = At + 1; End < Text.size(); ++End) {
-      const char C = Text[End];
-      if (Quote) {
-        if (C == Quote)
-          Quote = 0;
-      } else if (C == '"' || C == '\'') {
-        Quote = C;
-      } else if (C == '>') {
-        return End;
-      }
-    }
-    return std::string_view::npos;
   };
   int Depth = 0;
   int Deepest = 0;
@@ -214,7 +214,7 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
       // quote about, the tag is read quote by quote.
       const TQuotes Quotes = CountQuotes(Text.substr(At + 1, Last - At));
       if ((Quotes.Double != 0 && Quotes.Single != 0) || Quotes.Double % 2 != 0 || Quotes.Single % 2 != 0) {
-        const std::size_t End = TagEnd(At);
+        const std::size_t End = TagEnd(Text, At + 1);
         if (End == std::string_view::npos || End > Last)
           return std::nullopt;
       }
@@ -224,7 +224,7 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
         return std::nullopt;
       bool Empty = false;
       if (Text[Last - 1] == '/') {
-        const std::size_t End = TagEnd(At);
+        const std::size_t End = TagEnd(Text, At + 1);
         if (End == std::string_view::npos)
           return std::nullopt;
         Empty = Text[End - 1] == '/';

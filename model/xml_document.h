@@ -36,6 +36,10 @@ inline constexpr std::uintmax_t MaxPreferenceFileBytes = std::uintmax_t{64} * 10
 std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path, TReadResult* Failure = nullptr,
                                                         std::string* AsRead = nullptr);
 
+// The end of a tag whose name ends before From: the first '>' from From on that
+// stands outside a quoted attribute value; npos when there is none.
+std::size_t TagEnd(std::string_view Text, std::size_t From);
+
 // An upper bound on how deeply the elements of well-formed UTF-8 markup nest,
 // found from the bytes alone; nothing when the bytes hold something the scan
 // does not follow. It never reports less than the depth of the tree pugixml
