@@ -2,6 +2,7 @@
 // contains, never while another holder lives, and free again once its holder is
 // gone, however it went.
 #include "file_lock.h"
+#include "read_only_folder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #else
 #include <csignal>
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -50,21 +49,6 @@ std::string GoneId() {
   return std::to_string(Child);
 }
 
-// Marks Path immutable (or no more), where the file system allows it: then not even
-// root may write it.
-bool SetImmutable(const std::string& Path, bool On) {
-  const int Descriptor = ::open(Path.c_str(), O_RDONLY);
-  if (Descriptor < 0)
-    return false;
-  int Flags = 0;
-  bool Done = ::ioctl(Descriptor, FS_IOC_GETFLAGS, &Flags) == 0;
-  if (Done) {
-    Flags = On ? Flags | FS_IMMUTABLE_FL : Flags & ~FS_IMMUTABLE_FL;
-    Done = ::ioctl(Descriptor, FS_IOC_SETFLAGS, &Flags) == 0;
-  }
-  ::close(Descriptor);
-  return Done;
-}
 #endif
 
 void Write(const std::string& Path, const std::string& Bytes) {
@@ -128,14 +112,14 @@ TEST(FileLock, AnImmutableLockFileIsTakenAsItIs) {
   TTempFolder Temp;
   const std::string LockPath = Temp.File("prefs.lock");
   Write(LockPath, "garbage");
-  if (!SetImmutable(LockPath, true))
+  if (!SetImmutableFlag(LockPath, true))
     GTEST_SKIP() << "this file system has no immutable files";
   TFileLock Lock(LockPath);
   const bool Taken = Lock.TryLock(0ms);
   TFileLock Second(LockPath);
   const bool SecondTaken = Second.TryLock(0ms);
   Lock.Unlock();
-  SetImmutable(LockPath, false);
+  SetImmutableFlag(LockPath, false);
 
   EXPECT_TRUE(Taken);
   EXPECT_FALSE(SecondTaken);

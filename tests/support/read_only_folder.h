@@ -14,6 +14,28 @@
 #include <unistd.h>
 #endif
 
+// Marks the file or folder at Path immutable (or no more) where the file system
+// allows it: then not even root may change it. False where it cannot be marked.
+inline bool SetImmutableFlag(const std::string& Path, bool On) {
+#ifdef __linux__
+  const int Descriptor = ::open(Path.c_str(), O_RDONLY);
+  if (Descriptor < 0)
+    return false;
+  int Flags = 0;
+  bool Done = ::ioctl(Descriptor, FS_IOC_GETFLAGS, &Flags) == 0;
+  if (Done) {
+    Flags = On ? Flags | FS_IMMUTABLE_FL : Flags & ~FS_IMMUTABLE_FL;
+    Done = ::ioctl(Descriptor, FS_IOC_SETFLAGS, &Flags) == 0;
+  }
+  ::close(Descriptor);
+  return Done;
+#else
+  (void)Path;
+  (void)On;
+  return false;
+#endif
+}
+
 // A folder in which no file can be created or replaced, even by root: marked
 // immutable where the file system allows it, otherwise write-protected.
 // Effective() says whether the protection holds for this process (on Windows the
@@ -44,24 +66,7 @@ public:
   bool Effective() const { return Protected; }
 
 private:
-  bool SetImmutable(bool On) const {
-#ifdef __linux__
-    const int Descriptor = ::open(Folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (Descriptor < 0)
-      return false;
-    int Flags = 0;
-    bool Done = ::ioctl(Descriptor, FS_IOC_GETFLAGS, &Flags) == 0;
-    if (Done) {
-      Flags = On ? Flags | FS_IMMUTABLE_FL : Flags & ~FS_IMMUTABLE_FL;
-      Done = ::ioctl(Descriptor, FS_IOC_SETFLAGS, &Flags) == 0;
-    }
-    ::close(Descriptor);
-    return Done;
-#else
-    (void)On;
-    return false;
-#endif
-  }
+  bool SetImmutable(bool On) const { return SetImmutableFlag(Folder, On); }
 
   std::string Folder;
   bool Immutable = false;
