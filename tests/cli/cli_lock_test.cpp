@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,40 +54,21 @@ std::vector<Pen> PensWith(const std::string& Path, std::initializer_list<TCurveS
 
 using TCliLockTest = TCliFileTest;
 
+// Both through the file's own path, or one through another spelling of it: the
+// lock is the file's, not the spelling's.
 TEST_F(TCliLockTest, TwoSavesStartedTogetherBothLandEveryRound) {
 #ifdef _WIN32
   // A round took about five times as long under Wine as natively (0.6 s against
   // 0.13 s); fewer rounds keep the run short there, each as much of a race.
   constexpr int Rounds = 12;
 #else
-  constexpr int Rounds = 25;
-#endif
-  const std::vector<Pen> Both = PensWith(File, {Sets[0], Sets[1]});
-  for (int Round = 1; Round <= Rounds; ++Round) {
-    SCOPED_TRACE("round " + std::to_string(Round));
-    WriteFileAtomically(File, Original);
-    QProcess First, Second;
-    Start(First, With(SaveArguments(Sets[0])));
-    Start(Second, With(SaveArguments(Sets[1])));
-    const TCliResult FirstResult = Finish(First);
-    const TCliResult SecondResult = Finish(Second);
-
-    ASSERT_EQ(FirstResult.ExitCode, 0) << FirstResult;
-    ASSERT_EQ(SecondResult.ExitCode, 0) << SecondResult;
-    ASSERT_EQ(PensOf(File), Both) << "a change was lost\n" << FirstResult << SecondResult;
-  }
-}
-
-// One through the file's own path, the other through another spelling of it: the
-// lock is the file's, not the spelling's.
-TEST_F(TCliLockTest, TwoSavesThroughTwoSpellingsOfOneFileBothLandEveryRound) {
-#ifdef _WIN32
-  constexpr int Rounds = 8;
-#else
   constexpr int Rounds = 30;
 #endif
   const std::vector<Pen> Both = PensWith(File, {Sets[0], Sets[1]});
-  for (const TSpelling& Spelling : OtherSpellings(File, Folder.File("spellings"))) {
+  std::vector<TSpelling> Spellings = {{"the same path", File}};
+  for (TSpelling& Other : OtherSpellings(File, Folder.File("spellings")))
+    Spellings.push_back(std::move(Other));
+  for (const TSpelling& Spelling : Spellings) {
     for (int Round = 1; Round <= Rounds; ++Round) {
       SCOPED_TRACE(Spelling.Name + ", round " + std::to_string(Round));
       WriteFileAtomically(File, Original);
