@@ -193,6 +193,10 @@ TTransducerEntry ReadTransducer(const TEntryParts& Parts) {
   return Transducer;
 }
 
+bool SamePoints(const Pen& A, const Pen& B) {
+  return A.P1X == B.P1X && A.P1Y == B.P1Y && A.P2X == B.P2X && A.P2Y == B.P2Y && A.P3X == B.P3X && A.P3Y == B.P3Y;
+}
+
 bool SameCurve(const Pen& A, const Pen& B) {
   for (std::int32_t Pen::*Field : CurveFields)
     if (A.*Field != B.*Field)
@@ -371,24 +375,28 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
       continue;
     }
     // Each change goes into the document, which is written whole where the bytes
-    // as read cannot take it, and into the bytes themselves.
-    const std::string UpperText = std::to_string(Record.UpperThreshold);
-    const std::string LowerText = std::to_string(Record.LowerThreshold);
-    const std::string PointsText = ControlPointText(Record);
-    Splice->SetText(Upper, UpperText);
+    // as read cannot take it, and into the bytes themselves. Only the values that
+    // changed: an unchanged one keeps its text ("0434" stays "0434") and whatever
+    // the driver has put there since.
+    const Pen& Before = AsWritten[Index];
+    const auto Put = [&](const pugi::xml_node& Element, const std::string& Text) {
+      Splice->SetText(Element, Text);
+      SetTextContent(Element, Text);
+    };
+    if (Record.UpperThreshold != Before.UpperThreshold)
+      Put(Upper, std::to_string(Record.UpperThreshold));
     if (Lower) {
-      Splice->SetText(Lower, LowerText);
+      if (Record.LowerThreshold != Before.LowerThreshold)
+        Put(Lower, std::to_string(Record.LowerThreshold));
     } else if (Record.LowerThreshold != Record.UpperThreshold) {
       // A lower threshold of its own, where the driver keeps it in its other
       // entries: between ButtonName and PressureCurveControlPoint, like its sibling.
+      const std::string LowerText = std::to_string(Record.LowerThreshold);
       Splice->InsertBefore(Points, Upper, Names[1], LowerText);
       SetTextContent(AddElementLike(Found->second, Upper, Points, Names[1]), LowerText);
     }
-    Splice->SetText(Points, PointsText);
-    SetTextContent(Upper, UpperText);
-    if (Lower)
-      SetTextContent(Lower, LowerText);
-    SetTextContent(Points, PointsText);
+    if (!SamePoints(Record, Before))
+      Put(Points, ControlPointText(Record));
     Pending.emplace_back(Index, Record);
   }
   return Result;

@@ -726,6 +726,8 @@ TEST_F(TXMLHandlerTest, AWriteChangesOnlyTheTextOfTheChangedValues) {
     std::vector<TSpot> AtWrite; // the file on disk when it is written again
     std::function<void(APen&)> Edit;
     std::vector<TSpot> Expected; // the file written, from the one on disk; none: written whole
+    // What AtWrite changed in the records, and so reads back in place of the edit's.
+    std::function<void(APen&)> ChangedOnDisk = [](APen&) {};
   };
   const TCase Cases[] = {
       {"one number", DriverLike, {}, {}, [](APen& Pens) { Pens[0].UpperThreshold = 70; }, {{Tip, "\">68<", "\">70<"}}},
@@ -774,6 +776,19 @@ TEST_F(TXMLHandlerTest, AWriteChangesOnlyTheTextOfTheChangedValues) {
        {},
        [](APen& Pens) { Pens[0].UpperThreshold = 70; },
        {{Tip, "&#54;8", "70"}}},
+      {"an unchanged value of a changed curve keeps its spelling",
+       DriverLike,
+       {{Tip, "\">68</Upper", "\">068</Upper"}},
+       {},
+       [](APen& Pens) { Pens[0].P2X = 5000; },
+       {{Tip, "160 0 3000 5300 8191 8191", "160 0 3000 5000 8191 8191"}}},
+      {"an unchanged value the driver has changed since keeps the driver's",
+       DriverLike,
+       {},
+       {{Tip, "\">68</Upper", "\">72</Upper"}},
+       [](APen& Pens) { Pens[0].P2X = 5000; },
+       {{Tip, "160 0 3000 5300 8191 8191", "160 0 3000 5000 8191 8191"}},
+       [](APen& Pens) { Pens[0].UpperThreshold = 72; }},
       {"a comment in the text: written whole",
        DriverLike,
        {{Tip, "\">68</Upper", "\">6<!-- was 60 -->8</Upper"}},
@@ -818,7 +833,9 @@ TEST_F(TXMLHandlerTest, AWriteChangesOnlyTheTextOfTheChangedValues) {
       const std::string Expected = ReplacedAt(OnDisk, Case.Expected);
       EXPECT_TRUE(Written == Expected) << WhereTheyDiffer(Written, Expected);
     }
-    EXPECT_EQ(Items(Open(Path)->GetPens()), Edited);
+    APen ReadBack = Edited;
+    Case.ChangedOnDisk(ReadBack);
+    EXPECT_EQ(Items(Open(Path)->GetPens()), ReadBack);
   }
   EXPECT_THAT(Messages, IsEmpty());
 }
