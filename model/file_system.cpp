@@ -471,14 +471,18 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
       File, Write, FlushToDisk, [&] { DeleteFileW(TempPath.c_str()); }, Path);
   const std::wstring Replacing = Utf8ToWide(Target);
   const DWORD Attributes = GetFileAttributesW(Replacing.c_str());
-  // A folder is never replaced by a file; ReplaceFileW is not trusted to refuse that
+  // A folder is never replaced by a file; MoveFileExW is not trusted to refuse that
   // everywhere (Wine's does not).
   const bool IsFolder = Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-  const bool Replaced = !IsFolder && (Attributes != INVALID_FILE_ATTRIBUTES
-                                          ? ReplaceFileW(Replacing.c_str(), TempPath.c_str(), nullptr,
-                                                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                                          : MoveFileExW(TempPath.c_str(), Replacing.c_str(),
-                                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+  // The old file's own marks go with it to the new one.
+  constexpr DWORD Kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  if (!IsFolder && Attributes != INVALID_FILE_ATTRIBUTES && (Attributes & Kept) != 0)
+    SetFileAttributesW(TempPath.c_str(), (Attributes & Kept) | FILE_ATTRIBUTE_ARCHIVE);
+  // One rename, which the system makes at once. Not ReplaceFileW: it moves the old
+  // file aside before it moves the new one in (Wine's does so every time), and a
+  // write killed between the two left no file at the path at all.
+  const bool Replaced =
+      !IsFolder && MoveFileExW(TempPath.c_str(), Replacing.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
   if (!Replaced) {
     const DWORD Error = IsFolder ? ERROR_ACCESS_DENIED : GetLastError();
     DeleteFileW(TempPath.c_str());
