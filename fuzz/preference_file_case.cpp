@@ -66,7 +66,7 @@ void CheckDepthBound(const std::uint8_t* Data, std::size_t Size) {
 // One control point of the first curve moved: the file read back holds it, and
 // where the bytes as read took the change, they differ only inside one text of
 // numbers (the control points, written anew in their plain form: "-096" becomes
-// "-96"), never in markup.
+// "-96", "+1407" becomes "1407"), never in markup.
 void CheckOneChangedValue(TXMLHandler& Handler, std::string_view Bytes, const std::string& Output) {
   APen Changed = Handler.GetPens();
   Pen& First = Changed[0];
@@ -90,7 +90,7 @@ void CheckOneChangedValue(TXMLHandler& Handler, std::string_view Bytes, const st
          Bytes[Bytes.size() - 1 - Suffix] == Written[Written.size() - 1 - Suffix])
     ++Suffix;
   const auto IsNumber = [](std::string_view Text) {
-    return Text.find_first_not_of("-0123456789 ") == std::string_view::npos;
+    return Text.find_first_not_of("+-0123456789 ") == std::string_view::npos;
   };
   if (!IsNumber(Bytes.substr(Prefix, Bytes.size() - Prefix - Suffix)) ||
       !IsNumber(std::string_view(Written).substr(Prefix, Written.size() - Prefix - Suffix)))
