@@ -15,8 +15,10 @@ using TMessageSink = std::function<void(const std::string&)>;
 
 // What putting the curves into the document came to.
 struct TWriteResult {
-  // False when the file could not be read again; the document is then gone.
+  // False when the file could not be read again; the document is then gone, and
+  // Failure says why, in words the user can be shown.
   bool DocumentRead = false;
+  std::string Failure;
   // The edited curves whose settings element is no longer in the file, each
   // named as "tablet / application / button".
   std::vector<std::string> Unwritten;

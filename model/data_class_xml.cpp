@@ -350,7 +350,7 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
   std::string AsRead;
   Document = ParsePreferenceFile(FileName, &Failure, &AsRead);
   if (!Document) {
-    ShowMessage("Error writing preference file.");
+    Result.Failure = "The preference file cannot be read again: " + Failure.Reason;
     return Result;
   }
   Splice.emplace(std::move(AsRead));

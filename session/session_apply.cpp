@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -147,6 +148,10 @@ std::unique_ptr<TPreferenceLock> TTabletSession::LockForWriting(std::unique_ptr<
 
 void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
   const TWriteResult Written = FileHandler->WriteCurves(CurvePens);
+  // Nothing is written over a file that can no longer be read; the reason is the
+  // command's failure.
+  if (!Written.DocumentRead)
+    throw std::runtime_error(Written.Failure);
   FileHandler->SaveToFile(Path);
   Result.Written = true;
   Result.Unwritten = Written.Unwritten;

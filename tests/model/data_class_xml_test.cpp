@@ -33,8 +33,6 @@ using ::testing::Not;
 
 using TReplacements = std::vector<std::pair<std::string, std::string>>;
 
-const char* const WriteError = "Error writing preference file.";
-
 std::string Fixture(const std::string& Name) {
   return std::string(QUILLMERE_FIXTURES) + "/" + Name;
 }
@@ -981,8 +979,12 @@ TEST_F(TXMLHandlerTest, UnreadableFileAtWriteTimeLeavesNoDocumentAndNoFile) {
   const std::string Malformed = TTempFolder::Read(Fixture("malformed.dat"));
   Folder.Write("Wacom_Tablet.dat", Malformed);
 
-  Handler->WriteCurves(Handler->GetPens());
-  EXPECT_THAT(Messages, ElementsAre(WriteError));
+  const TWriteResult Written = Handler->WriteCurves(Handler->GetPens());
+  EXPECT_FALSE(Written.DocumentRead);
+  // The reason is the caller's to tell, and names the cause.
+  EXPECT_EQ(Written.Failure.rfind("The preference file cannot be read again: The file is not well-formed XML", 0), 0u)
+      << Written.Failure;
+  EXPECT_THAT(Messages, IsEmpty());
   EXPECT_EQ(Handler->GetDocument(), nullptr);
   EXPECT_ANY_THROW(Handler->SaveToFile(Path));
   EXPECT_EQ(TTempFolder::Read(Path), Malformed);

@@ -29,8 +29,7 @@ struct TWriteCase {
   const char* Name;
   bool CustomFile;
   TCommandResult (TTabletSession::*Run)();
-  TJournal Failed;                 // the journal when the write fails
-  std::size_t WriteMessageFromEnd; // where the write-back's own message comes, counted from the end
+  TJournal Failed; // the journal when the write fails
 };
 
 void PrintTo(const TWriteCase& Case, std::ostream* Out) {
@@ -44,15 +43,13 @@ const TWriteCase WriteCases[] = {
             Stops,
             {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Step Restarting service..."},
             Starts,
-            {"Pause 300", "Progress ends", "Error Apply changes: Unable to write new preference file..."}}),
-     Starts.size() + 4},
+            {"Pause 300", "Progress ends", "Error Apply changes: Unable to write new preference file..."}})},
     {"Save",
      true,
      &TTabletSession::Save,
      {AskSave, "Progress Saving changes...: Saving changes...", "Progress ends",
-      "Error Save preference file: Save file error..."},
-     2},
-    {"SaveFile", false, &TTabletSession::SaveFile, {AskSave, "Error Save preference file: Save file error..."}, 1},
+      "Error Save preference file: Save file error..."}},
+    {"SaveFile", false, &TTabletSession::SaveFile, {AskSave, "Error Save preference file: Save file error..."}},
 };
 
 using TWriteParam = std::tuple<TWriteCase, TWriteFailure>;
@@ -77,8 +74,6 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
     // Garbage where the file was: the write-back cannot read it, and the
     // document it would write is gone, so nothing may be written over it.
     Temp.Write(fs::relative(Path, Temp.Path()).string(), "<root><TabletArray>");
-    Expected.insert(Expected.end() - static_cast<std::ptrdiff_t>(Case.WriteMessageFromEnd),
-                    "Message Error writing preference file.");
   }
   std::string Before = TTempFolder::Read(Path);
   std::optional<TSmallDisk> Disk;
@@ -119,6 +114,11 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
   EXPECT_FALSE(Result.FailureDetails.isEmpty()) << "the system's reason is lost";
   if (Failure == TWriteFailure::SmallDiskFull) {
     EXPECT_TRUE(Result.FailureDetails.endsWith(QStringLiteral(": The disk is full")))
+        << Result.FailureDetails.toStdString();
+  }
+  if (Failure == TWriteFailure::FileTurnedUnreadable) {
+    EXPECT_TRUE(Result.FailureDetails.startsWith(
+        QStringLiteral("The preference file cannot be read again: The file is not well-formed XML")))
         << Result.FailureDetails.toStdString();
   }
   EXPECT_EQ(Journal, Expected);
