@@ -35,10 +35,15 @@ std::string FreeBackupPath(const std::string& Folder, const std::string& Stamp) 
 
 constexpr std::chrono::milliseconds BackupLockWait{10000};
 
-// The lock held while a backup is made in Folder: in the temporary folder, like the
-// preference files' own, named after the folder itself whatever its spelling, so
-// that nothing but backups lies in Backup. Empty when there is no temporary folder.
-std::string BackupLockPath(const std::string& Folder) {
+bool IsBackupName(const std::string& Name) {
+  static const std::string Extension = ".bak";
+  return Name.size() > Extension.size() &&
+         Name.compare(Name.size() - Extension.size(), Extension.size(), Extension) == 0;
+}
+
+} // namespace
+
+std::string BackupFolderLockPath(const std::string& Folder) {
   std::error_code Error;
   const std::filesystem::path Temporary = std::filesystem::temp_directory_path(Error);
   if (Error)
@@ -48,14 +53,6 @@ std::string BackupLockPath(const std::string& Folder) {
   const std::u8string Path = (Temporary / ("quillmere-backup-" + std::string(Hash, End) + ".lock")).u8string();
   return {Path.begin(), Path.end()};
 }
-
-bool IsBackupName(const std::string& Name) {
-  static const std::string Extension = ".bak";
-  return Name.size() > Extension.size() &&
-         Name.compare(Name.size() - Extension.size(), Extension.size(), Extension) == 0;
-}
-
-} // namespace
 
 TFileHandler::TFileHandler(std::string FileName, TMessageSink Messages, TClock Clock)
     : FileName(std::move(FileName)), Messages(std::move(Messages)), Clock(std::move(Clock)) {}
@@ -73,7 +70,7 @@ std::string TFileHandler::CreateBackup() {
     return "Cannot make the folder " + Folder;
   // Quillmeres writing other preference files back up into the same folder: one at a
   // time, so that neither takes the other's name or removes its backup in progress.
-  TFileLock FolderLock(BackupLockPath(Folder));
+  TFileLock FolderLock(BackupFolderLockPath(Folder));
   // A folder where not even the lock can be made refuses the backup itself, in its own words.
   if (!FolderLock.TryLock(BackupLockWait) && FolderLock.HeldElsewhere())
     return "Another Quillmere is making a backup in " + Folder;

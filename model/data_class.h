@@ -24,6 +24,12 @@ struct TWriteResult {
   std::vector<std::string> Unwritten;
 };
 
+// The lock a backup into Folder holds while it clears leftovers, picks a free name
+// and writes: in the temporary folder, like the preference files' own, named after
+// the folder itself whatever its spelling, so that nothing but backups lies in
+// Backup. Empty when there is no temporary folder.
+std::string BackupFolderLockPath(const std::string& Folder);
+
 class TFileHandler {
 public:
   explicit TFileHandler(std::string FileName, TMessageSink Messages = {}, TClock Clock = LocalNow);

@@ -1,5 +1,6 @@
 #include "data_class.h"
 
+#include "file_lock.h"
 #include "file_system.h"
 #include "program_folder.h"
 #include "temp_folder.h"
@@ -8,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -151,6 +155,40 @@ TEST_F(TFileHandlerTest, BackupRemovesWhatKilledBackupWritesLeft) {
   EXPECT_EQ(NamesIn(BackupFolder()), Expected);
   for (const std::string& Name : Kept)
     EXPECT_EQ(TTempFolder::Read(Backup(Name)), "someone else's") << Name;
+}
+
+// Another Quillmere backing up another preference file into the same folder holds
+// it: a backup waits until it is done, and neither removes that one's temporary
+// file while it writes it nor takes its name.
+TEST_F(TFileHandlerTest, ABackupWaitsForAnotherBackupIntoTheSameFolder) {
+  using namespace std::chrono_literals;
+  ASSERT_TRUE(ForceDirectories(BackupFolder()));
+  TFileLock Other(BackupFolderLockPath(BackupFolder()));
+  ASSERT_TRUE(Other.TryLock(0ms));
+#ifdef _WIN32
+  const std::string Writing = "~Tablet_01-05-2017_09-03-07.bak.quillmere-12345.tmp";
+#else
+  const std::string Writing = ".Tablet_01-05-2017_09-03-07.bak.quillmere-a1B2c3";
+#endif
+  Folder.Write("program/Backup/" + Writing, "the other's backup, half written");
+  TRecordingHandler Handler = MakeHandler(MakeTime(2017, 1, 5, 9, 3, 7));
+  Handler.SetLoaded(true);
+  std::atomic<bool> Done = false;
+  std::string Reason = "not made";
+  std::thread Backing([&] {
+    Reason = Handler.CreateBackup();
+    Done = true;
+  });
+
+  std::this_thread::sleep_for(300ms);
+  EXPECT_FALSE(Done) << "made while another held the folder";
+  EXPECT_TRUE(FileExists(Backup(Writing))) << "another's backup in progress was removed";
+  Other.Unlock();
+  Backing.join();
+
+  EXPECT_EQ(Reason, "");
+  // Once the other is gone, what it left is a leftover like any other.
+  EXPECT_THAT(NamesIn(BackupFolder()), ElementsAre("Tablet_01-05-2017_09-03-07.bak"));
 }
 
 TEST_F(TFileHandlerTest, BackupCreatesTheMissingBackupFolderFirst) {
