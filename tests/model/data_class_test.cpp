@@ -45,7 +45,7 @@ public:
   void LoadFrom(const std::string&) override {}
   TWriteResult WriteCurves(const APen& NewPens) override {
     Pens = NewPens;
-    return {true, {}};
+    return {true, {}, {}};
   }
 
   void SetLoaded(bool Value) { Loaded = Value; }
