@@ -10,8 +10,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -287,15 +287,10 @@ TParsedArguments ParseArguments(const QStringList& Arguments) {
       throw TUsageError("set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER");
     for (std::string& Value : Request.Values)
       Value = Utf8(Words.takeFirst());
-    {
-      // The curve editor's reading; clamping waits for each curve's own resolution.
-      Pen Probe;
-      Probe.PressureResolution = std::numeric_limits<std::int32_t>::max();
-      if (const TStoredTexts Stored = StoreCurveTexts(Request.Values, Probe);
-          Stored.Outcome == TStoreOutcome::NotANumber)
-        throw TUsageError("'" + Request.Values[Stored.Refused] + "' is no whole number (" +
-                          std::string(CurveValueNames[Stored.Refused]) + ")");
-    }
+    // The curve editor's reading; clamping waits for each curve's own resolution.
+    if (const std::optional<std::size_t> Refused = FirstNonNumber(Request.Values))
+      throw TUsageError("'" + Request.Values[*Refused] + "' is no whole number (" +
+                        std::string(CurveValueNames[*Refused]) + ")");
     break;
   case TCliCommand::Copy:
     TakeOneSelector();

@@ -10,6 +10,13 @@ std::int32_t ClampCurveValue(std::int32_t Value, std::int32_t Resolution) {
   return Value > Resolution ? Resolution : Value;
 }
 
+std::optional<std::size_t> FirstNonNumber(const std::array<std::string, 8>& Texts) {
+  for (std::size_t I = 0; I < Texts.size(); ++I)
+    if (!TryParseInteger(Texts[I]))
+      return I;
+  return std::nullopt;
+}
+
 TStoredTexts StoreCurveTexts(const std::array<std::string, 8>& Texts, Pen& Record) {
   if (Record.PressureResolution <= 0)
     return {TStoreOutcome::NoResolution};

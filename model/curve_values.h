@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // 0 below 0, Resolution above it, else Value itself.
@@ -25,6 +26,10 @@ struct TStoredTexts {
 
   bool operator==(const TStoredTexts&) const = default;
 };
+
+// Where the first of the eight texts is that is no 32-bit whole number; nothing
+// when all eight are. The command line checks its words so before any curve is read.
+std::optional<std::size_t> FirstNonNumber(const std::array<std::string, 8>& Texts);
 
 // Stores the eight texts, in the order of CurveFields, into Record, each read
 // as a 32-bit integer and clamped to its resolution. Stops at the first text

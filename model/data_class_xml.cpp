@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -193,17 +192,6 @@ TTransducerEntry ReadTransducer(const TEntryParts& Parts) {
   return Transducer;
 }
 
-bool SamePoints(const Pen& A, const Pen& B) {
-  return A.P1X == B.P1X && A.P1Y == B.P1Y && A.P2X == B.P2X && A.P2Y == B.P2Y && A.P3X == B.P3X && A.P3Y == B.P3Y;
-}
-
-bool SameCurve(const Pen& A, const Pen& B) {
-  for (std::int32_t Pen::*Field : CurveFields)
-    if (A.*Field != B.*Field)
-      return false;
-  return true;
-}
-
 } // namespace
 
 std::string ApplicationFileName(std::string_view LongName) {
@@ -365,7 +353,7 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
   for (std::size_t Index = 0; Index < Count; ++Index) {
     const Pen& Record = Pens[Index];
     // An unchanged curve keeps whatever the driver has put in the file since.
-    if (SameCurve(Record, AsWritten[Index]))
+    if (SameCurveValues(Record, AsWritten[Index]))
       continue;
     const auto Found = Elements.find(Identities.Identity(Index));
     const auto [Upper, Lower, Points] =
@@ -395,7 +383,7 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
       Splice->InsertBefore(Points, Upper, Names[1], LowerText);
       SetTextContent(AddElementLike(Found->second, Upper, Points, Names[1]), LowerText);
     }
-    if (!SamePoints(Record, Before))
+    if (!SameCurveValues(Record, Before, ControlPointFields))
       Put(Points, ControlPointText(Record));
     Pending.emplace_back(Index, Record);
   }
@@ -418,21 +406,15 @@ void TXMLHandler::SaveToFile(const std::string& Path) {
 void TXMLHandler::WriteDocument(const std::string& Path) {
   if (!Document)
     throw std::runtime_error("No preference document to write to " + Path);
-  if (Splice && Splice->Usable()) {
-    WriteFileAtomically(Path, [&](std::FILE* File) {
-      Splice->WriteTo([&](std::string_view Piece) {
-        if (!Piece.empty() && std::fwrite(Piece.data(), 1, Piece.size(), File) != Piece.size())
-          throw std::system_error(LastWriteError(), "Cannot write " + Path);
-      });
-    });
-  } else {
-    WriteFileAtomically(Path, [this, &Path](std::FILE* File) {
-      TFileWriter Writer(File);
+  WriteFileAtomically(Path, [this, &Path](std::FILE* File) {
+    TFileWriter Writer(File);
+    if (WritesBytesAsRead())
+      Splice->WriteTo([&](std::string_view Piece) { Writer.write(Piece.data(), Piece.size()); });
+    else
       Document->save(Writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-      if (Writer.Failure())
-        throw std::system_error(Writer.Failure(), "Cannot write " + Path);
-    });
-  }
+    if (Writer.Failure())
+      throw std::system_error(Writer.Failure(), "Cannot write " + Path);
+  });
   // Once the file holds them, the written curves are what later edits are told apart from.
   if (Path == FileName) {
     for (const auto& [Index, Record] : Pending)

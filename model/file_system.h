@@ -95,8 +95,9 @@ void WriteFileAtomically(const std::string& Path, const std::string& Bytes);
 // Returns how many were removed.
 std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path);
 
-// The whole file's bytes, read while others may read it but not write it;
-// throws a std::system_error when it cannot be read.
+// The whole file's bytes, read while others may read it but not write it (opened
+// as OpenFileForReading opens it); throws a std::runtime_error "… is not a file."
+// for anything but a file, a std::system_error when it cannot be read.
 std::string ReadFileBytes(const std::string& Path);
 
 // Replaces To, as WriteFileAtomically does, with the bytes of From as they are.

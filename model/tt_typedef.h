@@ -38,6 +38,18 @@ using APen = std::vector<Pen>;
 inline constexpr std::array<std::int32_t Pen::*, 8> CurveFields = {
     &Pen::P1X, &Pen::P1Y, &Pen::P2X, &Pen::P2Y, &Pen::P3X, &Pen::P3Y, &Pen::UpperThreshold, &Pen::LowerThreshold};
 
+// The first six of CurveFields: the control points.
+inline constexpr std::size_t ControlPointFields = 6;
+
+// Whether A and B hold the same values in the first Count of CurveFields: all
+// eight, or with ControlPointFields the control points alone.
+inline bool SameCurveValues(const Pen& A, const Pen& B, std::size_t Count = CurveFields.size()) {
+  for (std::size_t I = 0; I < Count; ++I)
+    if (A.*CurveFields[I] != B.*CurveFields[I])
+      return false;
+  return true;
+}
+
 // One pen of a tablet, however many transducer entries (one per application)
 // the file keeps of it.
 struct TTransducer {

@@ -221,9 +221,8 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
 bool TTabletSession::CurvesChanged() const {
   const std::vector<Pen> Saved = SavedCurves();
   for (std::size_t Index = 0; Index < CurvePens.size(); ++Index)
-    for (std::int32_t Pen::*Field : CurveFields)
-      if (Index >= Saved.size() || CurvePens[Index].*Field != Saved[Index].*Field)
-        return true;
+    if (Index >= Saved.size() || !SameCurveValues(CurvePens[Index], Saved[Index]))
+      return true;
   return false;
 }
 
