@@ -479,8 +479,19 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   // One rename, which the system makes at once. Not ReplaceFileW: it moves the old
   // file aside before it moves the new one in (Wine's does so every time), and a
   // write killed between the two left no file at the path at all.
-  const bool Replaced =
-      !IsFolder && MoveFileExW(TempPath.c_str(), Replacing.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  // A file that another has open for a moment (a virus scanner, an indexer, under
+  // Wine any handle at all, even one that shares its deletion) refuses to be
+  // replaced until it is let go: the rename is tried again for a while.
+  constexpr int ReplaceTries = 100;
+  constexpr DWORD ReplacePause = 20; // milliseconds: two seconds in all
+  bool Replaced = false;
+  for (int Try = 0; !IsFolder && !Replaced && Try < ReplaceTries; ++Try) {
+    if (Try > 0)
+      Sleep(ReplacePause);
+    Replaced = MoveFileExW(TempPath.c_str(), Replacing.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!Replaced && GetLastError() != ERROR_ACCESS_DENIED && GetLastError() != ERROR_SHARING_VIOLATION)
+      break;
+  }
   if (!Replaced) {
     const DWORD Error = IsFolder ? ERROR_ACCESS_DENIED : GetLastError();
     DeleteFileW(TempPath.c_str());

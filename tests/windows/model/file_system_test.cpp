@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -144,6 +145,28 @@ TEST(WriteFileAtomicallyOnWindows, TargetHeldOpenKeepsItsBytesAndLeavesNoTempora
 
   CloseHandle(Held);
   EXPECT_EQ(ReadBytes(Folder + File), "<old/>");
+  EXPECT_THAT(OurTemporaryFiles(Folder, File), IsEmpty());
+}
+
+// Held only for a moment (as a scanner, or under Wine another Quillmere finding the
+// file's identity, holds it): the replacement waits for it to be let go.
+TEST(WriteFileAtomicallyOnWindows, TargetHeldOpenForAMomentIsReplacedOnceLetGo) {
+  TTempFolder Temp;
+  const std::string Folder = MakeFolder(Temp, Utf8(u8"Jürgen"));
+  const std::string File = Utf8(u8"Wacom_Tablet_ä.dat");
+  WriteBytes(Folder + File, "<old/>");
+  const HANDLE Held = CreateFileW(Utf8ToWide(Folder + File).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(Held, INVALID_HANDLE_VALUE);
+  std::thread LetGo([Held] {
+    Sleep(300);
+    CloseHandle(Held);
+  });
+
+  EXPECT_NO_THROW(WriteFileAtomically(Folder + File, NewBytes));
+
+  LetGo.join();
+  EXPECT_EQ(ReadBytes(Folder + File), NewBytes);
   EXPECT_THAT(OurTemporaryFiles(Folder, File), IsEmpty());
 }
 
