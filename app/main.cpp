@@ -8,6 +8,7 @@
 #include "form_scaling.h"
 #include "form_tablet.h"
 #include "start_arguments.h"
+#include "translations.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ int main(int Argc, char** Argv) {
 #endif
   QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
   TApplication Application(Argc, Argv);
+  // The language before the first window, so every text starts in it.
+  UseLanguage(StoredLanguageChoice());
 
   const TDesktop Desktop = RealDesktop();
   auto TabletForm = std::make_unique<TTabletForm>(Desktop);

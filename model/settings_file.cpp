@@ -66,6 +66,10 @@ void TSettingsFile::WriteString(const std::string& Section, const std::string& K
     throw std::runtime_error("Cannot store " + Key + " in the settings");
 }
 
+void TSettingsFile::RemoveKey(const std::string& Section, const std::string& Key) {
+  Ini->Data.Delete(Section.c_str(), Key.c_str());
+}
+
 void TSettingsFile::UpdateFile() {
   if (!ReadError.empty())
     throw std::runtime_error(ReadError + "; it was left as it is");

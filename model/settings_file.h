@@ -24,6 +24,9 @@ public:
   // Stores Value as it is; a new key goes after the section's existing ones.
   void WriteString(const std::string& Section, const std::string& Key, const std::string& Value);
 
+  // Takes the key out of the section; a missing key is no error.
+  void RemoveKey(const std::string& Section, const std::string& Key);
+
   // Replaces the file at Path atomically with the current content; throws on any
   // failure, leaving the file as it was. It also throws, without writing, when the
   // file existed but could not be read, so content never seen is never replaced.

@@ -2,6 +2,7 @@
 // platform, unless the caller asked for another platform. A Qt without the offscreen
 // plugin (the Windows build's) stays on its own platform.
 #include "application.h"
+#include "translations.h"
 
 #include <gmock/gmock.h>
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     if (QByteArray(argv[I]).startsWith(DpiFlag))
       qputenv("QT_FONT_DPI", QByteArray(argv[I]).mid(DpiFlag.size()));
   TApplication Application(argc, argv);
+  // English whatever the developer's desktop speaks; its catalogue gives the
+  // English plural forms, as in the program.
+  UseLanguage(QStringLiteral("en"));
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }
