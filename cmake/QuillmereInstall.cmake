@@ -62,6 +62,25 @@ if(NOT MSVC)
     install(FILES ${DllPath} DESTINATION .)
   endforeach()
 endif()
+# Qt's own catalogues, so its buttons and dialogs speak the program's language, in
+# translations/ beside the program (i18n/translations.cpp looks there). The build
+# machine's Qt is the same version, and a catalogue is the same file on every system.
+find_path(QUILLMERE_QT_CATALOGUES qtbase_de.qm
+  PATHS /usr/share/qt6/translations ${QT_HOST_PATH}/share/qt6/translations ${QT_HOST_PATH}/translations
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT QUILLMERE_QT_CATALOGUES)
+  message(FATAL_ERROR "Qt's catalogues (qtbase_de.qm …) are missing: install qt6-translations-l10n")
+endif()
+list(APPEND RuntimeCopies COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations)
+foreach(Language IN LISTS QUILLMERE_LANGUAGES)
+  set(Catalogue ${QUILLMERE_QT_CATALOGUES}/qtbase_${Language}.qm)
+  if(NOT EXISTS ${Catalogue})
+    message(FATAL_ERROR "Qt has no catalogue for ${Language}: ${Catalogue}")
+  endif()
+  list(APPEND RuntimeCopies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${Catalogue}
+    ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations/)
+  install(FILES ${Catalogue} DESTINATION translations)
+endforeach()
 add_custom_target(quillmere_windows_runtime ALL ${RuntimeCopies} VERBATIM)
 
 # Licence texts: Qt is LGPL 3 (which takes in the GPL 3's terms), pugixml,
