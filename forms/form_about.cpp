@@ -42,7 +42,6 @@ void Colour(QLabel* Label, const QColor& Text) {
 TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), Urls(std::move(Urls)) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About"));
   setFont(FormFont());
   setFixedSize(366, 135);
 
@@ -67,23 +66,46 @@ TAboutBox::TAboutBox(std::shared_ptr<TUrlOpener> Urls, QWidget* Parent)
   Label2 = PlaceLabel(this, QStringLiteral("Label2"), QString(), 48, 78);
   Colour(Label2, QColor(0x800000));
 
-  OKButton = PlaceButton(this, QStringLiteral("OKButton"), QStringLiteral("OK"), {247, 104, 110, 25});
+  OKButton = PlaceButton(this, QStringLiteral("OKButton"), QString(), {247, 104, 110, 25});
   OKButton->setFont(Bold(FormFont()));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
+  Retranslate();
+}
+
+void TAboutBox::Retranslate() {
+  //: The about box's window title.
+  setWindowTitle(tr("About"));
+  OKButton->setText(tr("OK"));
   FormCreate();
+  // No homepage line until one is given.
+  if (HomePageGiven)
+    ShowHomePage();
+}
+
+void TAboutBox::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange)
+    Retranslate();
+  QDialog::changeEvent(Event);
 }
 
 void TAboutBox::FormCreate() {
-  Version->setText(QStringLiteral("Quillmere version: %1 - %2").arg(QStringLiteral(QUILLMERE_VERSION), Architecture()));
+  //: %1 is the version number, %2 the build's word size ("x64" or "x32").
+  Version->setText(tr("Quillmere version: %1 - %2").arg(QStringLiteral(QUILLMERE_VERSION), Architecture()));
   Version->adjustSize();
 }
 
 void TAboutBox::SetHomePage(const QString& Address) {
   HomePageAddress = Address;
-  Comments->setText(QStringLiteral("Homepage: ") + Shown(Address));
-  Comments->setToolTip(Address);
+  HomePageGiven = true;
+  ShowHomePage();
+}
+
+void TAboutBox::ShowHomePage() {
+  //: The about box's link line; %1 is the program's web address or the path of its local page.
+  Comments->setText(tr("Homepage: %1").arg(Shown(HomePageAddress)));
+  Comments->setToolTip(HomePageAddress);
   Comments->adjustSize();
 }
 

@@ -28,8 +28,14 @@ public slots:
 
 protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
 private:
+  // Sets every text the box shows in the current language.
+  void Retranslate();
+  void ShowHomePage();
+
   std::shared_ptr<TUrlOpener> Urls;
   QString HomePageAddress;
+  bool HomePageGiven = false;
 };

@@ -19,4 +19,11 @@ public slots:
   void WBClick();
   void PBClick();
   void IBClick();
+
+protected:
+  void changeEvent(QEvent* Event) override;
+
+private:
+  // Sets every text the chooser shows in the current language.
+  void Retranslate();
 };

@@ -5,6 +5,7 @@
 #include "form_layout.h"
 #include "prompts.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <tuple>
@@ -23,22 +24,21 @@ QLineEdit* PlaceEdit(QWidget* Parent, const QString& Name, int Left, int Top) {
 TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), Prompts(std::move(Prompts)) {
   setObjectName(QStringLiteral("FormEdit"));
-  setWindowTitle(QStringLiteral("Advanced curve editor"));
   setFont(FormFont());
   setFixedSize(393, 159);
 
-  for (const auto& [Name, Caption, Left] :
-       {std::tuple{"LabelPoint", "Point", 16}, std::tuple{"LabelForce", "Force", 80},
-        std::tuple{"LabelOpacity", "Opacity", 152}, std::tuple{"LabelThreshold", "Pressure threshold", 264}}) {
-    QLabel* Heading = PlaceLabel(this, QString::fromLatin1(Name), QString::fromLatin1(Caption), Left, 16);
-    Heading->setFont(Bold(FormFont()));
-    Heading->adjustSize();
+  // The column headings; their texts are set by Retranslate().
+  for (auto [Heading, Name, Left] :
+       {std::tuple{&LabelPoint, "LabelPoint", 16}, std::tuple{&LabelForce, "LabelForce", 80},
+        std::tuple{&LabelOpacity, "LabelOpacity", 152}, std::tuple{&LabelThreshold, "LabelThreshold", 264}}) {
+    *Heading = PlaceLabel(this, QString::fromLatin1(Name), QString(), Left, 16);
+    (*Heading)->setFont(Bold(FormFont()));
   }
-  PlaceLabel(this, QStringLiteral("LabelLower"), QStringLiteral("Lower:"), 16, 40);
-  PlaceLabel(this, QStringLiteral("LabelCenter"), QStringLiteral("Center:"), 16, 65);
-  PlaceLabel(this, QStringLiteral("LabelUpper"), QStringLiteral("Upper:"), 16, 90);
-  PlaceLabel(this, QStringLiteral("LabelLT"), QStringLiteral("Lower:"), 256, 40);
-  PlaceLabel(this, QStringLiteral("LabelUT"), QStringLiteral("Upper:"), 256, 65);
+  LabelLower = PlaceLabel(this, QStringLiteral("LabelLower"), QString(), 16, 40);
+  LabelCenter = PlaceLabel(this, QStringLiteral("LabelCenter"), QString(), 16, 65);
+  LabelUpper = PlaceLabel(this, QStringLiteral("LabelUpper"), QString(), 16, 90);
+  LabelLT = PlaceLabel(this, QStringLiteral("LabelLT"), QString(), 256, 40);
+  LabelUT = PlaceLabel(this, QStringLiteral("LabelUT"), QString(), 256, 65);
 
   // Created in tab order: row by row, force before opacity, thresholds last.
   P1Y = PlaceEdit(this, QStringLiteral("P1Y"), 80, 40);
@@ -50,14 +50,49 @@ TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
   LT = PlaceEdit(this, QStringLiteral("LT"), 320, 40);
   UT = PlaceEdit(this, QStringLiteral("UT"), 320, 64);
 
-  OKButton = PlaceButton(this, QStringLiteral("OKButton"), QStringLiteral("Apply"), {232, 128, 75, 25});
+  OKButton = PlaceButton(this, QStringLiteral("OKButton"), QString(), {232, 128, 75, 25});
   OKButton->setFont(Bold(FormFont()));
   OKButton->setDefault(true);
-  CancelButton = PlaceButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"), {310, 128, 75, 25});
+  CancelButton = PlaceButton(this, QStringLiteral("CancelButton"), QString(), {310, 128, 75, 25});
   CancelButton->setAutoDefault(false);
 
   connect(OKButton, &QPushButton::clicked, this, Reported(this, &TFormEdit::OKButtonClick));
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  Retranslate();
+}
+
+void TFormEdit::Retranslate() {
+  setWindowTitle(tr("Advanced curve editor"));
+  //: Column heading over the three control points' rows (Lower, Center, Upper).
+  LabelPoint->setText(tr("Point"));
+  //: Column heading: the pen's force at a control point of the pressure curve.
+  LabelForce->setText(tr("Force"));
+  //: Column heading: the curve's output at a control point, how dark the stroke comes out.
+  LabelOpacity->setText(tr("Opacity"));
+  //: Heading over the touch thresholds' two fields.
+  LabelThreshold->setText(tr("Pressure threshold"));
+  //: Row label: the lower control point of the curve.
+  LabelLower->setText(tr("Lower:", "control point"));
+  //: Row label: the middle control point of the curve.
+  LabelCenter->setText(tr("Center:"));
+  //: Row label: the upper control point of the curve.
+  LabelUpper->setText(tr("Upper:", "control point"));
+  //: The lower pressure threshold: below it the tip lets go.
+  LabelLT->setText(tr("Lower:", "threshold"));
+  //: The upper pressure threshold: from it on the tip touches.
+  LabelUT->setText(tr("Upper:", "threshold"));
+  for (QLabel* Label :
+       {LabelPoint, LabelForce, LabelOpacity, LabelThreshold, LabelLower, LabelCenter, LabelUpper, LabelLT, LabelUT})
+    Label->adjustSize();
+  //: Button: stores the typed values in the curve and closes the editor.
+  OKButton->setText(tr("Apply"));
+  CancelButton->setText(tr("Cancel"));
+}
+
+void TFormEdit::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange)
+    Retranslate();
+  QDialog::changeEvent(Event);
 }
 
 std::array<QLineEdit*, 8> TFormEdit::Edits() const {
@@ -85,11 +120,11 @@ void TFormEdit::OKButtonClick() {
     accept();
     return;
   case TStoreOutcome::NoResolution:
-    Prompts->ShowError(windowTitle(), QStringLiteral("This curve has no valid pressure resolution."), QString());
+    Prompts->ShowError(windowTitle(), tr("This curve has no valid pressure resolution."), QString());
     return;
   case TStoreOutcome::NotANumber:
     // The fields before the refused one are stored already; the dialog stays open.
-    Prompts->ShowMessage(QStringLiteral("Incorrect input data..."));
+    Prompts->ShowMessage(tr("Incorrect input data..."));
     return;
   }
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TPrompts;
@@ -41,10 +42,24 @@ public:
 public slots:
   void OKButtonClick();
 
+protected:
+  void changeEvent(QEvent* Event) override;
+
 private:
+  // Sets every text the dialog shows in the current language.
+  void Retranslate();
   // The edits in the order of CurveFields, in which they are validated and stored.
   std::array<QLineEdit*, 8> Edits() const;
 
   std::shared_ptr<TPrompts> Prompts;
   Pen Curve;
+  QLabel* LabelPoint;
+  QLabel* LabelForce;
+  QLabel* LabelOpacity;
+  QLabel* LabelThreshold;
+  QLabel* LabelLower;
+  QLabel* LabelCenter;
+  QLabel* LabelUpper;
+  QLabel* LabelLT;
+  QLabel* LabelUT;
 };
