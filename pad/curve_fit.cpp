@@ -2,6 +2,8 @@
 
 #include "curve_response.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,12 +22,12 @@ TCurveFit FitCurve(const TFitForces& Forces, const Pen& Current) {
   Fit.Curve = Current;
   const std::int32_t Full = Current.PressureResolution;
   if (Full < 4) {
-    Fit.Problem = "This curve has no valid pressure resolution.";
+    Fit.Problem = QCoreApplication::translate("CurveFit", "This curve has no valid pressure resolution.").toStdString();
     return Fit;
   }
   for (const TFitRound Round : FitRounds) {
     if (Forces.Of(Round).empty()) {
-      Fit.Problem = "Every round needs at least one stroke.";
+      Fit.Problem = QCoreApplication::translate("CurveFit", "Every round needs at least one stroke.").toStdString();
       return Fit;
     }
   }
@@ -34,7 +36,9 @@ TCurveFit FitCurve(const TFitForces& Forces, const Pen& Current) {
   const double Median = Percentile(Forces.Of(TFitRound::Normal), 0.5);
 
   if (HighEnd <= LowEnd) {
-    Fit.Problem = "The hard strokes were no harder than the light ones: try the rounds again.";
+    Fit.Problem = QCoreApplication::translate(
+                      "CurveFit", "The hard strokes were no harder than the light ones: try the rounds again.")
+                      .toStdString();
     return Fit;
   }
   // Whole units at or below a fraction: the touch stays below the light round's

@@ -27,7 +27,7 @@ inline constexpr double FitTouchMargin = 0.02;    // taken off the low end, so t
 
 struct TCurveFit {
   bool Ok = false;
-  std::string Problem; // why there is no proposal, for the user
+  std::string Problem; // why there is no proposal, for the user in the current language
   Pen Curve;           // the proposal: Current with its eight curve values replaced
 };
 

@@ -1,11 +1,24 @@
 #include "fit_walk.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
 
 namespace {
 
-const std::array<const char*, 3> RoundAsks = {"the lightest touch you still want to register", "your normal drawing",
-                                              "the hardest press you use comfortably"};
+// What each round asks for, as a whole sentence.
+const std::array<const char*, 3> RoundAsks = {
+    //: The test pad's "Fit to my strokes", first round. %1: the round's number, %2: the number of rounds,
+    //: %3: the strokes a round takes, %4: those drawn so far.
+    QT_TRANSLATE_NOOP("TFitWalk", "Round %1 of %2: the lightest touch you still want to register. Draw %3 strokes "
+                                  "(%4 of %3 drawn)."),
+    //: The second round; the numbers as in the first.
+    QT_TRANSLATE_NOOP("TFitWalk", "Round %1 of %2: your normal drawing. Draw %3 strokes (%4 of %3 drawn)."),
+    //: The third round; the numbers as in the first.
+    QT_TRANSLATE_NOOP("TFitWalk", "Round %1 of %2: the hardest press you use comfortably. Draw %3 strokes (%4 of %3 "
+                                  "drawn)."),
+};
 
 } // namespace
 
@@ -30,8 +43,11 @@ void TFitWalk::Back() {
 
 std::string TFitWalk::Prompt() const {
   if (Finished())
-    return "All three rounds are drawn.";
-  return "Round " + std::to_string(Round + 1) + " of 3: " + RoundAsks[std::size_t(Round)] + ". Draw " +
-         std::to_string(StrokesPerRound) + " strokes (" + std::to_string(Drawn) + " of " +
-         std::to_string(StrokesPerRound) + " drawn).";
+    return QCoreApplication::translate("TFitWalk", "All three rounds are drawn.").toStdString();
+  return QCoreApplication::translate("TFitWalk", RoundAsks[std::size_t(Round)])
+      .arg(Round + 1)
+      .arg(FitRounds.size())
+      .arg(StrokesPerRound)
+      .arg(Drawn)
+      .toStdString();
 }

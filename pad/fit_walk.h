@@ -23,8 +23,8 @@ public:
   int RoundIndex() const { return Round; } // 0..2, 3 once finished
   int StrokesDrawn() const { return Drawn; }
   const TFitForces& Forces() const { return All; }
-  // What the user is asked to do now, e.g. "Round 1 of 3: the lightest touch you
-  // still want to register. Draw 3 strokes (1 of 3 drawn)."
+  // What the user is asked to do now in the current language, e.g. "Round 1 of 3:
+  // the lightest touch you still want to register. Draw 3 strokes (1 of 3 drawn)."
   std::string Prompt() const;
 
 private:
