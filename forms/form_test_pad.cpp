@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -24,8 +25,10 @@ constexpr double MouseForce = 0.5;
 QString UnitsAndPercent(float Force, const std::optional<Pen>& Curve) {
   const int Full = Curve ? Curve->PressureResolution : 0;
   if (Full <= 0)
-    return QStringLiteral("%1 %").arg(std::lround(Force * 100));
-  return QStringLiteral("%1 of %2 (%3 %)")
+    //: A pen force in percent of full force, in the test pad's peak force line.
+    return QCoreApplication::translate("TFormTestPad", "%1 %").arg(std::lround(Force * 100));
+  //: A pen force in the curve's units: %1 of the full %2, then in percent (%3).
+  return QCoreApplication::translate("TFormTestPad", "%1 of %2 (%3 %)")
       .arg(std::lround(double(Force) * Full))
       .arg(Full)
       .arg(std::lround(Force * 100));
@@ -151,7 +154,6 @@ void TPenPad::resizeEvent(QResizeEvent*) {
 
 TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   setObjectName(QStringLiteral("FormTestPad"));
-  setWindowTitle(QStringLiteral("Test pad"));
   const int Dpi = logicalDpiX();
   resize(480 * Dpi / 96, 420 * Dpi / 96);
 
@@ -159,29 +161,25 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   StrokeInfo = new QLabel(this);
   StrokeInfo->setObjectName(QStringLiteral("PadStrokeInfo"));
   StrokeInfo->setWordWrap(true);
-  Notice = new QLabel(QT_CONFIG(tabletevent) || QUILLMERE_WINDOWS_INK
-                          ? QStringLiteral("No tablet event has arrived yet: touch the pad with the pen.")
-                          : QStringLiteral("This build of Quillmere takes no tablet events: the pen draws as a "
-                                           "mouse, without pressure."),
-                      this);
+  Notice = new QLabel(this);
   Notice->setObjectName(QStringLiteral("PadNotice"));
   Notice->setWordWrap(true);
-  auto* PressureLabel = new QLabel(QStringLiteral("The pen's pressure arrives:"), this);
+  PressureLabel = new QLabel(this);
   PressureLabel->setObjectName(QStringLiteral("PadPressureLabel"));
   Pressure = new QComboBox(this);
   Pressure->setObjectName(QStringLiteral("PadPressure"));
-  Pressure->addItem(QStringLiteral("through the driver's applied curve"),
-                    static_cast<int>(TPressureArrives::ThroughAppliedCurve));
-  Pressure->addItem(QStringLiteral("unchanged"), static_cast<int>(TPressureArrives::Unchanged));
+  // The entries' texts are set by Retranslate().
+  Pressure->addItem(QString(), static_cast<int>(TPressureArrives::ThroughAppliedCurve));
+  Pressure->addItem(QString(), static_cast<int>(TPressureArrives::Unchanged));
   Pressure->setCurrentIndex(Pressure->findData(static_cast<int>(DefaultPressureArrives())));
   PressureLabel->setBuddy(Pressure);
   Applied = new QLabel(this);
   Applied->setObjectName(QStringLiteral("PadApplied"));
   Applied->setWordWrap(true);
-  BtClear = new QPushButton(QStringLiteral("Clear"), this);
+  BtClear = new QPushButton(this);
   BtClear->setObjectName(QStringLiteral("PadClear"));
   BtClear->setAutoDefault(false);
-  BtFit = new QPushButton(QStringLiteral("Fit to my strokes…"), this);
+  BtFit = new QPushButton(this);
   BtFit->setObjectName(QStringLiteral("PadFit"));
   BtFit->setAutoDefault(false);
 
@@ -190,11 +188,11 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   FitStep = new QLabel(FitPanel);
   FitStep->setObjectName(QStringLiteral("PadFitStep"));
   FitStep->setWordWrap(true);
-  BtFitBack = new QPushButton(QStringLiteral("Back"), FitPanel);
+  BtFitBack = new QPushButton(FitPanel);
   BtFitBack->setObjectName(QStringLiteral("PadFitBack"));
-  BtFitUse = new QPushButton(QStringLiteral("Use this curve"), FitPanel);
+  BtFitUse = new QPushButton(FitPanel);
   BtFitUse->setObjectName(QStringLiteral("PadFitUse"));
-  BtFitCancel = new QPushButton(QStringLiteral("Cancel"), FitPanel);
+  BtFitCancel = new QPushButton(FitPanel);
   BtFitCancel->setObjectName(QStringLiteral("PadFitCancel"));
   for (QPushButton* Button : {BtFitBack, BtFitUse, BtFitCancel})
     Button->setAutoDefault(false);
@@ -234,8 +232,39 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   connect(BtFitUse, &QPushButton::clicked, this, &TFormTestPad::BtFitUseClick);
   connect(BtFitCancel, &QPushButton::clicked, this, &TFormTestPad::BtFitCancelClick);
   connect(Pressure, &QComboBox::currentIndexChanged, this, [this] { ShowApplied(); });
+  Retranslate();
+}
+
+void TFormTestPad::Retranslate() {
+  //: The title of the window where the user draws with the pen to try the curve.
+  setWindowTitle(tr("Test pad"));
+  //: Before a choice of where the pressure comes from: "through the driver's applied curve" or "unchanged".
+  PressureLabel->setText(tr("The pen's pressure arrives:"));
+  //: Completes "The pen's pressure arrives:".
+  Pressure->setItemText(Pressure->findData(static_cast<int>(TPressureArrives::ThroughAppliedCurve)),
+                        tr("through the driver's applied curve"));
+  //: Completes "The pen's pressure arrives:": the pressure is the pen's force as it is.
+  Pressure->setItemText(Pressure->findData(static_cast<int>(TPressureArrives::Unchanged)), tr("unchanged"));
+  //: Button: wipes the strokes drawn on the test pad.
+  BtClear->setText(tr("Clear"));
+  //: Button: starts three rounds of strokes from which a curve is fitted to the user's hand.
+  BtFit->setText(tr("Fit to my strokes…"));
+  //: Button of "Fit to my strokes": draws the round on again, or goes back to the round before.
+  BtFitBack->setText(tr("Back"));
+  //: Button of "Fit to my strokes": puts the proposed curve on the curve on show.
+  BtFitUse->setText(tr("Use this curve"));
+  //: Button of "Fit to my strokes": ends it without a change.
+  BtFitCancel->setText(tr("Cancel"));
   ShowForces();
   ShowApplied();
+  if (Walk)
+    ShowFitStep();
+}
+
+void TFormTestPad::changeEvent(QEvent* Event) {
+  if (Event->type() == QEvent::LanguageChange)
+    Retranslate();
+  QWidget::changeEvent(Event);
 }
 
 TPressureArrives TFormTestPad::PressureArrives() const {
@@ -354,32 +383,38 @@ void TFormTestPad::RedrawAll() {
 }
 
 void TFormTestPad::ShowForces() {
-  StrokeInfo->setText(QStringLiteral("Peak force: %1. Highest: %2.")
+  //: Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).
+  StrokeInfo->setText(tr("Peak force: %1. Highest: %2.")
                           .arg(UnitsAndPercent(Drawn.LastPeak(), Shown), UnitsAndPercent(Drawn.HighestForce(), Shown)));
   if (MouseOnly)
-    Notice->setText(QStringLiteral("A mouse has no pressure: its strokes are drawn at half force. Draw with the pen "
-                                   "to feel the curve."));
+    Notice->setText(tr("A mouse has no pressure: its strokes are drawn at half force. Draw with the pen "
+                       "to feel the curve."));
   else if (PenSeen)
-    Notice->setText(QStringLiteral("Strokes are drawn through the curve being edited, dotted where the tip would not "
-                                   "touch; the thin red line below each is the curve as the file holds it."));
+    Notice->setText(tr("Strokes are drawn through the curve being edited, dotted where the tip would not "
+                       "touch; the thin red line below each is the curve as the file holds it."));
+  else if (QT_CONFIG(tabletevent) || QUILLMERE_WINDOWS_INK)
+    Notice->setText(tr("No tablet event has arrived yet: touch the pad with the pen."));
+  else
+    Notice->setText(tr("This build of Quillmere takes no tablet events: the pen draws as a mouse, without pressure."));
 }
 
 void TFormTestPad::ShowApplied() {
   if (PressureArrives() == TPressureArrives::Unchanged) {
-    Applied->setText(QStringLiteral("The pressure is taken as the pen's force."));
+    Applied->setText(tr("The pressure is taken as the pen's force."));
     return;
   }
   const TAppliedCurve& Curve = AppliedCurves[Eraser];
   // The driver sends nothing before its own touch threshold is reached: lighter
   // touches never arrive, whatever the edited curve would make of them.
   Applied->setText(
-      Curve.Curve ? QStringLiteral("The force is read back through the curve the driver applies: %1. The pen reaches "
-                                   "the pad only from that curve's touch threshold (%2) up; lighter touches cannot "
-                                   "be shown.")
+      //: %1 names the applied curve (tablet / curve), %2 is its touch threshold in the curve's units.
+      Curve.Curve ? tr("The force is read back through the curve the driver applies: %1. The pen reaches "
+                       "the pad only from that curve's touch threshold (%2) up; lighter touches cannot "
+                       "be shown.")
                         .arg(Curve.Name)
                         .arg(Curve.Curve->UpperThreshold)
-                  : QStringLiteral("No curve the driver applies was found: the pressure is taken as the "
-                                   "pen's force."));
+                  : tr("No curve the driver applies was found: the pressure is taken as the "
+                       "pen's force."));
 }
 
 void TFormTestPad::BtFitClick() {
@@ -422,12 +457,15 @@ void TFormTestPad::ShowFitStep() {
   Proposal.reset();
   QString Text = QString::fromStdString(Walk->Prompt());
   if (Walk->Finished()) {
-    const TCurveFit Fit = Shown ? FitCurve(Walk->Forces(), *Shown) : TCurveFit{false, "No curve is on show.", {}};
+    const TCurveFit Fit =
+        Shown ? FitCurve(Walk->Forces(), *Shown) : TCurveFit{false, tr("No curve is on show.").toStdString(), {}};
     if (Fit.Ok) {
       Proposal = Fit.Curve;
-      Text = QStringLiteral("The proposal, dashed on the graph over your forces: the tip touches from force %1 "
-                            "(touch threshold; it lets go below %2), full output from force %3, middle point (%4, "
-                            "%5). \"Use this curve\" puts it on the curve on show; nothing is written until Apply.")
+      //: %1 the touch threshold, %2 the release threshold, %3 the force for full output, (%4, %5) the middle
+      //: point, all in the curve's units. "Use this curve" and "Apply" are the buttons of those names.
+      Text = tr("The proposal, dashed on the graph over your forces: the tip touches from force %1 "
+                "(touch threshold; it lets go below %2), full output from force %3, middle point (%4, "
+                "%5). \"Use this curve\" puts it on the curve on show; nothing is written until Apply.")
                  .arg(Proposal->UpperThreshold)
                  .arg(Proposal->LowerThreshold)
                  .arg(Proposal->P3Y)
@@ -437,7 +475,8 @@ void TFormTestPad::ShowFitStep() {
       Text = QString::fromStdString(Fit.Problem);
     }
   } else if (MouseOnly) {
-    Text += QStringLiteral(" The fit needs the pen: a mouse has no pressure.");
+    //: Follows the round's request, after a stroke drawn with the mouse; %1 is that request.
+    Text = tr("%1 The fit needs the pen: a mouse has no pressure.").arg(Text);
   }
   FitStep->setText(Text);
   BtFitUse->setVisible(Proposal.has_value());

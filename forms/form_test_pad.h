@@ -117,8 +117,12 @@ public:
 
 protected:
   void showEvent(QShowEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
 private:
+  // Sets every text the pad shows in the current language, those that follow
+  // the strokes, the pen and the fit too.
+  void Retranslate();
   void PenDown(QPointF At, std::optional<double> Pressure, bool Eraser);
   void PenMove(QPointF At, std::optional<double> Pressure);
   void PenUp();
@@ -140,6 +144,7 @@ private:
   TPenPad* Pad;
   QLabel* StrokeInfo;
   QLabel* Notice;
+  QLabel* PressureLabel;
   QComboBox* Pressure;
   QLabel* Applied;
   QPushButton* BtClear;
