@@ -2,6 +2,7 @@
 
 #include "file_system.h"
 #include "system_error_text.h"
+#include "ui_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,15 +48,15 @@ TCurveFileResult Refused(std::string Message) {
 std::string ReadInteger(const TJson& Object, std::string_view Key, std::int32_t& Value) {
   const auto Found = Object.find(std::string(Key));
   if (Found == Object.end())
-    return "Missing value: " + Quoted(Key) + ".";
+    return FormatText(Translate("CurveFile", "Missing value: %1."), {Quoted(Key)});
   if (!Found->is_number_integer())
-    return "Not a whole number: " + Quoted(Key) + " is " + Spelt(*Found) + ".";
+    return FormatText(Translate("CurveFile", "Not a whole number: %1 is %2."), {Quoted(Key), Spelt(*Found)});
   const bool Fits = Found->is_number_unsigned()
                         ? Found->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<std::int32_t>::max())
                         : Found->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
                               Found->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
   if (!Fits)
-    return "Value out of range: " + Quoted(Key) + " is " + Spelt(*Found) + ".";
+    return FormatText(Translate("CurveFile", "Value out of range: %1 is %2."), {Quoted(Key), Spelt(*Found)});
   Value = Found->get<std::int32_t>();
   return {};
 }
@@ -66,12 +67,13 @@ std::string ReadText(const TJson& Object, std::string_view Key, std::string& Tex
   if (Found == Object.end())
     return {};
   if (!Found->is_string())
-    return "Not a text: " + Quoted(Key) + " is " + Spelt(*Found) + ".";
+    return FormatText(Translate("CurveFile", "Not a text: %1 is %2."), {Quoted(Key), Spelt(*Found)});
   Text = Found->get<std::string>();
   return {};
 }
 
-std::string Position(std::string_view Text, std::size_t Byte) {
+// Line and column of a byte offset, counted from 1.
+std::pair<std::size_t, std::size_t> Position(std::string_view Text, std::size_t Byte) {
   std::size_t Line = 1;
   std::size_t Column = 1;
   for (std::size_t I = 0; I + 1 < Byte && I < Text.size(); ++I) {
@@ -82,27 +84,32 @@ std::string Position(std::string_view Text, std::size_t Byte) {
       ++Column;
     }
   }
-  return "line " + std::to_string(Line) + ", column " + std::to_string(Column);
+  return {Line, Column};
+}
+
+// Why the file at Path could not be read, Cause being the system's reason.
+std::string CannotRead(const std::string& Path, const std::string& Cause) {
+  //: %1 is the curve file's path in quotes, %2 the system's reason, as "The disk is full".
+  return FormatText(Translate("CurveFile", "Cannot read the curve file %1: %2."), {Quoted(Path), Cause});
 }
 
 // The file's bytes, or the message saying why they could not be read.
 std::string ReadSmallFile(const std::string& Path, std::string& Bytes) {
-  const std::string Prefix = "Cannot read the curve file " + Quoted(Path) + ": ";
   const TOpenedFile Opened = OpenFileForReading(Path);
   if (Opened.NotAFile)
-    return Prefix + "it is not a file.";
+    return FormatText(Translate("CurveFile", "Cannot read the curve file %1: it is not a file."), {Quoted(Path)});
   if (Opened.Error == std::errc::no_such_file_or_directory)
-    return Prefix + "there is no such file.";
+    return FormatText(Translate("CurveFile", "Cannot read the curve file %1: there is no such file."), {Quoted(Path)});
   if (!Opened.File)
-    return Prefix + SystemErrorText(Opened.Error) + ".";
+    return CannotRead(Path, SystemErrorText(Opened.Error));
   // Read up to one byte past the limit rather than trusting the size: a file may grow meanwhile.
   Bytes.resize(MaxCurveFileBytes + 1);
   errno = 0;
   Bytes.resize(std::fread(Bytes.data(), 1, Bytes.size(), Opened.File.get()));
   if (std::ferror(Opened.File.get()))
-    return Prefix + SystemErrorText(std::error_code(errno ? errno : EIO, std::generic_category())) + ".";
+    return CannotRead(Path, SystemErrorText(std::error_code(errno ? errno : EIO, std::generic_category())));
   if (Bytes.size() > MaxCurveFileBytes)
-    return "Not a curve file: " + Quoted(Path) + " is larger than 1 MiB.";
+    return FormatText(Translate("CurveFile", "Not a curve file: %1 is larger than 1 MiB."), {Quoted(Path)});
   return {};
 }
 
@@ -127,12 +134,13 @@ TCurveFile CurveFileFromPen(const Pen& Record, std::string ApplicationName, std:
 
 std::string CurveFileProblem(const TCurveFile& Curve) {
   if (Curve.PressureResolution < 0)
-    return "Negative resolution: " + std::to_string(Curve.PressureResolution) + ".";
+    return FormatText(Translate("CurveFile", "Negative resolution: %1."), {std::to_string(Curve.PressureResolution)});
   for (std::size_t I = 0; I < Curve.Values.size(); ++I) {
     const std::int32_t Value = Curve.Values[I];
     if (Value < 0 || Value > Curve.PressureResolution)
-      return "Value out of range: " + Quoted(CurveValueNames[I]) + " is " + std::to_string(Value) + ", outside 0.." +
-             std::to_string(Curve.PressureResolution) + ".";
+      //: %1 is the value's name in the file, as "P1X"; %3 is the curve's pressure resolution.
+      return FormatText(Translate("CurveFile", "Value out of range: %1 is %2, outside 0..%3."),
+                        {Quoted(CurveValueNames[I]), std::to_string(Value), std::to_string(Curve.PressureResolution)});
   }
   return {};
 }
@@ -171,27 +179,35 @@ TCurveFileResult ReadCurveFileText(std::string_view Text) {
   try {
     Document = TJson::parse(Text.begin(), Text.end(), FollowMembers);
   } catch (const TJson::parse_error& Error) {
-    return Refused("Not a curve file: the text is not JSON (error at " + Position(Text, Error.byte) + ").");
+    const auto [Line, Column] = Position(Text, Error.byte);
+    return Refused(
+        FormatText(Translate("CurveFile", "Not a curve file: the text is not JSON (error at line %1, column %2)."),
+                   {std::to_string(Line), std::to_string(Column)}));
   } catch (const TJson::out_of_range&) {
     // A number that no double holds: 1e400, or hundreds of digits.
-    return Refused(Member.empty() ? std::string("Value out of range: a number is too large.")
-                                  : "Value out of range: " + Quoted(Member) + " is too large.");
+    return Refused(Member.empty()
+                       ? Translate("CurveFile", "Value out of range: a number is too large.")
+                       : FormatText(Translate("CurveFile", "Value out of range: %1 is too large."), {Quoted(Member)}));
   } catch (const TJson::exception&) {
-    return Refused("Not a curve file: the text is not JSON.");
+    return Refused(Translate("CurveFile", "Not a curve file: the text is not JSON."));
   }
   if (!Document.is_object())
-    return Refused("Not a curve file: the JSON text is not an object.");
+    return Refused(Translate("CurveFile", "Not a curve file: the JSON text is not an object."));
   const auto Format = Document.find("format");
   if (Format == Document.end() || !Format->is_string())
-    return Refused("Not a curve file: it names no \"format\".");
+    //: "format" is the name of a member of the JSON text; it stays as it is.
+    return Refused(Translate("CurveFile", "Not a curve file: it names no \"format\"."));
   if (Format->get<std::string>() != CurveFileFormat)
-    return Refused("Another format: " + Spelt(*Format) + ", not " + Quoted(CurveFileFormat) + ".");
+    //: %1 is the format the file names, %2 the one this program reads, both as the file spells them.
+    return Refused(
+        FormatText(Translate("CurveFile", "Another format: %1, not %2."), {Spelt(*Format), Quoted(CurveFileFormat)}));
   std::int32_t Version = 0;
   if (std::string Problem = ReadInteger(Document, "version", Version); !Problem.empty())
     return Refused(Problem);
   if (Version != CurveFileVersion)
-    return Refused("Another version: the curve file is version " + std::to_string(Version) +
-                   ", this program reads version " + std::to_string(CurveFileVersion) + ".");
+    return Refused(FormatText(
+        Translate("CurveFile", "Another version: the curve file is version %1, this program reads version %2."),
+        {std::to_string(Version), std::to_string(CurveFileVersion)}));
 
   TCurveFileResult Result;
   TCurveFile& Curve = Result.Curve;
@@ -199,9 +215,10 @@ TCurveFileResult ReadCurveFileText(std::string_view Text) {
     return Refused(Problem);
   const auto Values = Document.find("curve");
   if (Values == Document.end())
-    return Refused("Missing value: \"curve\".");
+    return Refused(FormatText(Translate("CurveFile", "Missing value: %1."), {Quoted("curve")}));
   if (!Values->is_object())
-    return Refused("Not a curve: \"curve\" is " + Spelt(*Values) + ".");
+    //: "curve" is the name of a member of the JSON text; it stays as it is. %1 is its value.
+    return Refused(FormatText(Translate("CurveFile", "Not a curve: \"curve\" is %1."), {Spelt(*Values)}));
   for (std::size_t I = 0; I < CurveValueNames.size(); ++I)
     if (std::string Problem = ReadInteger(*Values, CurveValueNames[I], Curve.Values[I]); !Problem.empty())
       return Refused(Problem);
@@ -223,10 +240,11 @@ TCurveFileResult ReadCurveFile(const std::string& Path) {
     return ReadCurveFileText(Bytes);
   } catch (const std::system_error& Error) {
     // A path that is no valid UTF-8 cannot even be turned into a file name on Windows.
-    return Refused("Cannot read the curve file " + Quoted(Path) + ": " + Error.what() + ".");
+    return Refused(CannotRead(Path, Error.what()));
   } catch (const std::exception&) {
     // Out of memory, or anything else that stops the reading: the file is not used.
-    return Refused("Cannot read the curve file " + Quoted(Path) + ": reading failed.");
+    return Refused(
+        FormatText(Translate("CurveFile", "Cannot read the curve file %1: reading failed."), {Quoted(Path)}));
   }
 }
 
@@ -235,16 +253,18 @@ TCurveImport ImportCurve(const TCurveFile& Curve, Pen& Target) {
   const std::int32_t From = Curve.PressureResolution;
   const std::int32_t To = Target.PressureResolution;
   if (From < 0) {
-    Result.Message = "Negative resolution: " + std::to_string(From) + ".";
+    Result.Message = FormatText(Translate("CurveFile", "Negative resolution: %1."), {std::to_string(From)});
     return Result;
   }
   if (To < 0) {
-    Result.Message = "The target curve has a negative resolution: " + std::to_string(To) + ".";
+    Result.Message =
+        FormatText(Translate("CurveFile", "The target curve has a negative resolution: %1."), {std::to_string(To)});
     return Result;
   }
   if (From == 0 && To != 0) {
     Result.Message =
-        "The curve was made for a resolution of 0: there is nothing to scale to " + std::to_string(To) + ".";
+        FormatText(Translate("CurveFile", "The curve was made for a resolution of 0: there is nothing to scale to %1."),
+                   {std::to_string(To)});
     return Result;
   }
   Result.Ok = true;
@@ -254,6 +274,7 @@ TCurveImport ImportCurve(const TCurveFile& Curve, Pen& Target) {
     Target.*CurveFields[I] = static_cast<std::int32_t>(std::clamp<std::int64_t>(Value, 0, To));
   }
   if (Result.Scaled)
-    Result.Message = "Scaled from a pressure resolution of " + std::to_string(From) + " to " + std::to_string(To) + ".";
+    Result.Message = FormatText(Translate("CurveFile", "Scaled from a pressure resolution of %1 to %2."),
+                                {std::to_string(From), std::to_string(To)});
   return Result;
 }

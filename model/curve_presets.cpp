@@ -1,5 +1,7 @@
 #include "curve_presets.h"
 
+#include "ui_text.h"
+
 #include <algorithm>
 
 namespace {
@@ -27,6 +29,34 @@ std::string_view CurvePresetName(TCurvePreset Preset) {
     return "Firmer";
   case TCurvePreset::Firmest:
     return "Firmest";
+  }
+  return {};
+}
+
+std::string CurvePresetTitle(TCurvePreset Preset) {
+  // The same words as CurvePresetName, each a pressure curve's feel in the "Curve presets" menu.
+  switch (Preset) {
+  case TCurvePreset::Softest:
+    //: A curve preset: the pen reacts most strongly to light pressure.
+    return Translate("CurvePresets", "Softest");
+  case TCurvePreset::Softer:
+    //: A curve preset, between "Softest" and "Soft".
+    return Translate("CurvePresets", "Softer");
+  case TCurvePreset::Soft:
+    //: A curve preset, a little softer than "Linear".
+    return Translate("CurvePresets", "Soft");
+  case TCurvePreset::Linear:
+    //: A curve preset: output in proportion to pressure, the driver's default.
+    return Translate("CurvePresets", "Linear");
+  case TCurvePreset::Firm:
+    //: A curve preset, a little firmer than "Linear".
+    return Translate("CurvePresets", "Firm");
+  case TCurvePreset::Firmer:
+    //: A curve preset, between "Firm" and "Firmest".
+    return Translate("CurvePresets", "Firmer");
+  case TCurvePreset::Firmest:
+    //: A curve preset: the pen needs the most pressure.
+    return Translate("CurvePresets", "Firmest");
   }
   return {};
 }

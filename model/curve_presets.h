@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 enum class TCurvePreset { Softest, Softer, Soft, Linear, Firm, Firmer, Firmest };
@@ -15,8 +16,12 @@ inline constexpr std::array<TCurvePreset, 7> CurvePresets = {
     TCurvePreset::Softest, TCurvePreset::Softer, TCurvePreset::Soft,   TCurvePreset::Linear,
     TCurvePreset::Firm,    TCurvePreset::Firmer, TCurvePreset::Firmest};
 
-// "Softest", "Softer", "Soft", "Linear", "Firm", "Firmer", "Firmest".
+// "Softest", "Softer", "Soft", "Linear", "Firm", "Firmer", "Firmest": the names the
+// command line takes and the menu items' object names are made of; never translated.
 std::string_view CurvePresetName(TCurvePreset Preset);
+
+// The preset's name as the menu shows it, in the user's language.
+std::string CurvePresetTitle(TCurvePreset Preset);
 
 // How far one level moves the middle point along each axis: a quarter of
 // h = Resolution / 2 (rounded down), so even the softest and the firmest keep

@@ -3,6 +3,7 @@
 #include "file_lock.h"
 #include "file_system.h"
 #include "program_folder.h"
+#include "ui_text.h"
 
 #include <charconv>
 #include <chrono>
@@ -13,6 +14,11 @@
 #include <utility>
 
 namespace {
+
+std::string CannotWrite(const std::string& Path) {
+  //: Why a backup was not made; %1 is the backup file's path.
+  return FormatText(Translate("FileHandler", "Cannot write %1"), {Path});
+}
 
 // The backup name must not depend on the user's date format: mm-dd-yyyy_hh-nn-ss.
 std::string BackupStamp(const std::tm& Time) {
@@ -67,13 +73,13 @@ std::string TFileHandler::CreateBackup() {
   const std::string Stamp = BackupStamp(Clock ? Clock() : LocalNow());
   const std::string Folder = ProgramFolder() + "Backup";
   if (!ForceDirectories(Folder))
-    return "Cannot make the folder " + Folder;
+    return FormatText(Translate("FileHandler", "Cannot make the folder %1"), {Folder});
   // Quillmeres writing other preference files back up into the same folder: one at a
   // time, so that neither takes the other's name or removes its backup in progress.
   TFileLock FolderLock(BackupFolderLockPath(Folder));
   // A folder where not even the lock can be made refuses the backup itself, in its own words.
   if (!FolderLock.TryLock(BackupLockWait) && FolderLock.HeldElsewhere())
-    return "Another Quillmere is making a backup in " + Folder;
+    return FormatText(Translate("FileHandler", "Another Quillmere is making a backup in %1"), {Folder});
   // Every backup has a name of its own, so a write of one that was killed leaves a
   // temporary file no later write of that name would find.
   RemoveLeftoverTemporaryFilesIn(Folder, IsBackupName);
@@ -84,9 +90,9 @@ std::string TFileHandler::CreateBackup() {
     return {};
   } catch (const std::exception& Error) {
     // The writes' own reasons name the file; an empty one must not read as success.
-    return *Error.what() ? std::string(Error.what()) : "Cannot write " + Path;
+    return *Error.what() ? std::string(Error.what()) : CannotWrite(Path);
   } catch (...) {
-    return "Cannot write " + Path;
+    return CannotWrite(Path);
   }
 }
 

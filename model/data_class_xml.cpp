@@ -4,6 +4,7 @@
 #include "file_system.h"
 #include "integer_text.h"
 #include "pen_names.h"
+#include "ui_text.h"
 #include "value_splice.h"
 #include "xml_document.h"
 
@@ -36,13 +37,20 @@ struct TFormatError {
 
 // The element's name as the file spells it, for the reasons given to the user.
 std::string Quoted(const pugi::xml_node& Node) {
-  return std::string("\"") + (Node.type() == pugi::node_element ? Node.name() : "(text or comment)") + "\"";
+  //: Stands for an element's name in a reason why the preference file cannot be read, where the file has text or
+  //: a comment instead of an element.
+  return "\"" +
+         (Node.type() == pugi::node_element ? std::string(Node.name())
+                                            : Translate("PreferenceFile", "(text or comment)")) +
+         "\"";
 }
 
 pugi::xml_node Required(const pugi::xml_node& Node, const pugi::xml_node& Parent, const char* Name) {
   if (!Node)
-    throw TFormatError{TReadStatus::MissingElement,
-                       std::string("The element \"") + Name + "\" is missing in " + Quoted(Parent) + "."};
+    //: %1 is the missing element's name, %2 the name of the element it should be in, both in quotes.
+    throw TFormatError{
+        TReadStatus::MissingElement,
+        FormatText(Translate("PreferenceFile", "The element \"%1\" is missing in %2."), {Name, Quoted(Parent)})};
   return Node;
 }
 
@@ -77,9 +85,15 @@ void ReadTabletDetails(const pugi::xml_node& Tablet, TabletInfo& Info) {
     Info.WirelessAddress = TextContent(Wireless);
 }
 
-[[noreturn]] void ThrowNotANumber(const pugi::xml_node& Element, std::string_view Text, const char* What) {
-  throw TFormatError{TReadStatus::BadNumber, "The element " + Quoted(Element) + " holds \"" + std::string(Text) +
-                                                 "\", which is not " + What + "."};
+// Reason is a template: %1 the element's name in quotes, %2 the text it holds.
+[[noreturn]] void ThrowNotANumber(const pugi::xml_node& Element, std::string_view Text, const std::string& Reason) {
+  throw TFormatError{TReadStatus::BadNumber, FormatText(Reason, {Quoted(Element), std::string(Text)})};
+}
+
+// The reason for the control points' element, %1 and %2 as above.
+std::string NotControlPoints() {
+  return Translate("PreferenceFile",
+                   "The element %1 holds \"%2\", which is not six integers separated by single blanks.");
 }
 
 std::int32_t IntegerText(const pugi::xml_node& Element, const pugi::xml_node& Parent, const char* Name) {
@@ -87,7 +101,9 @@ std::int32_t IntegerText(const pugi::xml_node& Element, const pugi::xml_node& Pa
   const std::string_view Text = TextContent(Required(Element, Parent, Name), Joined);
   const std::optional<std::int32_t> Value = TryParseInteger(Text);
   if (!Value)
-    ThrowNotANumber(Element, Text, "a 32-bit integer");
+    //: %1 is the element's name in quotes, %2 the text it holds.
+    ThrowNotANumber(Element, Text,
+                    Translate("PreferenceFile", "The element %1 holds \"%2\", which is not a 32-bit integer."));
   return *Value;
 }
 
@@ -105,8 +121,13 @@ std::int32_t ApplicationIdFromName(std::string_view Name) {
   const std::optional<std::int32_t> Id =
       Units == 5 && Position < Name.size() ? TryParseInteger(Name.substr(Position)) : std::nullopt;
   if (!Id)
-    throw TFormatError{TReadStatus::BadNumber, "The application entry \"" + std::string(Name) +
-                                                   "\" does not end in an application number after five characters."};
+    //: %1 is the name of an application's entry in the preference file, as "Application3".
+    throw TFormatError{
+        TReadStatus::BadNumber,
+        FormatText(
+            Translate("PreferenceFile",
+                      "The application entry \"%1\" does not end in an application number after five characters."),
+            {std::string(Name)})};
   return *Id;
 }
 
@@ -119,14 +140,14 @@ void ParseControlPoints(const pugi::xml_node& Element, const std::string_view Wh
     const std::optional<std::int32_t> Value =
         TryParseInteger(Blank == std::string_view::npos ? std::string_view() : Text.substr(0, Blank));
     if (!Value)
-      ThrowNotANumber(Element, Whole, "six integers separated by single blanks");
+      ThrowNotANumber(Element, Whole, NotControlPoints());
     Values[Index] = *Value;
     Text.remove_prefix(Blank + 1);
   }
   // The integer rule allows leading blanks; between the numbers only one is allowed.
   const std::optional<std::int32_t> Last = TryParseInteger(Text);
   if (!Last || Text.front() == ' ')
-    ThrowNotANumber(Element, Whole, "six integers separated by single blanks");
+    ThrowNotANumber(Element, Whole, NotControlPoints());
   Values[5] = *Last;
   Record.P1Y = Values[0];
   Record.P1X = Values[1];
@@ -190,6 +211,10 @@ TTransducerEntry ReadTransducer(const TEntryParts& Parts) {
   if (Parts.Name)
     Transducer.GivenName = TextContent(Parts.Name);
   return Transducer;
+}
+
+std::string NoDocument(const std::string& Path) {
+  return FormatText(Translate("PreferenceFile", "No preference document to write to %1"), {Path});
 }
 
 } // namespace
@@ -293,7 +318,8 @@ bool TXMLHandler::ReadPreferences() {
           });
       NamePensOfLastTablet();
     }
-    ReadResult = Pens.empty() ? TReadResult{TReadStatus::NoCurves, "The file holds no pressure curve."}
+    ReadResult = Pens.empty() ? TReadResult{TReadStatus::NoCurves,
+                                            Translate("PreferenceFile", "The file holds no pressure curve.")}
                               : TReadResult{TReadStatus::Loaded, {}};
     return Loaded = !Pens.empty();
   } catch (const TFormatError& Error) {
@@ -311,7 +337,8 @@ void TXMLHandler::Reload() {
 void TXMLHandler::LoadFrom(const std::string& Path) {
   if (!FileExists(FileName) || !FileExists(Path)) {
     Loaded = false;
-    ReadResult = {TReadStatus::CannotOpen, "The file " + (FileExists(Path) ? FileName : Path) + " does not exist."};
+    ReadResult = {TReadStatus::CannotOpen, FormatText(Translate("PreferenceFile", "The file %1 does not exist."),
+                                                      {FileExists(Path) ? FileName : Path})};
     return;
   }
   std::string OwnFile = std::exchange(FileName, Path);
@@ -321,7 +348,10 @@ void TXMLHandler::LoadFrom(const std::string& Path) {
 
 std::string TXMLHandler::DescribeCurve(std::size_t Index) const {
   const Pen& Record = AsWritten[Index];
-  std::string Application = "application " + std::to_string(Record.ApplicationId);
+  //: Names an application by its number where the preference file gives it no name, in a list of curves written
+  //: as "tablet / application / button".
+  std::string Application =
+      FormatText(Translate("PreferenceFile", "application %1"), {std::to_string(Record.ApplicationId)});
   for (const TAppInfo& App : Apps)
     if (App.ApplicationId == Record.ApplicationId)
       Application = App.ApplicationName;
@@ -338,7 +368,9 @@ TWriteResult TXMLHandler::WriteCurves(const APen& Pens) {
   std::string AsRead;
   Document = ParsePreferenceFile(FileName, &Failure, &AsRead);
   if (!Document) {
-    Result.Failure = "The preference file cannot be read again: " + Failure.Reason;
+    //: %1 is the reason, as "The file is empty."
+    Result.Failure =
+        FormatText(Translate("PreferenceFile", "The preference file cannot be read again: %1"), {Failure.Reason});
     return Result;
   }
   Splice.emplace(std::move(AsRead));
@@ -396,16 +428,16 @@ void TXMLHandler::Save() {
 
 void TXMLHandler::SaveToFile(const std::string& Path) {
   if (!Document)
-    throw std::runtime_error("No preference document to write to " + Path);
+    throw std::runtime_error(NoDocument(Path));
   const std::string Folder = ExtractFilePath(Path);
   if (!Folder.empty() && !DirectoryExists(Folder) && !ForceDirectories(Folder))
-    throw std::runtime_error("Unable to create the folder " + Folder);
+    throw std::runtime_error(FormatText(Translate("PreferenceFile", "Unable to create the folder %1"), {Folder}));
   WriteDocument(Path);
 }
 
 void TXMLHandler::WriteDocument(const std::string& Path) {
   if (!Document)
-    throw std::runtime_error("No preference document to write to " + Path);
+    throw std::runtime_error(NoDocument(Path));
   WriteFileAtomically(Path, [this, &Path](std::FILE* File) {
     TFileWriter Writer(File);
     if (WritesBytesAsRead())
@@ -413,7 +445,7 @@ void TXMLHandler::WriteDocument(const std::string& Path) {
     else
       Document->save(Writer, "  ", pugi::format_indent, pugi::encoding_utf8);
     if (Writer.Failure())
-      throw std::system_error(Writer.Failure(), "Cannot write " + Path);
+      throw std::system_error(Writer.Failure(), FormatText(Translate("PreferenceFile", "Cannot write %1"), {Path}));
   });
   // Once the file holds them, the written curves are what later edits are told apart from.
   if (Path == FileName) {

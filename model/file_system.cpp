@@ -1,5 +1,7 @@
 #include "file_system.h"
 
+#include "ui_text.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -115,13 +117,13 @@ void FillTemporaryFile(std::FILE* File, const std::function<void(std::FILE*)>& W
   if (Error) {
     std::fclose(File);
     RemoveTemporary();
-    throw std::system_error(Error, "Cannot write " + Path);
+    throw std::system_error(Error, FormatText(Translate("FileSystem", "Cannot write %1"), {Path}));
   }
   errno = 0;
   if (std::fclose(File) != 0) {
     Error = LastWriteError();
     RemoveTemporary();
-    throw std::system_error(Error, "Cannot write " + Path);
+    throw std::system_error(Error, FormatText(Translate("FileSystem", "Cannot write %1"), {Path}));
   }
 }
 
@@ -429,7 +431,7 @@ std::string FileIdentity(const std::string& Path) {
 
 void WriteFileAtomically(const std::string& Path, const std::function<void(std::FILE*)>& Write) {
   if (ExtractFileName(Path).empty())
-    throw std::runtime_error("Not a file path: " + Path);
+    throw std::runtime_error(FormatText(Translate("FileSystem", "Not a file path: %1"), {Path}));
   // Through a link, the file it leads to is replaced and the link kept; its temporary
   // file lies beside that file, whatever spelling reached it.
   const std::string Target = CanonicalFilePath(Path);
@@ -459,7 +461,8 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
     }
   }
   if (!File)
-    throw std::system_error(errno, std::generic_category(), "Cannot create a temporary file beside " + Path);
+    throw std::system_error(errno, std::generic_category(),
+                            FormatText(Translate("FileSystem", "Cannot create a temporary file beside %1"), {Path}));
   const auto FlushToDisk = [](std::FILE* Open) {
     return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(Open))))
                ? std::error_code()
@@ -495,13 +498,14 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   if (!Replaced) {
     const DWORD Error = IsFolder ? ERROR_ACCESS_DENIED : GetLastError();
     DeleteFileW(TempPath.c_str());
-    throw std::system_error(static_cast<int>(Error), std::system_category(), "Cannot replace " + Path);
+    throw std::system_error(static_cast<int>(Error), std::system_category(),
+                            FormatText(Translate("FileSystem", "Cannot replace %1"), {Path}));
   }
 #else
   std::string TempPath = (Folder.empty() ? std::string("./") : Folder) + TemporaryPrefix(Name) + "XXXXXX";
   const int Descriptor = mkstemp(TempPath.data());
   if (Descriptor < 0)
-    ThrowErrno("Cannot create a temporary file beside " + Path);
+    ThrowErrno(FormatText(Translate("FileSystem", "Cannot create a temporary file beside %1"), {Path}));
   // Keep the permissions of the file being replaced; a new file gets the usual ones.
   struct stat Old {};
   if (stat(Target.c_str(), &Old) == 0)
@@ -516,7 +520,8 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
     const int Error = errno;
     close(Descriptor);
     unlink(TempPath.c_str());
-    throw std::system_error(Error, std::generic_category(), "Cannot write " + Path);
+    throw std::system_error(Error, std::generic_category(),
+                            FormatText(Translate("FileSystem", "Cannot write %1"), {Path}));
   }
   FillTemporaryFile(
       File, Write,
@@ -527,7 +532,8 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
   if (rename(TempPath.c_str(), Target.c_str()) != 0) {
     const int Error = errno;
     unlink(TempPath.c_str());
-    throw std::system_error(Error, std::generic_category(), "Cannot replace " + Path);
+    throw std::system_error(Error, std::generic_category(),
+                            FormatText(Translate("FileSystem", "Cannot replace %1"), {Path}));
   }
   // Make the rename itself durable; a failure here leaves a complete file either way.
   const int FolderDescriptor = open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -541,7 +547,7 @@ void WriteFileAtomically(const std::string& Path, const std::function<void(std::
 void WriteFileAtomically(const std::string& Path, const std::string& Bytes) {
   WriteFileAtomically(Path, [&](std::FILE* File) {
     if (!Bytes.empty() && std::fwrite(Bytes.data(), 1, Bytes.size(), File) != Bytes.size())
-      throw std::system_error(LastWriteError(), "Cannot write " + Path);
+      throw std::system_error(LastWriteError(), FormatText(Translate("FileSystem", "Cannot write %1"), {Path}));
   });
 }
 
@@ -580,10 +586,10 @@ std::size_t RemoveLeftoverTemporaryFiles(const std::string& Path) {
 std::string ReadFileBytes(const std::string& Path) {
   TOpenedFile Opened = OpenFileForReading(Path);
   if (Opened.NotAFile)
-    throw std::runtime_error(Path + " is not a file.");
+    throw std::runtime_error(FormatText(Translate("FileSystem", "%1 is not a file."), {Path}));
   if (!Opened.File)
     throw std::system_error(Opened.Error ? Opened.Error : std::make_error_code(std::errc::io_error),
-                            "Cannot open " + Path);
+                            FormatText(Translate("FileSystem", "Cannot open %1"), {Path}));
   std::FILE* File = Opened.File.release();
   std::string Bytes;
   // Room for the whole file at once: growing by doubling would hold up to three
@@ -598,7 +604,8 @@ std::string ReadFileBytes(const std::string& Path) {
   const int Error = errno ? errno : EIO;
   std::fclose(File);
   if (Failed)
-    throw std::system_error(Error, std::generic_category(), "Cannot read " + Path);
+    throw std::system_error(Error, std::generic_category(),
+                            FormatText(Translate("FileSystem", "Cannot read %1"), {Path}));
   return Bytes;
 }
 

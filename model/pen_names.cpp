@@ -1,6 +1,7 @@
 #include "pen_names.h"
 
 #include "tablet_labels.h"
+#include "ui_text.h"
 #include "wacom_names.h"
 
 #include <algorithm>
@@ -22,10 +23,12 @@ std::string BaseName(const TPenSeen& Pen, std::optional<std::int64_t>& NamedBy) 
   if (!Pen.GivenName.empty())
     return Pen.GivenName;
   if (!NamedBy)
-    return "Pen";
+    //: The name of a pen that the preference file neither names nor gives a type.
+    return Translate("PenNames", "Pen");
   char Hex[24];
   std::snprintf(Hex, sizeof Hex, "0x%llX", static_cast<unsigned long long>(*NamedBy));
-  return std::string("Pen ") + Hex;
+  //: The name of a pen of an unknown type; %1 is the type's number in hexadecimal, as "0x4802".
+  return FormatText(Translate("PenNames", "Pen %1"), {Hex});
 }
 
 // The fewest last digits, four at least, that tell every one of Serials apart.

@@ -1,6 +1,7 @@
 #include "settings_file.h"
 
 #include "file_system.h"
+#include "ui_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,7 +39,7 @@ TSettingsFile::TSettingsFile(std::string Path) : Path(std::move(Path)), Ini(std:
   std::string Bytes;
   if (!ReadWholeFile(this->Path, Bytes) || Ini->Data.LoadData(Bytes) < 0) {
     Ini->Data.Reset();
-    ReadError = "Cannot read " + this->Path;
+    ReadError = FormatText(Translate("SettingsFile", "Cannot read %1"), {this->Path});
   }
 }
 
@@ -63,7 +64,8 @@ void TSettingsFile::WriteBool(const std::string& Section, const std::string& Key
 
 void TSettingsFile::WriteString(const std::string& Section, const std::string& Key, const std::string& Value) {
   if (Ini->Data.SetValue(Section.c_str(), Key.c_str(), Value.c_str()) < 0)
-    throw std::runtime_error("Cannot store " + Key + " in the settings");
+    //: %1 is the name of a setting as the settings file spells it.
+    throw std::runtime_error(FormatText(Translate("SettingsFile", "Cannot store %1 in the settings"), {Key}));
 }
 
 void TSettingsFile::RemoveKey(const std::string& Section, const std::string& Key) {
@@ -72,10 +74,11 @@ void TSettingsFile::RemoveKey(const std::string& Section, const std::string& Key
 
 void TSettingsFile::UpdateFile() {
   if (!ReadError.empty())
-    throw std::runtime_error(ReadError + "; it was left as it is");
+    //: %1 is why the settings file could not be read, as "Cannot read <path>"; the file was not written.
+    throw std::runtime_error(FormatText(Translate("SettingsFile", "%1; it was left as it is"), {ReadError}));
   std::string Text;
   // A file that came with a UTF-8 signature keeps it.
   if (Ini->Data.Save(Text, Ini->Data.IsUnicode()) < 0)
-    throw std::runtime_error("Cannot write the settings to " + Path);
+    throw std::runtime_error(FormatText(Translate("SettingsFile", "Cannot write the settings to %1"), {Path}));
   WriteFileAtomically(Path, Text);
 }

@@ -1,5 +1,7 @@
 #include "system_error_text.h"
 
+#include "ui_text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -20,7 +22,8 @@ bool IsDiskFull(const std::error_code& Code) {
 
 std::string SystemErrorText(const std::error_code& Code) {
   if (IsDiskFull(Code))
-    return "The disk is full";
+    //: Why a file could not be written; it follows "Cannot write <path>: ".
+    return Translate("SystemErrorText", "The disk is full");
   return Code.message();
 }
 
@@ -36,5 +39,6 @@ std::string FailureText(const std::exception& Error) {
   const std::string Suffix = ": " + Own;
   if (Text.size() >= Suffix.size() && Text.compare(Text.size() - Suffix.size(), Suffix.size(), Suffix) == 0)
     Text.resize(Text.size() - Suffix.size());
-  return Text + ": " + SystemErrorText(System->code());
+  //: %1 is what failed, as "Cannot write <path>", %2 why, as "The disk is full".
+  return FormatText(Translate("SystemErrorText", "%1: %2"), {Text, SystemErrorText(System->code())});
 }

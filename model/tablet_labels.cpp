@@ -1,5 +1,6 @@
 #include "tablet_labels.h"
 
+#include "ui_text.h"
 #include "wacom_names.h"
 
 #include <cstdio>
@@ -15,20 +16,25 @@ std::string ShownName(const TabletInfo& Tablet, std::size_t Position) {
   if (Tablet.SensorId)
     if (const auto Known = TabletNameForProduct(ProductIdOfSensor(*Tablet.SensorId)))
       return std::string(*Known);
-  return "Tablet " + std::to_string(Position + 1);
+  //: The name of a tablet that the preference file does not name; %1 is its place in the file, from 1.
+  return FormatText(Translate("TabletLabels", "Tablet %1"), {std::to_string(Position + 1)});
 }
 
 std::string DetailsOf(const TabletInfo& Tablet) {
   if (!Tablet.SensorId && Tablet.WirelessAddress.empty())
     return {};
-  std::string Details =
-      Tablet.WirelessAddress.empty() ? "Connected over USB" : "Connected wirelessly (" + Tablet.WirelessAddress + ")";
-  if (Tablet.SensorId) {
-    char Hex[24];
-    std::snprintf(Hex, sizeof Hex, "0x%08llX", static_cast<unsigned long long>(*Tablet.SensorId));
-    Details += "; sensor " + std::to_string(*Tablet.SensorId) + " (" + Hex + ")";
-  }
-  return Details;
+  if (!Tablet.SensorId)
+    //: How a tablet is connected; %1 is its Bluetooth address.
+    return FormatText(Translate("TabletLabels", "Connected wirelessly (%1)"), {Tablet.WirelessAddress});
+  char Hex[24];
+  std::snprintf(Hex, sizeof Hex, "0x%08llX", static_cast<unsigned long long>(*Tablet.SensorId));
+  const std::string Sensor = std::to_string(*Tablet.SensorId);
+  if (Tablet.WirelessAddress.empty())
+    //: How a tablet is connected and its sensor's number, %1 in decimal and %2 in hexadecimal.
+    return FormatText(Translate("TabletLabels", "Connected over USB; sensor %1 (%2)"), {Sensor, Hex});
+  //: How a tablet is connected: %1 is its Bluetooth address, %2 and %3 its sensor's number in decimal and hexadecimal.
+  return FormatText(Translate("TabletLabels", "Connected wirelessly (%1); sensor %2 (%3)"),
+                    {Tablet.WirelessAddress, Sensor, Hex});
 }
 
 } // namespace

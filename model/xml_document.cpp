@@ -2,6 +2,7 @@
 
 #include "file_system.h"
 #include "system_error_text.h"
+#include "ui_text.h"
 
 #include <algorithm>
 #ifdef __SSE2__
@@ -80,21 +81,26 @@ void DeclareUtf8(pugi::xml_document& Document) {
   Encoding.set_value("utf-8");
 }
 
-// Line and column of a byte offset, counted in the file itself: the parsed
-// buffer is no longer the file's text once pugixml has worked in it. Text in
-// UTF-16 or UTF-32 is counted in pugixml's own units instead.
-std::string WhereInFile(const std::string& Path, std::ptrdiff_t Offset) {
+// Why the file is not well-formed: the parser's Description and where, as line and
+// column of a byte offset counted in the file itself: the parsed buffer is no longer
+// the file's text once pugixml has worked in it. Text in UTF-16 or UTF-32 is placed
+// at the offset in pugixml's own units instead.
+std::string NotWellFormed(const std::string& Path, std::ptrdiff_t Offset, const std::string& Description) {
   const TFilePtr File = OpenFileForReading(Path).File;
   std::string Head(static_cast<std::size_t>(std::max<std::ptrdiff_t>(Offset, 0)), '\0');
   const bool Read = File && std::fread(Head.data(), 1, Head.size(), File.get()) == Head.size();
   const bool Wide =
       Head.find('\0') != std::string::npos || (Head.size() >= 2 && static_cast<unsigned char>(Head[0]) >= 0xFE);
   if (!Read || Wide)
-    return "at offset " + std::to_string(Offset);
+    //: %1 is the XML parser's own English description of the fault, %2 a byte offset in the file.
+    return FormatText(Translate("XmlDocument", "The file is not well-formed XML: %1 at offset %2."),
+                      {Description, std::to_string(Offset)});
   const std::size_t LastBreak = Head.rfind('\n');
   const std::size_t Line = 1 + static_cast<std::size_t>(std::count(Head.begin(), Head.end(), '\n'));
   const std::size_t Column = LastBreak == std::string::npos ? Head.size() + 1 : Head.size() - LastBreak;
-  return "at line " + std::to_string(Line) + ", column " + std::to_string(Column);
+  //: %1 is the XML parser's own English description of the fault, as "Start-end tags mismatch".
+  return FormatText(Translate("XmlDocument", "The file is not well-formed XML: %1 at line %2, column %3."),
+                    {Description, std::to_string(Line), std::to_string(Column)});
 }
 
 bool IsText(const pugi::xml_node& Node) {
@@ -266,26 +272,31 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path,
   };
   TOpenedFile Opened = OpenFileForReading(Path);
   if (Opened.NotAFile)
-    return Fail(TReadStatus::CannotOpen, Path + " is not a file.");
+    return Fail(TReadStatus::CannotOpen, FormatText(Translate("XmlDocument", "%1 is not a file."), {Path}));
   if (!Opened.File)
-    return Fail(TReadStatus::CannotOpen, "Cannot open " + Path + ": " + SystemErrorText(Opened.Error) + ".");
+    //: %1 is the file's path, %2 the system's reason, as "The disk is full".
+    return Fail(TReadStatus::CannotOpen,
+                FormatText(Translate("XmlDocument", "Cannot open %1: %2."), {Path, SystemErrorText(Opened.Error)}));
   if (Opened.Size > MaxPreferenceFileBytes)
-    return Fail(TReadStatus::TooLarge, "The file " + Path + " is larger than " +
-                                           std::to_string(MaxPreferenceFileBytes >> 20) +
-                                           " MiB, more than a preference file holds.");
+    return Fail(
+        TReadStatus::TooLarge,
+        FormatText(Translate("XmlDocument", "The file %1 is larger than %2 MiB, more than a preference file holds."),
+                   {Path, std::to_string(MaxPreferenceFileBytes >> 20)}));
   const TFilePtr File = std::move(Opened.File);
   const auto Size = static_cast<std::size_t>(Opened.Size);
   if (Size == 0)
-    return Fail(TReadStatus::NotWellFormed, "The file is empty.");
+    return Fail(TReadStatus::NotWellFormed, Translate("XmlDocument", "The file is empty."));
   void* Buffer = pugi::get_memory_allocation_function()(Size);
   if (!Buffer)
-    return Fail(TReadStatus::CannotOpen, "Not enough memory to read " + Path + ".");
+    return Fail(TReadStatus::CannotOpen, FormatText(Translate("XmlDocument", "Not enough memory to read %1."), {Path}));
   errno = 0;
   if (std::fread(Buffer, 1, Size, File.get()) != Size) {
     // A file cut short since it was opened reads short without an error.
     const std::error_code Error(std::ferror(File.get()) && errno ? errno : EIO, std::generic_category());
     pugi::get_memory_deallocation_function()(Buffer);
-    return Fail(TReadStatus::CannotOpen, "Cannot read " + Path + ": " + SystemErrorText(Error) + ".");
+    //: %1 is the file's path, %2 the system's reason, as "The disk is full".
+    return Fail(TReadStatus::CannotOpen,
+                FormatText(Translate("XmlDocument", "Cannot read %1: %2."), {Path, SystemErrorText(Error)}));
   }
   const std::string_view Bytes(static_cast<const char*>(Buffer), Size);
   if (AsRead)
@@ -301,14 +312,15 @@ std::unique_ptr<pugi::xml_document> ParsePreferenceFile(const std::string& Path,
   // The document owns the buffer from here on, whatever the result.
   const pugi::xml_parse_result Parsed = Document->load_buffer_inplace_own(Buffer, Size, Options, pugi::encoding_auto);
   if (!Parsed)
-    return Fail(TReadStatus::NotWellFormed, "The file is not well-formed XML: " + std::string(Parsed.description()) +
-                                                " " + WhereInFile(Path, Parsed.offset) + ".");
+    return Fail(TReadStatus::NotWellFormed, NotWellFormed(Path, Parsed.offset, Parsed.description()));
   if (LookForBlanks || CheckDepth) {
     TTidyWalker Tidy(LookForBlanks);
     Document->traverse(Tidy);
     if (Tidy.TooDeep)
-      return Fail(TReadStatus::TooDeep, "The file nests deeper than " + std::to_string(MaxNestingDepth) +
-                                            " levels, more than a preference file does.");
+      return Fail(TReadStatus::TooDeep,
+                  FormatText(Translate("XmlDocument",
+                                       "The file nests deeper than %1 levels, more than a preference file does."),
+                             {std::to_string(MaxNestingDepth)}));
     for (pugi::xml_node& Blank : Tidy.Blanks)
       Blank.parent().remove_child(Blank);
   }
