@@ -1,5 +1,7 @@
 #include "null_service_controller.h"
 
+#include "ui_text.h"
+
 namespace {
 
 class TWindowsErrorCategory : public std::error_category {
@@ -7,8 +9,10 @@ public:
   const char* name() const noexcept override { return "windows"; }
   std::string message(int Code) const override {
     if (Code == ErrorServiceDoesNotExist)
-      return "The specified service does not exist as an installed service.";
-    return "Windows error " + std::to_string(Code);
+      //: Windows' own text for its error ERROR_SERVICE_DOES_NOT_EXIST; best in the words Windows uses in the language.
+      return Translate("NullServiceController", "The specified service does not exist as an installed service.");
+    //: %1 is the number of a Windows system error.
+    return FormatText(Translate("NullServiceController", "Windows error %1"), {std::to_string(Code)});
   }
 };
 
