@@ -10,6 +10,7 @@
 #include "system_error_text.h"
 #include "tablet_services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 #include <exception>
@@ -19,20 +20,27 @@
 
 namespace {
 
+// The services' names as the system knows them, in a list.
 QString Names(const std::vector<std::string>& Services) {
   QStringList List;
   for (const std::string& Name : Services)
     List << QString::fromStdString(Name);
-  return (List.size() == 1 ? QStringLiteral("The tablet service ") : QStringLiteral("The tablet services ")) +
-         List.join(QStringLiteral(", "));
+  return List.join(QStringLiteral(", "));
 }
 
 QString NotStoppedText(const std::vector<std::string>& Services) {
-  return Names(Services) + QStringLiteral(" did not stop in time. Nothing was written.");
+  //: %1 is the list of the Wacom driver's services, as "WTabletServicePro"; %n how many there are.
+  return QCoreApplication::translate("TTabletSession",
+                                     "The tablet service(s) %1 did not stop in time. Nothing was written.", nullptr,
+                                     int(Services.size()))
+      .arg(Names(Services));
 }
 
 QString NotRunningText(const std::vector<std::string>& Services) {
-  return Names(Services) + QStringLiteral(" did not start again.");
+  //: %1 is the list of the Wacom driver's services, as "WTabletServicePro"; %n how many there are.
+  return QCoreApplication::translate("TTabletSession", "The tablet service(s) %1 did not start again.", nullptr,
+                                     int(Services.size()))
+      .arg(Names(Services));
 }
 
 // Starts the services again and waits for the ones that ran before; returns those that do not run.
@@ -58,7 +66,7 @@ QString Reason(const std::exception_ptr& Caught) {
   } catch (const std::exception& Error) {
     return QString::fromStdString(FailureText(Error));
   } catch (...) {
-    return QStringLiteral("Unknown error");
+    return QCoreApplication::translate("TTabletSession", "Unknown error");
   }
 }
 
@@ -121,7 +129,8 @@ std::unique_ptr<TPreferenceLock> TTabletSession::TakeLock(const std::string& Fil
   Lock = std::make_unique<TPreferenceLock>(File);
   if (Lock->TryLock(std::chrono::milliseconds::zero()) || !Lock->HeldElsewhere() || LockWaited)
     return Lock;
-  Progress = ShowProgress(Caption, QStringLiteral("Waiting for another Quillmere to finish writing..."));
+  Progress = ShowProgress(
+      Caption, QCoreApplication::translate("TTabletSession", "Waiting for another Quillmere to finish writing..."));
   // One command, one wait.
   LockWaited = Seams.HoldLockFromReadToWrite;
   Lock->TryLock(Seams.WriteLockWait);
@@ -135,13 +144,18 @@ std::unique_ptr<TPreferenceLock> TTabletSession::LockForWriting(std::unique_ptr<
     return Lock;
   Progress.reset();
   if (Lock->HeldElsewhere()) {
-    Fail(Result, Caption, QStringLiteral("Another Quillmere is writing the preference file."));
+    Fail(Result, Caption,
+         QCoreApplication::translate("TTabletSession", "Another Quillmere is writing the preference file."));
   } else {
     const QString LockPath = Lock->LockPath();
     Fail(Result, Caption,
-         QStringLiteral("The preference file cannot be locked for writing: ") +
-             (LockPath.isEmpty() ? QStringLiteral("the temporary folder does not exist.")
-                                 : QDir::toNativeSeparators(LockPath)));
+         LockPath.isEmpty()
+             ? QCoreApplication::translate(
+                   "TTabletSession",
+                   "The preference file cannot be locked for writing: the temporary folder does not exist.")
+             //: %1 is the path of the lock file that could not be made.
+             : QCoreApplication::translate("TTabletSession", "The preference file cannot be locked for writing: %1")
+                   .arg(QDir::toNativeSeparators(LockPath)));
   }
   return nullptr;
 }
@@ -159,15 +173,18 @@ void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
     QStringList Curves;
     for (const std::string& Curve : Written.Unwritten)
       Curves << QString::fromStdString(Curve);
+    //: %1 is the list of the curves, one a line, each as "tablet / application / button".
     Fail(Result, {},
-         QStringLiteral("These curves were not written, since the preference file no longer has their entries:\n") +
-             Curves.join(QLatin1Char('\n')));
+         QCoreApplication::translate(
+             "TTabletSession",
+             "These curves were not written, since the preference file no longer has their entries:\n%1")
+             .arg(Curves.join(QLatin1Char('\n'))));
   }
 }
 
 TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Command) {
   TCommandResult Result = Ended(TCommandStatus::Done);
-  const QString Steps = QStringLiteral("Applying changes");
+  const QString Steps = QCoreApplication::translate("TTabletSession", "Applying changes");
   QString Failure; // told once the progress is gone
   QString Details;
   {
@@ -176,7 +193,7 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
     const std::unique_ptr<TPreferenceLock> Lock = LockForWriting(Progress, Steps, Result);
     if (!Lock)
       return Result;
-    ShowStep(Progress, Steps, QStringLiteral("Stopping service..."));
+    ShowStep(Progress, Steps, QCoreApplication::translate("TTabletSession", "Stopping service..."));
     std::optional<std::vector<std::string>> Running; // set once the services were asked to stop
     try {
       Running = StopTabletServices(Seams.Services);
@@ -185,7 +202,7 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
       if (!Result.NotStopped.empty()) {
         Failure = NotStoppedText(Result.NotStopped);
       } else if (!Command.NothingToWrite) {
-        Progress->SetStep(QStringLiteral("Creating a backup..."));
+        Progress->SetStep(QCoreApplication::translate("TTabletSession", "Creating a backup..."));
         BackUp(Result);
         Seams.Pause->Sleep(300);
         Progress->SetStep(Command.WriteStep);
@@ -200,7 +217,7 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
     }
     // Whatever failed, a tablet whose services were stopped is given them back.
     if (Running) {
-      Progress->SetStep(QStringLiteral("Restarting service..."));
+      Progress->SetStep(QCoreApplication::translate("TTabletSession", "Restarting service..."));
       Result.NotRestarted = RestartServices(Seams, *Running);
       Seams.Pause->Sleep(300);
     }
@@ -236,7 +253,9 @@ void TTabletSession::TellNoBackup(TCommandResult& Result) const {
   // Without a write the file is as it was, and the backup is not missed.
   if (Result.BackedUp || !Result.Written)
     return;
-  const QString Text = QStringLiteral("Saved without a backup: ") + Result.BackupFailure;
+  //: %1 is why no backup was made, as "Cannot make the folder <path>".
+  const QString Text =
+      QCoreApplication::translate("TTabletSession", "Saved without a backup: %1").arg(Result.BackupFailure);
   if (Result.Status == TCommandStatus::Done) {
     Result.Status = TCommandStatus::DoneWithoutBackup;
     Result.Failure = Text;
@@ -248,29 +267,31 @@ std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& 
   if (!IsReadOnlyFile(Path))
     return std::nullopt;
   TCommandResult Result;
-  Fail(Result, Caption, QStringLiteral("The preference file is read-only."));
+  Fail(Result, Caption, QCoreApplication::translate("TTabletSession", "The preference file is read-only."));
   return Result;
 }
 
 TCommandResult TTabletSession::Apply() {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
-  const QString Caption = QStringLiteral("Apply changes");
+  const QString Caption = QCoreApplication::translate("TTabletSession", "Apply changes");
   if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Caption))
     return *Refused;
   if (!Seams.Prompts->Confirm(
-          Caption, QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
+          Caption, QCoreApplication::translate(
+                       "TTabletSession", "Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
     return Ended(TCommandStatus::Declined);
-  return WriteWithServicesStopped({Caption,
-                                   QStringLiteral("Saving new settings..."),
-                                   QStringLiteral("Changes applied..."),
-                                   QStringLiteral("Unable to write new preference file..."),
-                                   [this](TCommandResult& Result) {
-                                     SaveCurvesToFile(Result);
-                                     return QString();
-                                   },
-                                   {},
-                                   !CurvesChanged()});
+  return WriteWithServicesStopped(
+      {Caption,
+       QCoreApplication::translate("TTabletSession", "Saving new settings..."),
+       QCoreApplication::translate("TTabletSession", "Changes applied..."),
+       QCoreApplication::translate("TTabletSession", "Unable to write new preference file..."),
+       [this](TCommandResult& Result) {
+         SaveCurvesToFile(Result);
+         return QString();
+       },
+       {},
+       !CurvesChanged()});
 }
 
 TCommandResult TTabletSession::Save() {
@@ -286,16 +307,16 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
     return Ended(TCommandStatus::NotRun);
   if (!CurvesChanged()) {
     // Not even a backup: the file on disk is already what a write would leave.
-    Seams.Prompts->ShowMessage(QStringLiteral("Nothing to save: no curve was changed."));
+    Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Nothing to save: no curve was changed."));
     return Ended(TCommandStatus::Unchanged);
   }
-  const QString Question = QStringLiteral("Save preference file");
+  const QString Question = QCoreApplication::translate("TTabletSession", "Save preference file");
   if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Question))
     return *Refused;
-  if (!Seams.Prompts->Confirm(Question, QStringLiteral("Save changes?")))
+  if (!Seams.Prompts->Confirm(Question, QCoreApplication::translate("TTabletSession", "Save changes?")))
     return Ended(TCommandStatus::Declined);
   TCommandResult Result = Ended(TCommandStatus::Done);
-  const QString Caption = QStringLiteral("Saving changes...");
+  const QString Caption = QCoreApplication::translate("TTabletSession", "Saving changes...");
   QString Details;
   {
     // Held from the backup, through reading the file again, to the end of the write.
@@ -305,7 +326,7 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
       return Result;
     try {
       if (ShowSteps)
-        ShowStep(Progress, Caption, QStringLiteral("Saving changes..."));
+        ShowStep(Progress, Caption, Caption);
       else
         Progress.reset(); // only the wait was shown
       BackUp(Result);
@@ -313,7 +334,7 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
       Lock->Unlock();
       if (ShowSteps) {
         Seams.Pause->Sleep(300);
-        Progress->SetStep(QStringLiteral("Changes saved..."));
+        Progress->SetStep(QCoreApplication::translate("TTabletSession", "Changes saved..."));
         Seams.Pause->Sleep(1200);
       }
     } catch (...) {
@@ -321,7 +342,7 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
     }
   }
   if (!Details.isEmpty())
-    Fail(Result, Question, QStringLiteral("Save file error..."), Details);
+    Fail(Result, Question, QCoreApplication::translate("TTabletSession", "Save file error..."), Details);
   TellNoBackup(Result);
   return Result;
 }
@@ -329,43 +350,46 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
 TCommandResult TTabletSession::CreateBackupPoint() {
   if (!FileLoaded())
     return Ended(TCommandStatus::NotRun);
-  const QString Caption = QStringLiteral("Backup preference file");
-  if (!Seams.Prompts->Confirm(Caption, QStringLiteral("Overwrite last backup point?")))
+  const QString Caption = QCoreApplication::translate("TTabletSession", "Backup preference file");
+  if (!Seams.Prompts->Confirm(Caption, QCoreApplication::translate("TTabletSession", "Overwrite last backup point?")))
     return Ended(TCommandStatus::Declined);
   TCommandResult Result = Ended(TCommandStatus::Done);
   try {
     CopyFileAtomically(Path, BackupPointPath());
   } catch (...) {
-    Fail(Result, Caption, QStringLiteral("Unable to create backup point..."), Reason(std::current_exception()));
+    Fail(Result, Caption, QCoreApplication::translate("TTabletSession", "Unable to create backup point..."),
+         Reason(std::current_exception()));
     return Result;
   }
-  Seams.Prompts->ShowMessage(QStringLiteral("Backup point created..."));
+  Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Backup point created..."));
   return Result;
 }
 
 TCommandResult TTabletSession::RestoreBackupPoint() {
   if (!FileExists(BackupPointPath()) || !FileExists(Path) || !FileHandler) {
-    Seams.Prompts->ShowMessage(QStringLiteral("Unable to restore backup..."));
+    Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Unable to restore backup..."));
     return Ended(TCommandStatus::NotRun);
   }
-  const QString Caption = QStringLiteral("Restore preference file");
+  const QString Caption = QCoreApplication::translate("TTabletSession", "Restore preference file");
   if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Caption))
     return *Refused;
   if (!Seams.Prompts->Confirm(
-          Caption,
-          QStringLiteral("Restore and Apply backup point?\r\n\r\n(Please close all tablet-related aplications!)")))
+          Caption, QCoreApplication::translate(
+                       "TTabletSession",
+                       "Restore and Apply backup point?\r\n\r\n(Please close all tablet-related aplications!)")))
     return Ended(TCommandStatus::Declined);
 
   bool Restored = false;
   TCommandResult Result =
-      WriteWithServicesStopped({Caption, QStringLiteral("Restoring settings..."), QStringLiteral("Backup restored..."),
-                                QStringLiteral("Unable to restore backup..."),
+      WriteWithServicesStopped({Caption, QCoreApplication::translate("TTabletSession", "Restoring settings..."),
+                                QCoreApplication::translate("TTabletSession", "Backup restored..."),
+                                QCoreApplication::translate("TTabletSession", "Unable to restore backup..."),
                                 [&](TCommandResult& Written) {
                                   FileHandler->LoadFrom(BackupPointPath());
                                   if (!FileHandler->IsLoaded()) {
                                     // An unreadable backup point: the handler goes back to the open file.
                                     FileHandler->Reload();
-                                    return QStringLiteral("Unable to restore backup...");
+                                    return QCoreApplication::translate("TTabletSession", "Unable to restore backup...");
                                   }
                                   // Read only to know it is usable; its bytes go back as they are.
                                   CopyFileAtomically(BackupPointPath(), Path);
@@ -390,6 +414,7 @@ TCommandStatus TTabletSession::RunUtility() {
       return TCommandStatus::Done;
     }
   }
-  Seams.Prompts->ShowMessage(QStringLiteral("Please use Wacom Tablet Preference File Utility."));
+  Seams.Prompts->ShowMessage(
+      QCoreApplication::translate("TTabletSession", "Please use Wacom Tablet Preference File Utility."));
   return TCommandStatus::Failed;
 }

@@ -5,6 +5,7 @@
 
 #include "system_error_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <exception>
@@ -62,15 +63,18 @@ TCommandStatus TTabletSession::CopyCurveToAll() {
   const Pen Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
   const std::vector<std::int32_t> Targets = CopyToAllTargets(PenSelected);
   if (Targets.empty()) {
-    Seams.Prompts->ShowMessage(QStringLiteral("No other application has a curve for this pen."));
+    Seams.Prompts->ShowMessage(
+        QCoreApplication::translate("TTabletSession", "No other application has a curve for this pen."));
     return TCommandStatus::NotRun;
   }
+  //: %n is how many other curves change, %1 the pen button's name as the file gives it, as "tip".
   const QString Question =
-      QStringLiteral("Copy this curve to all applications?\r\n\r\n(%1 other %2 of \"%3\" will change)")
-          .arg(Targets.size())
-          .arg(Targets.size() == 1 ? QStringLiteral("curve") : QStringLiteral("curves"))
+      QCoreApplication::translate(
+          "TTabletSession", "Copy this curve to all applications?\r\n\r\n(%n other curve(s) of \"%1\" will change)",
+          nullptr, int(Targets.size()))
           .arg(QString::fromStdString(Shown.ButtonName));
-  if (!Seams.Prompts->Confirm(QStringLiteral("Copy curve to all applications"), Question))
+  if (!Seams.Prompts->Confirm(QCoreApplication::translate("TTabletSession", "Copy curve to all applications"),
+                              Question))
     return TCommandStatus::Declined;
   for (std::int32_t Target : Targets)
     SetCurve(Target, Shown);
@@ -91,9 +95,10 @@ TCommandStatus TTabletSession::ExportCurve() {
   try {
     ExportCurveTo(PenSelected, Chosen->toStdString());
   } catch (const std::exception& Error) {
-    Seams.Prompts->ShowError(QStringLiteral("Export curve"),
-                             QStringLiteral("The curve could not be written to %1.").arg(*Chosen),
-                             QString::fromLocal8Bit(FailureText(Error)));
+    Seams.Prompts->ShowError(
+        QCoreApplication::translate("TTabletSession", "Export curve"),
+        QCoreApplication::translate("TTabletSession", "The curve could not be written to %1.").arg(*Chosen),
+        QString::fromLocal8Bit(FailureText(Error)));
     return TCommandStatus::Failed;
   }
   return TCommandStatus::Done;
@@ -131,7 +136,8 @@ TCommandStatus TTabletSession::ImportCurve() {
 TCommandStatus TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
   const TCurveImport Import = ImportCurveFrom(PenSelected, FilePathIn);
   if (!Import.Ok) {
-    Seams.Prompts->ShowError(QStringLiteral("Import curve"), QString::fromStdString(Import.Message), QString());
+    Seams.Prompts->ShowError(QCoreApplication::translate("TTabletSession", "Import curve"),
+                             QString::fromStdString(Import.Message), QString());
     return TCommandStatus::Failed;
   }
   if (Import.Scaled)
@@ -142,8 +148,9 @@ TCommandStatus TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
 bool TTabletSession::ApplyPreset(TCurvePreset Preset) {
   Pen Values = CurvePens.at(static_cast<std::size_t>(PenSelected));
   if (!ApplyCurvePreset(Preset, Values)) {
-    Seams.Prompts->ShowError(QStringLiteral("Curve presets"),
-                             QStringLiteral("This curve has no valid pressure resolution."), QString());
+    Seams.Prompts->ShowError(
+        QCoreApplication::translate("TTabletSession", "Curve presets"),
+        QCoreApplication::translate("TTabletSession", "This curve has no valid pressure resolution."), QString());
     return false;
   }
   SetCurve(PenSelected, Values);

@@ -8,16 +8,20 @@
 #include "pen_names.h"
 #include "preference_lock.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
 
-const QString NotFoundText = QStringLiteral("Wacom preference file not found...");
+// The status line's text while no file is open.
+QString NotFoundText() {
+  return QCoreApplication::translate("TTabletSession", "Wacom preference file not found...");
+}
 
 } // namespace
 
 TTabletSession::TTabletSession(TDesktop Desktop) : Seams(std::move(Desktop)) {
-  Last.StatusText = NotFoundText;
+  Last.StatusText = NotFoundText();
 }
 
 TTabletSession::~TTabletSession() = default;
@@ -86,7 +90,7 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
     FileHandler.reset();
     Close();
     Last.Status = TLoadStatus::NotFound;
-    Last.StatusText = NotFoundText;
+    Last.StatusText = NotFoundText();
     return Last;
   }
 
@@ -95,7 +99,8 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
     // Not while another Quillmere replaces the file: on Windows the read would fail,
     // or make the other's replacement fail. Once the wait has run out, it reads anyway.
     std::unique_ptr<TProgress> Progress;
-    std::unique_ptr<TPreferenceLock> Lock = TakeLock(Candidate, Progress, QStringLiteral("Reading preference file"));
+    std::unique_ptr<TPreferenceLock> Lock =
+        TakeLock(Candidate, Progress, QCoreApplication::translate("TTabletSession", "Reading preference file"));
     Progress.reset();
     FileHandler = std::make_unique<TXMLHandler>(
         Candidate,
@@ -110,11 +115,14 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
     const TReadResult& Failure = FileHandler->GetReadResult();
     // A file refused unread has nothing to do with the driver's values: its reason is the whole story.
     const bool Unread = Failure.Status == TReadStatus::CannotOpen || Failure.Status == TReadStatus::TooLarge;
-    const QString Text = Unread ? QString::fromStdString(Failure.Reason)
-                                : QString::fromStdString(ExtractFileName(Candidate)) +
-                                      QStringLiteral(" preference file does not contain necessary values. Try to run "
-                                                     "Wacom Tablet Properties first.");
-    Seams.Prompts->ShowError(QStringLiteral("Preference file error"), Text,
+    //: %1 is the preference file's name, as "Wacom_Tablet.dat"; Wacom Tablet Properties is the driver's own program.
+    const QString Text =
+        Unread ? QString::fromStdString(Failure.Reason)
+               : QCoreApplication::translate("TTabletSession",
+                                             "%1 preference file does not contain necessary values. Try to run "
+                                             "Wacom Tablet Properties first.")
+                     .arg(QString::fromStdString(ExtractFileName(Candidate)));
+    Seams.Prompts->ShowError(QCoreApplication::translate("TTabletSession", "Preference file error"), Text,
                              Unread ? QString() : QString::fromStdString(Failure.Reason));
     Last.Status = TLoadStatus::Unreadable;
     Last.StatusText = Text;
@@ -145,14 +153,15 @@ void TTabletSession::Close() {
 
 void TTabletSession::KeepFirstBackupPoint() {
   if (!DirectoryExists(BackupFolder()) && !ForceDirectories(BackupFolder())) {
-    Seams.Prompts->ShowMessage(QStringLiteral("Unable to create directory for backup: ") +
-                               QString::fromStdString(BackupFolder()));
+    Seams.Prompts->ShowMessage(
+        QCoreApplication::translate("TTabletSession", "Unable to create directory for backup: %1")
+            .arg(QString::fromStdString(BackupFolder())));
   } else if (!FileExists(BackupPointPath())) {
     try {
       CopyFileAtomically(Path, BackupPointPath());
     } catch (const std::exception&) {
-      Seams.Prompts->ShowMessage(QStringLiteral("Unable to write backup point: ") +
-                                 QString::fromStdString(BackupPointPath()));
+      Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Unable to write backup point: %1")
+                                     .arg(QString::fromStdString(BackupPointPath())));
     }
   }
 }
