@@ -148,14 +148,15 @@ std::unique_ptr<TPreferenceLock> TTabletSession::LockForWriting(std::unique_ptr<
          QCoreApplication::translate("TTabletSession", "Another Quillmere is writing the preference file."));
   } else {
     const QString LockPath = Lock->LockPath();
+    //: %1 is the path of the lock file that could not be made.
+    const QString Text =
+        QCoreApplication::translate("TTabletSession", "The preference file cannot be locked for writing: %1");
     Fail(Result, Caption,
          LockPath.isEmpty()
              ? QCoreApplication::translate(
                    "TTabletSession",
                    "The preference file cannot be locked for writing: the temporary folder does not exist.")
-             //: %1 is the path of the lock file that could not be made.
-             : QCoreApplication::translate("TTabletSession", "The preference file cannot be locked for writing: %1")
-                   .arg(QDir::toNativeSeparators(LockPath)));
+             : Text.arg(QDir::toNativeSeparators(LockPath)));
   }
   return nullptr;
 }
@@ -174,11 +175,9 @@ void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
     for (const std::string& Curve : Written.Unwritten)
       Curves << QString::fromStdString(Curve);
     //: %1 is the list of the curves, one a line, each as "tablet / application / button".
-    Fail(Result, {},
-         QCoreApplication::translate(
-             "TTabletSession",
-             "These curves were not written, since the preference file no longer has their entries:\n%1")
-             .arg(Curves.join(QLatin1Char('\n'))));
+    const QString Text = QCoreApplication::translate(
+        "TTabletSession", "These curves were not written, since the preference file no longer has their entries:\n%1");
+    Fail(Result, {}, Text.arg(Curves.join(QLatin1Char('\n'))));
   }
 }
 
