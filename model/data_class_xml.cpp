@@ -121,7 +121,7 @@ std::int32_t ApplicationIdFromName(std::string_view Name) {
   const std::optional<std::int32_t> Id =
       Units == 5 && Position < Name.size() ? TryParseInteger(Name.substr(Position)) : std::nullopt;
   if (!Id)
-    //: %1 is the name of an application's entry in the preference file, as "Application3".
+    //: %1 is the name of an application's entry in the preference file, as "AppID12".
     throw TFormatError{
         TReadStatus::BadNumber,
         FormatText(

@@ -98,7 +98,7 @@ TCommandStatus TTabletSession::ExportCurve() {
     Seams.Prompts->ShowError(
         QCoreApplication::translate("TTabletSession", "Export curve"),
         QCoreApplication::translate("TTabletSession", "The curve could not be written to %1.").arg(*Chosen),
-        QString::fromLocal8Bit(FailureText(Error)));
+        QString::fromStdString(FailureText(Error)));
     return TCommandStatus::Failed;
   }
   return TCommandStatus::Done;
