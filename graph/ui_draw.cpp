@@ -5,6 +5,7 @@
 #include "not_xor_painter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPalette>
 
 TDrawClass::TDrawClass(TGraphImage* Image)
@@ -140,7 +141,10 @@ void TDrawClass::DrawCurve() {
 }
 
 TCaptions TDrawClass::GetCaptions() const {
-  return Captions;
+  const auto Shown = [](const char* Source) {
+    return *Source ? QCoreApplication::translate("TDrawClass", Source).toStdString() : std::string();
+  };
+  return {Shown(Captions.CaptionX), Shown(Captions.CaptionY), Captions.ValueX, Captions.ValueY, Shown(Captions.Title)};
 }
 
 void TDrawClass::SetLockThresholds(bool Value) {

@@ -72,6 +72,7 @@ public:
   void MouseDown(int X, int Y);
   void MouseMove(int X, int Y);
   void MouseUp();
+  // The information line's texts in the current language.
   TCaptions GetCaptions() const;
 
   // Keyboard editing. While the control has the focus one handle is selected:
@@ -179,7 +180,16 @@ private:
   // What the last press hit: 0..2 a point of PointPx, 3 the upper threshold,
   // 4 the lower threshold.
   std::int32_t HitIndex = 0;
-  TCaptions Captions;
+  // The information line as last set: its captions and title as source texts
+  // of GraphCaptions ("" for none), which GetCaptions translates, so that a
+  // language change shows at its next call; the values as shown.
+  struct TCaptionSources {
+    const char* CaptionX = "";
+    const char* CaptionY = "";
+    std::string ValueX;
+    std::string ValueY;
+    const char* Title = "";
+  } Captions;
   // The handle the keyboard works on.
   std::int32_t FocusHandle = 0;
   // The curve as it was when the drag began, for Escape.

@@ -1,6 +1,7 @@
 // Dragging the shown curve's points and thresholds, and the hover feedback.
 #include "ui_draw.h"
 
+#include "graph_captions.h"
 #include "graph_image.h"
 
 #include <cstdlib>
@@ -14,7 +15,6 @@ constexpr int GripPressToleranceY = 5;
 constexpr int GripHoverToleranceY = 3;
 constexpr int GripOffset = 7;
 
-constexpr const char* PointNames[3] = {"Lower Point", "Middle Point", "Upper Point"};
 constexpr std::int32_t Pen::*XFields[3] = {&Pen::P1X, &Pen::P2X, &Pen::P3X};
 constexpr std::int32_t Pen::*YFields[3] = {&Pen::P1Y, &Pen::P2Y, &Pen::P3Y};
 
@@ -33,14 +33,14 @@ int Clamped(int Value, int Low, int High) {
 } // namespace
 
 void TDrawClass::SetRestCaptions() {
-  Captions = {"Opacity:", "Force:", "-", "-", "Info"};
+  Captions = {GraphCaptions::Opacity, GraphCaptions::Force, "-", "-", GraphCaptions::Info};
 }
 
 void TDrawClass::SetThresholdCaptions(const char* Title, std::int32_t Value) {
   Captions.Title = Title;
-  Captions.CaptionX = "Value:";
+  Captions.CaptionX = GraphCaptions::Value;
   Captions.ValueX = ValueText(Value);
-  Captions.CaptionY.clear();
+  Captions.CaptionY = "";
   Captions.ValueY.clear();
 }
 
@@ -162,10 +162,10 @@ void TDrawClass::DragPoint(int Index, int X, int Y) {
 
   const QPoint& Moved = PointPx[Index];
   Curve.*XFields[Index] = XToValue(Moved.x());
-  Captions.CaptionX = "Opacity:";
+  Captions.CaptionX = GraphCaptions::Opacity;
   Captions.ValueX = ValueText(Curve.*XFields[Index]);
   Curve.*YFields[Index] = YToValue(Moved.y());
-  Captions.CaptionY = "Force:";
+  Captions.CaptionY = GraphCaptions::Force;
   Captions.ValueY = ValueText(Curve.*YFields[Index]);
 }
 
@@ -174,7 +174,7 @@ void TDrawClass::DragUpperThreshold(int Y) {
   if (UpperThresholdY > LowerThresholdY)
     UpperThresholdY = LowerThresholdY;
   Shown->UpperThreshold = YToValue(UpperThresholdY);
-  SetThresholdCaptions("Upper Threshold", Shown->UpperThreshold);
+  SetThresholdCaptions(GraphCaptions::UpperThreshold, Shown->UpperThreshold);
 }
 
 void TDrawClass::DragLowerThreshold(int Y) {
@@ -182,7 +182,7 @@ void TDrawClass::DragLowerThreshold(int Y) {
   if (UpperThresholdY > LowerThresholdY)
     LowerThresholdY = UpperThresholdY;
   Shown->LowerThreshold = YToValue(LowerThresholdY);
-  SetThresholdCaptions("Lower Threshold", Shown->LowerThreshold);
+  SetThresholdCaptions(GraphCaptions::LowerThreshold, Shown->LowerThreshold);
 }
 
 void TDrawClass::Hover(int X, int Y) {
@@ -192,16 +192,16 @@ void TDrawClass::Hover(int X, int Y) {
   if (Near(X, m - GripOffset, GripToleranceX) && Near(Y, UpperThresholdY, GripHoverToleranceY)) {
     if (!LockThresholds)
       Cursor = Qt::SplitVCursor;
-    SetThresholdCaptions("Upper Threshold", YToValue(UpperThresholdY));
+    SetThresholdCaptions(GraphCaptions::UpperThreshold, YToValue(UpperThresholdY));
   }
   if (Near(X, W() - m + GripOffset, GripToleranceX) && Near(Y, LowerThresholdY, GripHoverToleranceY)) {
     if (!LockThresholds)
       Cursor = Qt::SplitVCursor;
-    SetThresholdCaptions("Lower Threshold", YToValue(LowerThresholdY));
+    SetThresholdCaptions(GraphCaptions::LowerThreshold, YToValue(LowerThresholdY));
   }
   for (int i = 0; i < 3; ++i) {
     if (Near(X, PointPx[i].x(), PointTolerance) && Near(Y, PointPx[i].y(), PointTolerance)) {
-      Captions.Title = PointNames[i];
+      Captions.Title = GraphCaptions::PointNames[i];
       Captions.ValueX = ValueText(XToValue(PointPx[i].x()));
       Captions.ValueY = ValueText(YToValue(PointPx[i].y()));
       Cursor = Qt::PointingHandCursor;
@@ -226,12 +226,12 @@ QPoint TDrawClass::HandlePx(int Handle) const {
 void TDrawClass::ShowHandleCaptions(int Handle) {
   if (Handle >= 3) {
     const std::int32_t Row = Handle == 3 ? UpperThresholdY : LowerThresholdY;
-    SetThresholdCaptions(Handle == 3 ? "Upper Threshold" : "Lower Threshold", YToValue(Row));
+    SetThresholdCaptions(Handle == 3 ? GraphCaptions::UpperThreshold : GraphCaptions::LowerThreshold, YToValue(Row));
     return;
   }
   SetRestCaptions();
   const QPoint At = PointPx[std::size_t(Handle)];
-  Captions.Title = PointNames[Handle];
+  Captions.Title = GraphCaptions::PointNames[Handle];
   Captions.ValueX = ValueText(XToValue(At.x()));
   Captions.ValueY = ValueText(YToValue(At.y()));
 }

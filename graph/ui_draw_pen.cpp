@@ -4,6 +4,7 @@
 #include "ui_draw.h"
 
 #include "curve_response.h"
+#include "graph_captions.h"
 #include "graph_image.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ void TDrawClass::ShowPenForce(std::optional<double> Force, bool Touching) {
   PenTouching = Touching;
   const double Output = PlacePenMark();
   // Without contact the output is exactly nothing, not a value read off the curve.
-  Captions = {"Opacity:", "Force:", Touching ? ValueText(RoundHalfEven(Output)) : "0",
-              ValueText(RoundHalfEven(*PenForce)), Touching ? "Pen" : "Pen, not touching"};
+  Captions = {GraphCaptions::Opacity, GraphCaptions::Force, Touching ? ValueText(RoundHalfEven(Output)) : "0",
+              ValueText(RoundHalfEven(*PenForce)), Touching ? GraphCaptions::Pen : GraphCaptions::PenNotTouching};
 }
 
 double TDrawClass::PlacePenMark() {
