@@ -2,6 +2,7 @@
 // shown to the user with its text, and the program goes on.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -24,7 +25,8 @@ void RunReported(THandler&& Handler) {
   } catch (const std::exception& Error) {
     ReportError(QString::fromUtf8(Error.what()));
   } catch (...) {
-    ReportError(QStringLiteral("Unknown error"));
+    //: The whole text of an error message box, for an error that came with no description of its own.
+    ReportError(QCoreApplication::translate("ErrorReport", "Unknown error"));
   }
 }
 

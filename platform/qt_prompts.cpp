@@ -1,6 +1,7 @@
 #include "qt_prompts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -15,7 +16,22 @@ int ShowBox(QMessageBox::Icon Icon, const QString& Caption, const QString& Text,
   return Box.exec();
 }
 
-const QString CurveFilter = QStringLiteral("Quillmere curve (*.qmcurve)");
+// A file dialog's filter in the current language: a description and the
+// pattern in parentheses that picks the files. A translation that does not end
+// with the English pattern would offer other files, or none: the English one
+// is offered instead.
+QString NameFilter(const char* Source) {
+  const QString English = QString::fromUtf8(Source);
+  const QString Pattern = English.mid(English.lastIndexOf(QLatin1Char('(')));
+  const QString Text = QCoreApplication::translate("TQtPrompts", Source);
+  return Text.endsWith(Pattern) ? Text : English;
+}
+
+QString CurveFilter() {
+  //: File type in the filter list of the Import curve and Export curve dialogs: a curve file of this program.
+  //: Keep "(*.qmcurve)" at the end exactly as it is.
+  return NameFilter(QT_TRANSLATE_NOOP("TQtPrompts", "Quillmere curve (*.qmcurve)"));
+}
 
 std::optional<QString> RunFileDialog(QFileDialog& Dialog) {
   Dialog.setSizeGripEnabled(true);
@@ -44,7 +60,14 @@ std::optional<QString> TQtPrompts::ChooseFile(const QString& StartFolder) {
   Dialog.setObjectName(QStringLiteral("OpenDialog"));
   Dialog.setAcceptMode(QFileDialog::AcceptOpen);
   Dialog.setFileMode(QFileDialog::ExistingFile);
-  Dialog.setNameFilters({QStringLiteral("Dat (*.dat)"), QStringLiteral("All Fles (*)")});
+  Dialog.setNameFilters({
+      //: File type in the filter list of the dialog that opens the tablet driver's preference file (a .dat file).
+      //: Keep "(*.dat)" at the end exactly as it is.
+      NameFilter(QT_TRANSLATE_NOOP("TQtPrompts", "Dat (*.dat)")),
+      //: File type in the filter list of the dialog that opens the tablet driver's preference file: every file
+      //: ("Fles" is a misspelling of "Files" kept in the English). Keep "(*)" at the end exactly as it is.
+      NameFilter(QT_TRANSLATE_NOOP("TQtPrompts", "All Fles (*)")),
+  });
   // The driver's folder lies under AppData, which Windows hides.
   Dialog.setFilter(Dialog.filter() | QDir::Hidden);
   Dialog.setSizeGripEnabled(true);
@@ -54,7 +77,9 @@ std::optional<QString> TQtPrompts::ChooseFile(const QString& StartFolder) {
 }
 
 std::optional<QString> TQtPrompts::ChooseCurveFile(const QString& StartFolder) {
-  QFileDialog Dialog(QApplication::activeWindow(), QStringLiteral("Import curve"), StartFolder, CurveFilter);
+  QFileDialog Dialog(QApplication::activeWindow(),
+                     //: Title of the dialog that opens a curve file to take its curve into the shown one.
+                     QCoreApplication::translate("TQtPrompts", "Import curve"), StartFolder, CurveFilter());
   Dialog.setObjectName(QStringLiteral("OpenCurveDialog"));
   Dialog.setAcceptMode(QFileDialog::AcceptOpen);
   Dialog.setFileMode(QFileDialog::ExistingFile);
@@ -62,7 +87,9 @@ std::optional<QString> TQtPrompts::ChooseCurveFile(const QString& StartFolder) {
 }
 
 std::optional<QString> TQtPrompts::ChooseCurveSaveFile(const QString& SuggestedPath) {
-  QFileDialog Dialog(QApplication::activeWindow(), QStringLiteral("Export curve"), SuggestedPath, CurveFilter);
+  QFileDialog Dialog(QApplication::activeWindow(),
+                     //: Title of the dialog that saves the shown curve to a curve file.
+                     QCoreApplication::translate("TQtPrompts", "Export curve"), SuggestedPath, CurveFilter());
   Dialog.setObjectName(QStringLiteral("SaveCurveDialog"));
   Dialog.setAcceptMode(QFileDialog::AcceptSave);
   Dialog.setFileMode(QFileDialog::AnyFile);

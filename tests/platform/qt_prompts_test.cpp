@@ -8,12 +8,34 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <QTranslator>
 #include <gmock/gmock.h>
+
+#include <cstring>
+#include <map>
+#include <string>
 
 namespace {
 
 const QString ApplyCaption = QStringLiteral("Apply changes");
 const QString ApplyText = QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)");
+
+// A language for the dialogs' words, in their context only.
+class TDialogWords : public QTranslator {
+public:
+  explicit TDialogWords(std::map<std::string, QString> Words) : Words(std::move(Words)) {}
+  bool isEmpty() const override { return false; }
+  QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
+                    int /*Count*/) const override {
+    if (std::strcmp(Context, "TQtPrompts") != 0)
+      return {};
+    const auto Found = Words.find(Source);
+    return Found == Words.end() ? QString() : Found->second;
+  }
+
+private:
+  std::map<std::string, QString> Words;
+};
 
 } // namespace
 
@@ -138,5 +160,74 @@ TEST(QtPrompts, ChooseFileOffersDatAndAllFilesWithHiddenOnesAndGivesTheNativePat
     TQtPrompts Prompts;
     EXPECT_EQ(Prompts.ChooseFile(StartFolder), Case.Expected);
     EXPECT_TRUE(Driver.Acted());
+  }
+}
+
+// Titles and filters are in the language of the moment; a filter whose
+// translation lost its pattern is offered in English, so the files still show.
+TEST(QtPrompts, FileDialogsTitlesAndFiltersFollowTheLanguage) {
+  const std::map<std::string, QString> German = {
+      {"Import curve", "Kurve importieren"},
+      {"Export curve", "Kurve exportieren"},
+      {"Quillmere curve (*.qmcurve)", "Quillmere-Kurve (*.qmcurve)"},
+      {"Dat (*.dat)", "Dat-Datei (*.dat)"},
+      {"All Fles (*)", "Alle Dateien"},
+  };
+  struct TCase {
+    const char* Name;
+    std::map<std::string, QString> Words;
+    std::function<void(TQtPrompts&)> Open;
+    std::optional<QString> Title; // none: Qt's own
+    QStringList Filters;
+  };
+  const TCase Cases[] = {
+      {"import, English",
+       {},
+       [](TQtPrompts& P) { P.ChooseCurveFile(QDir::tempPath()); },
+       "Import curve",
+       {"Quillmere curve (*.qmcurve)"}},
+      {"export, English",
+       {},
+       [](TQtPrompts& P) { P.ChooseCurveSaveFile(QDir::tempPath()); },
+       "Export curve",
+       {"Quillmere curve (*.qmcurve)"}},
+      {"import, German",
+       German,
+       [](TQtPrompts& P) { P.ChooseCurveFile(QDir::tempPath()); },
+       "Kurve importieren",
+       {"Quillmere-Kurve (*.qmcurve)"}},
+      {"export, German",
+       German,
+       [](TQtPrompts& P) { P.ChooseCurveSaveFile(QDir::tempPath()); },
+       "Kurve exportieren",
+       {"Quillmere-Kurve (*.qmcurve)"}},
+      {"preference file, German with one pattern lost",
+       German,
+       [](TQtPrompts& P) { P.ChooseFile(QDir::tempPath()); },
+       std::nullopt,
+       {"Dat-Datei (*.dat)", "All Fles (*)"}},
+      {"a pattern changed is lost too",
+       {{"Quillmere curve (*.qmcurve)", "Quillmere-Kurve (*.qmkurve)"}},
+       [](TQtPrompts& P) { P.ChooseCurveFile(QDir::tempPath()); },
+       "Import curve",
+       {"Quillmere curve (*.qmcurve)"}},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TDialogWords Words(Case.Words);
+    ASSERT_TRUE(QCoreApplication::installTranslator(&Words));
+    TModalDriver Driver([&](QWidget* Modal) {
+      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+      ASSERT_NE(Dialog, nullptr);
+      if (Case.Title) {
+        EXPECT_EQ(Dialog->windowTitle(), *Case.Title);
+      }
+      EXPECT_EQ(Dialog->nameFilters(), Case.Filters);
+      Dialog->reject();
+    });
+    TQtPrompts Prompts;
+    Case.Open(Prompts);
+    EXPECT_TRUE(Driver.Acted());
+    QCoreApplication::removeTranslator(&Words);
   }
 }
