@@ -1,5 +1,6 @@
 #include "curve_history.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -12,11 +13,55 @@ namespace {
 
 constexpr int KeyStepId = 1;
 
-constexpr std::array<const char*, 5> HandleNames = {"the lower point", "the middle point", "the upper point",
-                                                    "the upper threshold", "the lower threshold"};
+// The names of drags and keyboard moves by handle, the last for any other.
+// Each is a whole name, for the translator to word as a whole.
+constexpr std::array<const char*, 6> DragNames = {
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a mouse drag of the curve's first
+    //: control point (at the lowest pressure).
+    QT_TRANSLATE_NOOP("TCurveHistory", "drag of the lower point"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a mouse drag of the curve's middle
+    //: control point.
+    QT_TRANSLATE_NOOP("TCurveHistory", "drag of the middle point"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a mouse drag of the curve's last
+    //: control point (at the highest pressure).
+    QT_TRANSLATE_NOOP("TCurveHistory", "drag of the upper point"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a mouse drag of the higher of the
+    //: curve's two pressure thresholds.
+    QT_TRANSLATE_NOOP("TCurveHistory", "drag of the upper threshold"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a mouse drag of the lower of the
+    //: curve's two pressure thresholds.
+    QT_TRANSLATE_NOOP("TCurveHistory", "drag of the lower threshold"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a mouse drag on the pressure curve.
+    QT_TRANSLATE_NOOP("TCurveHistory", "drag of the curve"),
+};
+constexpr std::array<const char*, 6> KeyMoveNames = {
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: the curve's first control point (at
+    //: the lowest pressure) moved with the arrow keys.
+    QT_TRANSLATE_NOOP("TCurveHistory", "keyboard move of the lower point"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: the curve's middle control point
+    //: moved with the arrow keys.
+    QT_TRANSLATE_NOOP("TCurveHistory", "keyboard move of the middle point"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: the curve's last control point (at
+    //: the highest pressure) moved with the arrow keys.
+    QT_TRANSLATE_NOOP("TCurveHistory", "keyboard move of the upper point"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: the higher of the curve's two
+    //: pressure thresholds moved with the arrow keys.
+    QT_TRANSLATE_NOOP("TCurveHistory", "keyboard move of the upper threshold"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: the lower of the curve's two
+    //: pressure thresholds moved with the arrow keys.
+    QT_TRANSLATE_NOOP("TCurveHistory", "keyboard move of the lower threshold"),
+    //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: the pressure curve changed with the
+    //: arrow keys.
+    QT_TRANSLATE_NOOP("TCurveHistory", "keyboard move of the curve"),
+};
 
-const char* HandleName(int Handle) {
-  return Handle >= 0 && std::size_t(Handle) < HandleNames.size() ? HandleNames[std::size_t(Handle)] : "the curve";
+std::string HandleStepName(const std::array<const char*, 6>& Names, int Handle) {
+  const std::size_t Entry = Handle >= 0 && Handle < 5 ? std::size_t(Handle) : 5;
+  return QCoreApplication::translate("TCurveHistory", Names[Entry]).toStdString();
+}
+
+TCurveHistory::TStepName FixedName(const std::string& Name) {
+  return [Name] { return Name; };
 }
 
 using TReplay = std::function<bool(std::size_t Index, const Pen& Values)>;
@@ -27,13 +72,16 @@ using TReplay = std::function<bool(std::size_t Index, const Pen& Values)>;
 // only when it changed something.
 class TCurveStep : public QUndoCommand {
 public:
-  TCurveStep(const QString& Name, std::size_t Shown, std::vector<TCurveChange> Changes, TReplay Replay,
+  using TNamer = std::function<QString()>;
+
+  TCurveStep(TNamer Namer, std::size_t Shown, std::vector<TCurveChange> Changes, TReplay Replay,
              TCurveHistory::TShowCurve Show)
-      : QUndoCommand(Name), Shown(Shown), Changes(std::move(Changes)), Replay(std::move(Replay)),
-        Show(std::move(Show)) {}
+      : QUndoCommand(Namer()), Namer(std::move(Namer)), Shown(Shown), Changes(std::move(Changes)),
+        Replay(std::move(Replay)), Show(std::move(Show)) {}
 
   void undo() override { PutAll(&TCurveChange::Before); }
   void redo() override { PutAll(&TCurveChange::After); }
+  void Rename() { setText(Namer()); }
 
 protected:
   void PutAll(Pen TCurveChange::*Side) {
@@ -44,6 +92,7 @@ protected:
       Show(Shown);
   }
 
+  TNamer Namer;
   std::size_t Shown;
   std::vector<TCurveChange> Changes;
   TReplay Replay;
@@ -53,8 +102,8 @@ protected:
 // A keyboard step, which takes in the next one on the same handle.
 class TKeyStep : public TCurveStep {
 public:
-  TKeyStep(const QString& Name, int Handle, const TCurveChange& Change, TReplay Replay, TCurveHistory::TShowCurve Show)
-      : TCurveStep(Name, Change.Index, {Change}, std::move(Replay), std::move(Show)), Handle(Handle) {}
+  TKeyStep(TNamer Namer, int Handle, const TCurveChange& Change, TReplay Replay, TCurveHistory::TShowCurve Show)
+      : TCurveStep(std::move(Namer), Change.Index, {Change}, std::move(Replay), std::move(Show)), Handle(Handle) {}
 
   int id() const override { return KeyStepId; }
 
@@ -76,20 +125,29 @@ private:
 } // namespace
 
 std::string DragName(int Handle) {
-  return std::string("drag of ") + HandleName(Handle);
+  return HandleStepName(DragNames, Handle);
 }
 
 std::string KeyMoveName(int Handle) {
-  return std::string("keyboard move of ") + HandleName(Handle);
+  return HandleStepName(KeyMoveNames, Handle);
 }
 
 TCurveHistory::TCurveHistory(TPutCurve Put, TShowCurve Show, TNameCurve NameCurve)
     : Replayer([this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }), Put(std::move(Put)),
       Show(std::move(Show)), NameCurve(std::move(NameCurve)), Steps(std::make_unique<QUndoStack>()) {}
 
-QString TCurveHistory::StepName(const std::string& Name, std::size_t Shown) const {
+QString TCurveHistory::StepName(const TStepName& Name, std::size_t Shown) const {
+  const QString Step = QString::fromStdString(Name());
   const std::string Curve = NameCurve ? NameCurve(Shown) : std::string();
-  return QString::fromStdString(Curve.empty() ? Name : Name + " (" + Curve + ")");
+  if (Curve.empty())
+    return Step;
+  //: An undo step's name (%1, such as "paste of a curve") with the pen whose curve it changed (%2, a name from the
+  //: tablet driver), shown after "Undo" or "Redo" in the graph's menu.
+  return QCoreApplication::translate("TCurveHistory", "%1 (%2)").arg(Step, QString::fromStdString(Curve));
+}
+
+std::function<QString()> TCurveHistory::StepNamer(TStepName Name, std::size_t Shown) const {
+  return [this, Name = std::move(Name), Shown] { return StepName(Name, Shown); };
 }
 
 TCurveHistory::~TCurveHistory() = default;
@@ -103,28 +161,37 @@ void TCurveHistory::Clear() {
   Steps->clear();
 }
 
-void TCurveHistory::Record(const std::string& Name, std::size_t Shown, std::vector<TCurveChange> Changes) {
+void TCurveHistory::Record(TStepName Name, std::size_t Shown, std::vector<TCurveChange> Changes) {
   std::erase_if(Changes, [](const TCurveChange& Change) { return Change.Before == Change.After; });
   if (Changes.empty())
     return;
-  Steps->push(new TCurveStep(StepName(Name, Shown), Shown, std::move(Changes), Replayer, Show));
+  Steps->push(new TCurveStep(StepNamer(std::move(Name), Shown), Shown, std::move(Changes), Replayer, Show));
+}
+
+void TCurveHistory::Record(const std::string& Name, std::size_t Shown, std::vector<TCurveChange> Changes) {
+  Record(FixedName(Name), Shown, std::move(Changes));
 }
 
 void TCurveHistory::RecordKeyStep(int Handle, const TCurveChange& Change) {
   if (Change.Before == Change.After)
     return;
-  Steps->push(new TKeyStep(StepName(KeyMoveName(Handle), Change.Index), Handle, Change, Replayer, Show));
+  Steps->push(
+      new TKeyStep(StepNamer([Handle] { return KeyMoveName(Handle); }, Change.Index), Handle, Change, Replayer, Show));
+}
+
+TCurveHistory::TStep TCurveHistory::Step(TStepName Name, std::size_t Shown) {
+  if (OpenDepth++ == 0)
+    Open = TOpenStep{std::move(Name), Shown, -1, {}};
+  return TStep(this);
 }
 
 TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {
-  if (OpenDepth++ == 0)
-    Open = TOpenStep{Name, Shown, -1, {}};
-  return TStep(this);
+  return Step(FixedName(Name), Shown);
 }
 
 TCurveHistory::TStep TCurveHistory::KeyStep(int Handle, std::size_t Shown) {
   if (OpenDepth++ == 0)
-    Open = TOpenStep{KeyMoveName(Handle), Shown, Handle, {}};
+    Open = TOpenStep{[Handle] { return KeyMoveName(Handle); }, Shown, Handle, {}};
   return TStep(this);
 }
 
@@ -132,7 +199,13 @@ void TCurveHistory::Note(std::size_t Index, const Pen& Before, const Pen& After)
   if (Replaying)
     return;
   if (!Open) {
-    Record("edit of a curve", Index, {{Index, Before, After}});
+    Record(
+        [] {
+          //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a change of a curve made by
+          //: any other means than the graph's own commands.
+          return QCoreApplication::translate("TCurveHistory", "edit of a curve").toStdString();
+        },
+        Index, {{Index, Before, After}});
     return;
   }
   for (TCurveChange& Change : Open->Changes) {
@@ -173,6 +246,12 @@ std::string TCurveHistory::UndoName() const {
 
 std::string TCurveHistory::RedoName() const {
   return Steps->redoText().toStdString();
+}
+
+void TCurveHistory::Retranslate() {
+  // Every step on the stack is one of this history's.
+  for (int Index = 0; Index < Steps->count(); ++Index)
+    static_cast<TCurveStep*>(const_cast<QUndoCommand*>(Steps->command(Index)))->Rename();
 }
 
 void TCurveHistory::Undo() {

@@ -25,7 +25,8 @@ struct TCurveChange {
 };
 
 // What a step is called after the handle a drag or the keys moved: 0..2 the
-// lower, middle and upper point, 3 the upper and 4 the lower threshold.
+// lower, middle and upper point, 3 the upper and 4 the lower threshold; in the
+// current language.
 std::string DragName(int Handle);
 std::string KeyMoveName(int Handle);
 
@@ -41,6 +42,10 @@ public:
   // What a step's name adds of the curve it was made on ("Pro Pen 3D" gives
   // "drag of the lower point (Pro Pen 3D)"); empty where it adds nothing.
   using TNameCurve = std::function<std::string(std::size_t Index)>;
+  // A step's name in the language of the moment, made again when the language
+  // changes ([Handle] { return DragName(Handle); }). A name given as a string
+  // stays as given.
+  using TStepName = std::function<std::string()>;
 
   explicit TCurveHistory(TPutCurve Put, TShowCurve Show = {}, TNameCurve NameCurve = {});
   ~TCurveHistory();
@@ -54,6 +59,7 @@ public:
   // An edit already made on the records, made on curve Shown, as one step.
   // Changes whose records did not change are left out; nothing is recorded
   // when none is left.
+  void Record(TStepName Name, std::size_t Shown, std::vector<TCurveChange> Changes);
   void Record(const std::string& Name, std::size_t Shown, std::vector<TCurveChange> Changes);
   // One keyboard step on Handle of a curve. A run of them on the same handle
   // of the same curve is one step, and a run that comes back to where it
@@ -78,6 +84,7 @@ public:
   private:
     TCurveHistory* History;
   };
+  [[nodiscard]] TStep Step(TStepName Name, std::size_t Shown);
   [[nodiscard]] TStep Step(const std::string& Name, std::size_t Shown);
   // A keyboard step on Handle, merged as RecordKeyStep merges.
   [[nodiscard]] TStep KeyStep(int Handle, std::size_t Shown);
@@ -91,6 +98,10 @@ public:
   bool CanRedo() const;
   std::string UndoName() const;
   std::string RedoName() const;
+  // After a change of language: every step's name anew, the name of its curve
+  // asked for again. The stack tells nothing of it (no undoTextChanged): the
+  // window reads UndoName and RedoName again.
+  void Retranslate();
   void Undo();
   void Redo();
 
@@ -99,14 +110,16 @@ public:
 
 private:
   void EndStep();
-  QString StepName(const std::string& Name, std::size_t Shown) const;
+  // A step's name as the stack shows it, with the name of its curve.
+  QString StepName(const TStepName& Name, std::size_t Shown) const;
+  std::function<QString()> StepNamer(TStepName Name, std::size_t Shown) const;
   // Put, with the owner's Notes meanwhile ignored.
   bool Replay(std::size_t Index, const Pen& Values);
   // Replay, as the steps call it.
   TPutCurve Replayer;
 
   struct TOpenStep {
-    std::string Name;
+    TStepName Name;
     std::size_t Shown = 0;
     int KeyHandle = -1;
     std::vector<TCurveChange> Changes;

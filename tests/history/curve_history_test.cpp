@@ -1,10 +1,14 @@
 #include "curve_history.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -389,6 +393,82 @@ TEST(CurveHistory, StepsNameThePenOfTheirCurveWhereItHasOne) {
     History.Note(0, Change.Before, Change.After);
   }
   EXPECT_EQ(History.UndoName(), "drag of the upper point");
+}
+
+// German for the history's words, in its context only. The curve's name goes
+// first, to show that the name and the curve are placed by one template.
+class TGermanStepWords : public QTranslator {
+public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
+                    int /*Count*/) const override {
+    static const std::map<std::string, QString> Words = {
+        {"drag of the middle point", "Ziehen des mittleren Punkts"},
+        {"keyboard move of the lower point", "Verschieben des unteren Punkts per Tastatur"},
+        {"edit of a curve", "Bearbeitung einer Kurve"},
+        {"%1 (%2)", "%2: %1"},
+    };
+    if (std::strcmp(Context, "TCurveHistory") != 0)
+      return {};
+    const auto Found = Words.find(Source);
+    return Found == Words.end() ? QString() : Found->second;
+  }
+};
+
+QStringList StepNames(const TCurveHistory& History) {
+  QStringList Names;
+  for (int Index = 0; Index < History.Stack().count(); ++Index)
+    Names << History.Stack().text(Index);
+  return Names;
+}
+
+// Steps made in one language are named in another after Retranslate, with the
+// name of their curve asked for again; a name given as a string stays as given.
+TEST(CurveHistory, RetranslateNamesEveryStepInTheLanguageOfTheMoment) {
+  int Argc = 1;
+  char Program[] = "history_tests";
+  char* Argv[] = {Program, nullptr};
+  QCoreApplication App(Argc, Argv);
+
+  APen Pens = FourCurves();
+  std::string PenName = "Pro Pen 3D";
+  TCurveHistory History([&](std::size_t Index, const Pen& Values) { return (Pens[Index] = Values, true); }, {},
+                        [&](std::size_t Index) { return Index == 1 ? PenName : std::string(); });
+  const auto Changed = [&](std::size_t Index) {
+    Pen After = Pens[Index];
+    After.P2X += 5;
+    return TCurveChange{Index, Pens[Index], After};
+  };
+  {
+    const auto Step = History.Step([] { return DragName(1); }, 0);
+    const TCurveChange Change = Changed(0);
+    History.Note(0, Change.Before, Change.After);
+  }
+  History.RecordKeyStep(0, Changed(1));
+  const TCurveChange Edit = Changed(1);
+  History.Note(1, Edit.Before, Edit.After);
+  History.Record("paste of a curve", 1, {Changed(1)});
+  const QStringList English = {"drag of the middle point", "keyboard move of the lower point (Pro Pen 3D)",
+                               "edit of a curve (Pro Pen 3D)", "paste of a curve (Pro Pen 3D)"};
+  EXPECT_EQ(StepNames(History), English);
+
+  TGermanStepWords German;
+  ASSERT_TRUE(QCoreApplication::installTranslator(&German));
+  EXPECT_EQ(DragName(1), "Ziehen des mittleren Punkts");
+  PenName = "Pro-Stift 3D";
+  History.Retranslate();
+  EXPECT_EQ(StepNames(History),
+            (QStringList{"Ziehen des mittleren Punkts", "Pro-Stift 3D: Verschieben des unteren Punkts per Tastatur",
+                         "Pro-Stift 3D: Bearbeitung einer Kurve", "Pro-Stift 3D: paste of a curve"}));
+  EXPECT_EQ(History.UndoName(), "Pro-Stift 3D: paste of a curve");
+  History.Undo();
+  EXPECT_EQ(History.RedoName(), "Pro-Stift 3D: paste of a curve");
+  EXPECT_EQ(History.UndoName(), "Pro-Stift 3D: Bearbeitung einer Kurve");
+
+  QCoreApplication::removeTranslator(&German);
+  PenName = "Pro Pen 3D";
+  History.Retranslate();
+  EXPECT_EQ(StepNames(History), English);
 }
 
 } // namespace
