@@ -48,6 +48,7 @@ struct TCliRequest {
 
 struct TUsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
+  explicit TUsageError(const QString& Message) : std::runtime_error(Message.toStdString()) {}
 };
 
 struct TParsedArguments {

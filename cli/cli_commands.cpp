@@ -10,6 +10,8 @@
 #include "curve_values.h"
 #include "system_error_text.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <exception>
 #include <memory>
@@ -18,11 +20,21 @@
 
 namespace {
 
-// Why set and preset leave a curve alone, after the curve's name.
-const char* const NoResolutionText = "this curve has no valid pressure resolution";
+QString FromUtf8(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
 
-const char* const UsageHint =
-    "Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; 'quillmere-cli --help' tells more.";
+std::string Utf8(const QString& Text) {
+  return Text.toStdString();
+}
+
+// Why set and preset leave a curve alone.
+TCliFailure NoResolution(const TCurveBook& Book, std::size_t Index) {
+  //: %1 names the curve: "[3] Intuos Pro M / Krita / Tip".
+  return TCliFailure(QCoreApplication::translate("CliCommands", "%1: this curve has no valid pressure resolution")
+                         .arg(FromUtf8(DescribeCurve(Book, Index)))
+                         .toStdString());
+}
 
 // What a command leaves for the writing step: the curves it changed in memory.
 struct TCurveChanges {
@@ -38,7 +50,10 @@ public:
     OpenPreferences(Session, Request);
     Loaded.emplace(TCurveBook{Session.Pens(), Session.Tablets(), Session.Apps()});
     if (Request.Mode == TWriteMode::Apply && !Session.LastLoad().DriverFile)
-      throw TUsageError("--apply writes the driver's own files; " + Session.FilePath() + " is written with --save");
+      //: %1 is the path of the file given with --file.
+      throw TUsageError(
+          QCoreApplication::translate("CliCommands", "--apply writes the driver's own files; %1 is written with --save")
+              .arg(FromUtf8(Session.FilePath())));
     switch (Request.Command) {
     case TCliCommand::List:
       return List();
@@ -83,7 +98,8 @@ private:
       Out << CurveText(Book(), Index, Request.Response);
     if (!Request.Plot.empty()) {
       WritePlot(Book().Pens[Index], Request.Plot);
-      Err << "Drawn into " << Request.Plot << "\n";
+      //: Said once the plot is written; %1 is its path.
+      Err << Utf8(QCoreApplication::translate("CliCommands", "Drawn into %1").arg(FromUtf8(Request.Plot))) << "\n";
     }
     return ExitDone;
   }
@@ -95,7 +111,10 @@ private:
     else
       WriteCurveFile(Request.CurveFile,
                      CurveFileFromPen(Book().Pens[Index], Session.ApplicationName(Book().Pens[Index]), Request.Name));
-    Err << "Exported " << DescribeCurve(Book(), Index) << " to " << Request.CurveFile << "\n";
+    //: %1 names the curve ("[3] Intuos Pro M / Krita / Tip"), %2 is the curve file's path.
+    Err << Utf8(QCoreApplication::translate("CliCommands", "Exported %1 to %2")
+                    .arg(FromUtf8(DescribeCurve(Book(), Index)), FromUtf8(Request.CurveFile)))
+        << "\n";
     return ExitDone;
   }
 
@@ -120,7 +139,7 @@ private:
     for (std::size_t Index : Targets(Request.Curves)) {
       Pen New = Book().Pens[Index];
       if (StoreCurveTexts(Request.Values, New).Outcome == TStoreOutcome::NoResolution)
-        throw TCliFailure(DescribeCurve(Book(), Index) + ": " + NoResolutionText);
+        throw NoResolution(Book(), Index);
       Change(Result, Index, New);
     }
     return Result;
@@ -131,7 +150,7 @@ private:
     for (std::size_t Index : Targets(Request.Curves)) {
       Pen New = Book().Pens[Index];
       if (!ApplyCurvePreset(Request.Preset, New))
-        throw TCliFailure(DescribeCurve(Book(), Index) + ": " + NoResolutionText);
+        throw NoResolution(Book(), Index);
       Change(Result, Index, New);
     }
     return Result;
@@ -145,7 +164,8 @@ private:
       for (const std::int32_t Target : Session.CopyToAllTargets(static_cast<std::int32_t>(Source)))
         Curves.push_back(static_cast<std::size_t>(Target));
       if (Curves.empty())
-        throw TCliFailure("No other application has a curve for this pen.");
+        throw TCliFailure(
+            Utf8(QCoreApplication::translate("CliCommands", "No other application has a curve for this pen.")));
     } else {
       Curves = Targets(Request.CopyTargets);
     }
@@ -155,7 +175,9 @@ private:
   TCurveChanges Import() {
     const TCurveFileResult File = ReadCurveFile(Request.CurveFile);
     if (!File.Ok)
-      throw TCliFailure("The curve file " + Request.CurveFile + " cannot be used: " + File.Message);
+      //: %1 is the curve file's path, %2 why it cannot be used.
+      throw TCliFailure(Utf8(QCoreApplication::translate("CliCommands", "The curve file %1 cannot be used: %2")
+                                 .arg(FromUtf8(Request.CurveFile), FromUtf8(File.Message))));
     return PutCurve(File.Curve, Targets(Request.Curves));
   }
 
@@ -189,7 +211,9 @@ private:
     else
       Out << ChangesText(Book(), Result.Changes);
     if (Request.Mode == TWriteMode::DryRun) {
-      Err << "Dry run: nothing was written. --save or --apply writes these changes.\n";
+      Err << Utf8(QCoreApplication::translate("CliCommands",
+                                              "Dry run: nothing was written. --save or --apply writes these changes."))
+          << "\n";
       return ExitDone;
     }
     return Write();
@@ -197,15 +221,22 @@ private:
 
   int Write() {
     if (Request.Mode == TWriteMode::Apply && !MayControlServices())
-      throw TCliFailure("--apply needs administrator rights to stop and start the tablet services: run it from a "
-                        "console opened as administrator (--save writes without them)");
+      throw TCliFailure(Utf8(QCoreApplication::translate(
+          "CliCommands", "--apply needs administrator rights to stop and start the tablet services: run it from a "
+                         "console opened as administrator (--save writes without them)")));
     const TCommandResult Written = Request.Mode == TWriteMode::Apply ? Session.Apply() : Session.SaveFile();
     // What went wrong, or that there was nothing to save, has been said on the error stream already.
     if (Written.Status == TCommandStatus::Unchanged)
       return ExitDone;
     if (Written.Status != TCommandStatus::Done && Written.Status != TCommandStatus::DoneWithoutBackup)
       return ExitFailed;
-    Err << (Request.Mode == TWriteMode::Apply ? "Applied to " : "Saved to ") << Session.FilePath() << "\n";
+    const QString Path = FromUtf8(Session.FilePath());
+    Err << Utf8(Request.Mode == TWriteMode::Apply
+                    //: Said once --apply has written the file; %1 is its path.
+                    ? QCoreApplication::translate("CliCommands", "Applied to %1").arg(Path)
+                    //: Said once --save has written the file; %1 is its path.
+                    : QCoreApplication::translate("CliCommands", "Saved to %1").arg(Path))
+        << "\n";
     return Written.Status == TCommandStatus::Done ? ExitDone : ExitWrittenWithoutBackup;
   }
 
@@ -238,7 +269,13 @@ int RunCommandLine(const QStringList& Arguments, std::ostream& Out, std::ostream
     }
     return TCommandRun(Parsed.Request, Out, Err).Run();
   } catch (const TUsageError& Error) {
-    Err << "quillmere-cli: " << Error.what() << "\n" << UsageHint << "\n";
+    Err << "quillmere-cli: " << Error.what()
+        << "\n"
+        //: After a refusal of the arguments. Keep "quillmere-cli", the words in capitals and --help as they are.
+        << Utf8(QCoreApplication::translate(
+               "CliCommands",
+               "Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; 'quillmere-cli --help' tells more."))
+        << "\n";
     return ExitUsage;
   } catch (const std::exception& Error) {
     if (*Error.what())

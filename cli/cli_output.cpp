@@ -4,6 +4,8 @@
 #include "curve_response.h"
 #include "pen_names.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -160,13 +162,20 @@ nlohmann::ordered_json CurveJson(const TCurveBook& Book, std::size_t Index, std:
 std::string ChangesText(const TCurveBook& Book, const std::vector<TCurveChange>& Changes) {
   std::string Text;
   for (const TCurveChange& Change : Changes) {
-    Text += DescribeCurve(Book, Change.Index);
     std::string Lines;
     for (std::size_t I = 0; I < CurveFields.size(); ++I)
       if (Change.Before.*CurveFields[I] != Change.After.*CurveFields[I])
         Lines += "  " + std::string(CurveValueNames[I]) + " " + std::to_string(Change.Before.*CurveFields[I]) + " -> " +
                  std::to_string(Change.After.*CurveFields[I]) + "\n";
-    Text += Lines.empty() ? ": unchanged\n" : "\n" + Lines;
+    if (Lines.empty())
+      //: What set, copy, import or preset does to a curve whose values stay; %1 names the curve ("[3] Intuos Pro M /
+      //: Krita / Tip").
+      Text += QCoreApplication::translate("CliOutput", "%1: unchanged")
+                  .arg(QString::fromStdString(DescribeCurve(Book, Change.Index)))
+                  .toStdString() +
+              "\n";
+    else
+      Text += DescribeCurve(Book, Change.Index) + "\n" + Lines;
   }
   return Text;
 }

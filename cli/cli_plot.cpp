@@ -4,6 +4,7 @@
 #include "graph_picture.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -46,7 +47,7 @@ void WritePlot(const Pen& Curve, const std::string& Path) {
   QBuffer Bytes;
   Bytes.open(QIODevice::WriteOnly);
   if (!Picture.save(&Bytes, "PNG"))
-    throw std::runtime_error("The picture could not be made.");
+    throw std::runtime_error(QCoreApplication::translate("CliPlot", "The picture could not be made.").toStdString());
   const QByteArray Contents = EndsWithSvg(Path) ? SvgHolding(Bytes.data(), Picture.size()) : Bytes.data();
   WriteFileAtomically(Path, Contents.toStdString());
 }

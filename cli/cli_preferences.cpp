@@ -3,6 +3,8 @@
 #include "driver_paths.h"
 #include "file_system.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -19,7 +21,10 @@ void RefuseSeveralDriverFiles(const std::array<std::string, 3>& Paths) {
     if (Exists[I])
       Names += (Names.empty() ? "" : ", ") + ExtractFileName(Paths[I]) + " (--config " + ConfigNames[I] + ")";
   if (std::count(Exists.begin(), Exists.end(), true) > 1)
-    throw TUsageError("several driver files exist: " + Names + "; choose one with --config");
+    //: %1 lists the files, each with the option that chooses it: "Wacom_Tablet.dat (--config intuos), ...".
+    throw TUsageError(
+        QCoreApplication::translate("CliPreferences", "several driver files exist: %1; choose one with --config")
+            .arg(QString::fromStdString(Names)));
 }
 
 } // namespace
@@ -38,7 +43,11 @@ void OpenPreferences(TTabletSession& Session, const TCliRequest& Request) {
     Loaded = Session.LoadFile(Looked);
   } else {
     RefuseSeveralDriverFiles(Paths);
-    Looked = Paths[0] + ", " + Paths[1] + " or " + Paths[2];
+    //: Where the driver's preference file was looked for, after "Wacom preference file not found...": three paths.
+    Looked =
+        QCoreApplication::translate("CliPreferences", "%1, %2 or %3")
+            .arg(QString::fromStdString(Paths[0]), QString::fromStdString(Paths[1]), QString::fromStdString(Paths[2]))
+            .toStdString();
     Loaded = Session.Load(TLoadMode::FindDriverFile);
   }
   if (Loaded.Status == TLoadStatus::NotFound)

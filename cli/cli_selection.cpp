@@ -4,6 +4,8 @@
 #include "pen_names.h"
 #include "tablet_labels.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -135,8 +137,10 @@ std::string DescribeCurve(const TCurveBook& Book, std::size_t Index) {
 std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& Selector) {
   if (Selector.Index) {
     if (*Selector.Index >= Book.Pens.size())
-      throw TUsageError("there is no curve " + std::to_string(*Selector.Index) + ": the file has " +
-                        std::to_string(Book.Pens.size()) + " (0 to " + std::to_string(Book.Pens.size() - 1) + ")");
+      //: %1 is the index asked for, %n how many curves the file has, %2 the last index.
+      throw TUsageError(QCoreApplication::translate("CliSelection", "there is no curve %1: the file has %n (0 to %2)",
+                                                    nullptr, static_cast<int>(Book.Pens.size()))
+                            .arg(QString::number(*Selector.Index), QString::number(Book.Pens.size() - 1)));
     return {*Selector.Index};
   }
   std::vector<std::string> TabletNames, ApplicationNames, PenNames, ButtonNames;
@@ -179,14 +183,21 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
       Selected.push_back(I);
   }
   if (Selected.empty())
-    throw TUsageError("no curve is " + Selector.Text + " (list shows them all)");
+    //: %1 is the curve as chosen: what was typed ("Intuos Pro M/Krita/Tip") or the options ("tablet Bamboo").
+    //: "list" is the command's name.
+    throw TUsageError(QCoreApplication::translate("CliSelection", "no curve is %1 (list shows them all)")
+                          .arg(QString::fromStdString(Selector.Text)));
   return Selected;
 }
 
 std::size_t SelectOneCurve(const TCurveBook& Book, const TSelector& Selector) {
   const std::vector<std::size_t> Selected = SelectCurves(Book, Selector);
   if (Selected.size() > 1)
-    throw TUsageError(Selector.Text + " means " + std::to_string(Selected.size()) +
-                      " curves; name one (list shows their INDEX)");
+    //: %1 is the curves as chosen: what was typed ("*/Krita/Tip") or the options ("application Krita"); %n, always
+    //: 2 or more, is how many curves that means. Keep "list" and INDEX as they are.
+    throw TUsageError(QCoreApplication::translate("CliSelection",
+                                                  "%1 means %n curves; name one (list shows their INDEX)", nullptr,
+                                                  static_cast<int>(Selected.size()))
+                          .arg(QString::fromStdString(Selector.Text)));
   return Selected.front();
 }

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#if __has_include("ui_language.h")
+#include "ui_language.h"
+#endif
+
 #include <iostream>
 #include <memory>
 
@@ -31,5 +35,9 @@ int main(int Argc, char** Argv) {
   } else {
     Application = std::make_unique<QCoreApplication>(Argc, Argv);
   }
+#if __has_include("ui_language.h")
+  // Messages and help in the user's language; what scripts read stays as it is.
+  UseLanguage(StoredLanguageChoice());
+#endif
   return RunCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
 }
