@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ protected:
     Environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // Where Qt's desktop side expects one, so that it has nothing to warn about.
     Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(RuntimeFolder()));
+    for (const auto& [Name, Value] : EnvironmentChanges)
+      if (Value)
+        Environment.insert(Name, *Value);
+      else
+        Environment.remove(Name);
 #ifdef _WIN32
     // The copy finds Qt's and the compiler's DLLs and Qt's plugins where this test
     // program finds them: beside it.
@@ -112,6 +118,8 @@ protected:
   }
 
   TTempFolder Folder;
+  // Variables every quillmere-cli this test starts gets set to, or, where empty, is run without.
+  std::map<QString, std::optional<QString>> EnvironmentChanges;
   // The user's temporary folder, where the lock files of this process and of every
   // quillmere-cli it starts go, apart from Folder.
   TTempFolder Locks;
