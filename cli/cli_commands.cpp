@@ -231,12 +231,12 @@ private:
     if (Written.Status != TCommandStatus::Done && Written.Status != TCommandStatus::DoneWithoutBackup)
       return ExitFailed;
     const QString Path = FromUtf8(Session.FilePath());
-    Err << Utf8(Request.Mode == TWriteMode::Apply
-                    //: Said once --apply has written the file; %1 is its path.
-                    ? QCoreApplication::translate("CliCommands", "Applied to %1").arg(Path)
-                    //: Said once --save has written the file; %1 is its path.
-                    : QCoreApplication::translate("CliCommands", "Saved to %1").arg(Path))
-        << "\n";
+    if (Request.Mode == TWriteMode::Apply)
+      //: Said once --apply has written the file; %1 is its path.
+      Err << Utf8(QCoreApplication::translate("CliCommands", "Applied to %1").arg(Path)) << "\n";
+    else
+      //: Said once --save has written the file; %1 is its path.
+      Err << Utf8(QCoreApplication::translate("CliCommands", "Saved to %1").arg(Path)) << "\n";
     return Written.Status == TCommandStatus::Done ? ExitDone : ExitWrittenWithoutBackup;
   }
 

@@ -136,11 +136,13 @@ std::string DescribeCurve(const TCurveBook& Book, std::size_t Index) {
 
 std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& Selector) {
   if (Selector.Index) {
-    if (*Selector.Index >= Book.Pens.size())
+    if (*Selector.Index >= Book.Pens.size()) {
+      const int Curves = static_cast<int>(Book.Pens.size());
       //: %1 is the index asked for, %n how many curves the file has, %2 the last index.
       throw TUsageError(QCoreApplication::translate("CliSelection", "there is no curve %1: the file has %n (0 to %2)",
-                                                    nullptr, static_cast<int>(Book.Pens.size()))
+                                                    nullptr, Curves)
                             .arg(QString::number(*Selector.Index), QString::number(Book.Pens.size() - 1)));
+    }
     return {*Selector.Index};
   }
   std::vector<std::string> TabletNames, ApplicationNames, PenNames, ButtonNames;
@@ -192,12 +194,13 @@ std::vector<std::size_t> SelectCurves(const TCurveBook& Book, const TSelector& S
 
 std::size_t SelectOneCurve(const TCurveBook& Book, const TSelector& Selector) {
   const std::vector<std::size_t> Selected = SelectCurves(Book, Selector);
-  if (Selected.size() > 1)
+  if (Selected.size() > 1) {
+    const int Curves = static_cast<int>(Selected.size());
     //: %1 is the curves as chosen: what was typed ("*/Krita/Tip") or the options ("application Krita"); %n, always
     //: 2 or more, is how many curves that means. Keep "list" and INDEX as they are.
-    throw TUsageError(QCoreApplication::translate("CliSelection",
-                                                  "%1 means %n curves; name one (list shows their INDEX)", nullptr,
-                                                  static_cast<int>(Selected.size()))
+    throw TUsageError(QCoreApplication::translate(
+                          "CliSelection", "%1 means %n curves; name one (list shows their INDEX)", nullptr, Curves)
                           .arg(QString::fromStdString(Selector.Text)));
+  }
   return Selected.front();
 }
