@@ -8,6 +8,10 @@
 
 #if __has_include("ui_language.h")
 #include "ui_language.h"
+// Where the i18n library declares UseLanguage and StoredLanguageChoice beside it.
+#if __has_include("translations.h")
+#include "translations.h"
+#endif
 #endif
 
 #include <iostream>
