@@ -6,13 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
-#if __has_include("ui_language.h")
-#include "ui_language.h"
-// Where the i18n library declares UseLanguage and StoredLanguageChoice beside it.
-#if __has_include("translations.h")
 #include "translations.h"
-#endif
-#endif
 
 #include <iostream>
 #include <memory>
@@ -39,9 +33,7 @@ int main(int Argc, char** Argv) {
   } else {
     Application = std::make_unique<QCoreApplication>(Argc, Argv);
   }
-#if __has_include("ui_language.h")
   // Messages and help in the user's language; what scripts read stays as it is.
   UseLanguage(StoredLanguageChoice());
-#endif
   return RunCommandLine(QCoreApplication::arguments(), std::cout, std::cerr);
 }
