@@ -14,11 +14,16 @@
 #include "graph_image.h"
 #include "program_folder.h"
 #include "settings_file.h"
+#include "translations.h"
 #include "ui_draw.h"
+#include "ui_language.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -55,61 +60,58 @@ std::string SettingsFilePath() {
   return ProgramFolder() + "Quillmere.ini";
 }
 
-QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QString& Glyph, const QString& Hint, int Left,
-                              int Top) {
+// The components' texts are set by Retranslate(), in the language in use.
+QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QString& Glyph, int Left, int Top) {
   auto* Button = new QToolButton(Parent);
   Button->setObjectName(Name);
   Button->setGeometry(Left, Top, 32, 32);
   Button->setIcon(::Glyph(Glyph));
   Button->setIconSize({24, 24});
   Button->setAutoRaise(true);
-  Button->setToolTip(Hint);
   // Reached with Tab, as on a Windows toolbar, but a mouse click leaves the focus
   // where it was, so Enter still goes to the window's default button.
   Button->setFocusPolicy(Qt::TabFocus);
   return Button;
 }
 
-QLabel* PlacePicture(QWidget* Parent, const QString& Name, const QString& Art, QRect Place, const QString& Hint,
-                     bool ShowHint) {
+QLabel* PlacePicture(QWidget* Parent, const QString& Name, const QString& Art, QRect Place) {
   auto* Label = new TArtPicture(Art, Place, Parent);
   Label->setObjectName(Name);
-  if (ShowHint)
-    Label->setToolTip(Hint);
-  else
-    Label->setStatusTip(Hint);
   return Label;
 }
 
-QComboBox* PlaceList(QWidget* Parent, const QString& Name, const QString& Hint, int Left, int Top) {
+TElidedComboBox* PlaceList(QWidget* Parent, const QString& Name, int Left, int Top) {
   auto* List = new TElidedComboBox(Parent);
   List->setObjectName(Name);
   List->setEditable(false);
   List->move(Left, Top);
   List->resize(150, List->sizeHint().height());
-  List->SetHint(Hint);
   return List;
 }
 
-QPushButton* PlaceCommandButton(QWidget* Parent, const QString& Name, const QString& Glyph, const QString& Hint,
-                                QRect Place) {
+QPushButton* PlaceCommandButton(QWidget* Parent, const QString& Name, const QString& Glyph, QRect Place) {
   auto* Button = PlaceButton(Parent, Name, QString(), Place);
   Button->setIcon(::Glyph(Glyph));
   Button->setIconSize({24, 24});
-  Button->setToolTip(Hint);
   return Button;
 }
 
-QAction* AddItem(QMenu* Menu, const QString& Name, const QString& Caption) {
-  QAction* Item = Menu->addAction(Caption);
+QAction* AddItem(QMenu* Menu, const QString& Name) {
+  QAction* Item = Menu->addAction(QString());
   Item->setObjectName(Name);
   return Item;
 }
 
-QAction* AddCheckItem(QMenu* Menu, const QString& Name, const QString& Caption) {
-  QAction* Item = AddItem(Menu, Name, Caption);
+QAction* AddCheckItem(QMenu* Menu, const QString& Name) {
+  QAction* Item = AddItem(Menu, Name);
   Item->setCheckable(true);
   return Item;
+}
+
+QMenu* AddSubmenu(QMenu* Menu, const QString& Name) {
+  QMenu* Submenu = Menu->addMenu(QString());
+  Submenu->setObjectName(Name);
+  return Submenu;
 }
 
 } // namespace
@@ -138,6 +140,7 @@ TTabletForm::TTabletForm(TDesktop Desktop, QWidget* Parent)
   CreateMenus();
   ConnectHandlers();
   FormCreate();
+  Retranslate();
 }
 
 TTabletForm::~TTabletForm() {
@@ -145,43 +148,31 @@ TTabletForm::~TTabletForm() {
 }
 
 void TTabletForm::CreateComponents() {
-  BtOpen =
-      PlaceSpeedButton(this, QStringLiteral("BtOpen"), QStringLiteral("folder"), QStringLiteral("Open file"), 8, 16);
-  BtOpenFIle = PlaceSpeedButton(this, QStringLiteral("BtOpenFIle"), QStringLiteral("folder_system"),
-                                QStringLiteral("Open system file"), 48, 16);
-  BtSaveFileM = PlaceSpeedButton(this, QStringLiteral("BtSaveFileM"), QStringLiteral("diskette"),
-                                 QStringLiteral("Save file"), 88, 16);
-  BtSettings =
-      PlaceSpeedButton(this, QStringLiteral("BtSettings"), QStringLiteral("gear"), QStringLiteral("Settings"), 128, 16);
-  BtAdvSettings = PlaceSpeedButton(this, QStringLiteral("BtAdvSettings"), QStringLiteral("curve"),
-                                   QStringLiteral("Graph settings"), 168, 16);
+  BtOpen = PlaceSpeedButton(this, QStringLiteral("BtOpen"), QStringLiteral("folder"), 8, 16);
+  BtOpenFIle = PlaceSpeedButton(this, QStringLiteral("BtOpenFIle"), QStringLiteral("folder_system"), 48, 16);
+  BtSaveFileM = PlaceSpeedButton(this, QStringLiteral("BtSaveFileM"), QStringLiteral("diskette"), 88, 16);
+  BtSettings = PlaceSpeedButton(this, QStringLiteral("BtSettings"), QStringLiteral("gear"), 128, 16);
+  BtAdvSettings = PlaceSpeedButton(this, QStringLiteral("BtAdvSettings"), QStringLiteral("curve"), 168, 16);
   // Under the two lists, with its name beside its glyph: the toolbar's row is full.
-  BtTestPad = PlaceSpeedButton(this, QStringLiteral("BtTestPad"), QStringLiteral("pen"),
-                               QStringLiteral("Draw with the pen to feel the curve (Ctrl+T)"), 48, 148);
+  BtTestPad = PlaceSpeedButton(this, QStringLiteral("BtTestPad"), QStringLiteral("pen"), 48, 148);
   BtTestPad->setGeometry(48, 148, 150, 32);
-  BtTestPad->setText(QStringLiteral("Test pad"));
   BtTestPad->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-  Image1 = PlacePicture(this, QStringLiteral("Image1"), QStringLiteral("tablet"), {8, 64, 32, 32},
-                        QStringLiteral("Tablet"), false);
-  CBoxTablet = PlaceList(this, QStringLiteral("CBoxTablet"), QStringLiteral("Tablet name"), 48, 68);
-  Image2 = PlacePicture(this, QStringLiteral("Image2"), QStringLiteral("application"), {8, 104, 32, 32},
-                        QStringLiteral("Application"), false);
-  ComboBox = PlaceList(this, QStringLiteral("ComboBox"), QStringLiteral("Application profile"), 48, 108);
+  Image1 = PlacePicture(this, QStringLiteral("Image1"), QStringLiteral("tablet"), {8, 64, 32, 32});
+  CBoxTablet = PlaceList(this, QStringLiteral("CBoxTablet"), 48, 68);
+  Image2 = PlacePicture(this, QStringLiteral("Image2"), QStringLiteral("application"), {8, 104, 32, 32});
+  ComboBox = PlaceList(this, QStringLiteral("ComboBox"), 48, 108);
 
-  BtApply = PlaceCommandButton(this, QStringLiteral("BtApply"), QStringLiteral("check"),
-                               QStringLiteral("Apply changes"), {24, 480, 128, 32});
+  BtApply = PlaceCommandButton(this, QStringLiteral("BtApply"), QStringLiteral("check"), {24, 480, 128, 32});
   BtApply->setFont(Bold(FormFont()));
   BtApply->setDefault(true);
   DefaultButton = BtApply;
-  BtFileSave = PlaceCommandButton(this, QStringLiteral("BtFileSave"), QStringLiteral("diskette"),
-                                  QStringLiteral("Save changes"), {24, 480, 128, 32});
+  BtFileSave = PlaceCommandButton(this, QStringLiteral("BtFileSave"), QStringLiteral("diskette"), {24, 480, 128, 32});
   BtFileSave->setFont(Bold(FormFont()));
   BtFileSave->hide();
-  BtReset = PlaceCommandButton(this, QStringLiteral("BtReset"), QStringLiteral("reload"),
-                               QStringLiteral("Reload settings"), {160, 480, 32, 32});
+  BtReset = PlaceCommandButton(this, QStringLiteral("BtReset"), QStringLiteral("reload"), {160, 480, 32, 32});
 
-  GroupBox1 = new QGroupBox(QStringLiteral("Pressure Graph"), this);
+  GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(208, 8, 544, 553);
   GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -193,18 +184,17 @@ void TTabletForm::CreateComponents() {
   Image = new TGraphImage(Client);
   Image->setObjectName(QStringLiteral("Image"));
   Image->setGeometry(8, 0, 500, 500);
-  Image_Right = PlacePicture(Client, QStringLiteral("Image_Right"), QStringLiteral("axis_force"), {508, 0, 25, 500},
-                             QStringLiteral("Force"), true);
-  Image_Bottom = PlacePicture(Client, QStringLiteral("Image_Bottom"), QStringLiteral("axis_opacity"), {8, 500, 500, 25},
-                              QStringLiteral("Opacity"), true);
-  Image3 = PlacePicture(Client, QStringLiteral("Image3"), QString(), {508, 500, 25, 25}, QString(), false);
+  Image_Right = PlacePicture(Client, QStringLiteral("Image_Right"), QStringLiteral("axis_force"), {508, 0, 25, 500});
+  Image_Bottom =
+      PlacePicture(Client, QStringLiteral("Image_Bottom"), QStringLiteral("axis_opacity"), {8, 500, 500, 25});
+  Image3 = PlacePicture(Client, QStringLiteral("Image3"), QString(), {508, 500, 25, 25});
 
-  LabelPt = PlaceLabel(Client, QStringLiteral("LabelPt"), QStringLiteral("Point"), 24, 0);
+  LabelPt = PlaceLabel(Client, QStringLiteral("LabelPt"), QString(), 24, 0);
   LabelPt->setAlignment(Qt::AlignCenter);
-  LabelOP = PlaceLabel(Client, QStringLiteral("LabelOP"), QStringLiteral("Output"), 328, 0);
-  LabelPX = PlaceLabel(Client, QStringLiteral("LabelPX"), QStringLiteral("PointX"), 368, 0);
-  LabelIP = PlaceLabel(Client, QStringLiteral("LabelIP"), QStringLiteral("Input"), 424, 0);
-  LabelPY = PlaceLabel(Client, QStringLiteral("LabelPY"), QStringLiteral("PointY"), 456, 0);
+  LabelOP = PlaceLabel(Client, QStringLiteral("LabelOP"), QString(), 328, 0);
+  LabelPX = PlaceLabel(Client, QStringLiteral("LabelPX"), QString(), 368, 0);
+  LabelIP = PlaceLabel(Client, QStringLiteral("LabelIP"), QString(), 424, 0);
+  LabelPY = PlaceLabel(Client, QStringLiteral("LabelPY"), QString(), 456, 0);
   LabelPY->setFixedSize(70, 13);
   // The information line lies over the graph's top frame band.
   for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP, LabelPY})
@@ -223,36 +213,69 @@ void TTabletForm::CreateComponents() {
 void TTabletForm::CreateMenus() {
   PopupMain = new QMenu(this);
   PopupMain->setObjectName(QStringLiteral("PopupMain"));
-  MenuMTool = AddItem(PopupMain, QStringLiteral("MenuMTool"), QStringLiteral("Wacom utility (Backup, Reset)..."));
+  MenuMTool = AddItem(PopupMain, QStringLiteral("MenuMTool"));
   PopupMain->addSeparator();
-  MenuMBackup = PopupMain->addMenu(QStringLiteral("Backup"));
-  MenuMBackup->setObjectName(QStringLiteral("MenuMBackup"));
-  MenuMBCreate = AddItem(MenuMBackup, QStringLiteral("MenuMBCreate"), QStringLiteral("C&reate backup point"));
-  MenuMBRestore = AddItem(MenuMBackup, QStringLiteral("MenuMBRestore"), QStringLiteral("R&estore backup point"));
+  MenuMBackup = AddSubmenu(PopupMain, QStringLiteral("MenuMBackup"));
+  MenuMBCreate = AddItem(MenuMBackup, QStringLiteral("MenuMBCreate"));
+  MenuMBRestore = AddItem(MenuMBackup, QStringLiteral("MenuMBRestore"));
   PopupMain->addSeparator();
-  MenuMHome = AddItem(PopupMain, QStringLiteral("MenuMHome"), QStringLiteral("HomePage..."));
-  MenuMAbout = AddItem(PopupMain, QStringLiteral("MenuMAbout"), QStringLiteral("About..."));
+  CreateLanguageItems();
+  PopupMain->addSeparator();
+  MenuMHome = AddItem(PopupMain, QStringLiteral("MenuMHome"));
+  MenuMAbout = AddItem(PopupMain, QStringLiteral("MenuMAbout"));
 
   PopupPenSettings = new QMenu(this);
   PopupPenSettings->setObjectName(QStringLiteral("PopupPenSettings"));
   CreateHistoryItems();
-  PMCopy = AddItem(PopupPenSettings, QStringLiteral("PMCopy"), QStringLiteral("Copy curve"));
-  PMPaste = AddItem(PopupPenSettings, QStringLiteral("PMPaste"), QStringLiteral("Paste curve"));
+  PMCopy = AddItem(PopupPenSettings, QStringLiteral("PMCopy"));
+  PMPaste = AddItem(PopupPenSettings, QStringLiteral("PMPaste"));
   CreateCurveFileItems();
   PopupPenSettings->addSeparator();
-  PMAll = AddItem(PopupPenSettings, QStringLiteral("PMAll"), QStringLiteral("Copy curve to all applications"));
+  PMAll = AddItem(PopupPenSettings, QStringLiteral("PMAll"));
   PopupPenSettings->addSeparator();
-  PNSettings = PopupPenSettings->addMenu(QStringLiteral("Graph Settings"));
-  PNSettings->setObjectName(QStringLiteral("PNSettings"));
-  PNMMaintain = AddCheckItem(PNSettings, QStringLiteral("PNMMaintain"), QStringLiteral("Maintain linear curve"));
-  PNMRestrict =
-      AddCheckItem(PNSettings, QStringLiteral("PNMRestrict"), QStringLiteral("Restict control point movement"));
-  PNMDisable =
-      AddCheckItem(PNSettings, QStringLiteral("PNMDisable"), QStringLiteral("Disable editing of threshold points"));
+  PNSettings = AddSubmenu(PopupPenSettings, QStringLiteral("PNSettings"));
+  PNMMaintain = AddCheckItem(PNSettings, QStringLiteral("PNMMaintain"));
+  PNMRestrict = AddCheckItem(PNSettings, QStringLiteral("PNMRestrict"));
+  PNMDisable = AddCheckItem(PNSettings, QStringLiteral("PNMDisable"));
   PopupPenSettings->addSeparator();
-  PMEditor = AddItem(PopupPenSettings, QStringLiteral("PMEditor"), QStringLiteral("Advanced curve editor..."));
-  PMTestPad = AddItem(PopupPenSettings, QStringLiteral("PMTestPad"), QStringLiteral("Test pad"));
+  PMEditor = AddItem(PopupPenSettings, QStringLiteral("PMEditor"));
+  PMTestPad = AddItem(PopupPenSettings, QStringLiteral("PMTestPad"));
   CreateTestPadItems();
+}
+
+// System default first, then each shipped language under its own name, which
+// stays untranslated: a user lost in a foreign language still finds their own.
+void TTabletForm::CreateLanguageItems() {
+  MenuMLanguage = AddSubmenu(PopupMain, QStringLiteral("MenuMLanguage"));
+  LanguageItems = new QActionGroup(this);
+  LanguageItems->setExclusive(true);
+  MenuMLanguageSystem = AddCheckItem(MenuMLanguage, QStringLiteral("MenuMLanguageSystem"));
+  LanguageItems->addAction(MenuMLanguageSystem);
+  MenuMLanguage->addSeparator();
+  for (const TUiLanguage& Language : ShippedLanguages()) {
+    const QString Code = QString::fromLatin1(Language.Code);
+    QAction* Item = AddCheckItem(MenuMLanguage, QStringLiteral("MenuMLanguage_") + Code);
+    Item->setText(QString::fromUtf8(Language.NativeName));
+    Item->setData(Code);
+    LanguageItems->addAction(Item);
+  }
+  QString Stored;
+  // A settings file that cannot be read leaves the choice to the system.
+  try {
+    Stored = StoredLanguageChoice();
+  } catch (const std::exception& Error) {
+    qWarning("Quillmere: language choice not read: %s", Error.what());
+  }
+  CheckLanguageChoice(Stored);
+}
+
+void TTabletForm::CheckLanguageChoice(const QString& Code) {
+  for (QAction* Item : LanguageItems->actions())
+    if (Item != MenuMLanguageSystem && Item->data().toString() == Code) {
+      Item->setChecked(true);
+      return;
+    }
+  MenuMLanguageSystem->setChecked(true);
 }
 
 void TTabletForm::ConnectHandlers() {
@@ -284,6 +307,8 @@ void TTabletForm::ConnectHandlers() {
   connect(MenuMBRestore, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMBRestoreClick));
   connect(MenuMHome, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMHomeClick));
   connect(MenuMAbout, &QAction::triggered, this, Reported(this, &TTabletForm::MenuMAboutClick));
+  connect(LanguageItems, &QActionGroup::triggered, this,
+          [this](QAction* Item) { RunReported([&] { MenuMLanguageClick(Item->data().toString()); }); });
   connect(PMCopy, &QAction::triggered, this, Reported(this, &TTabletForm::PMCopyClick));
   connect(PMPaste, &QAction::triggered, this, Reported(this, &TTabletForm::PMPasteClick));
   ConnectHistoryHandlers();
@@ -423,6 +448,7 @@ void TTabletForm::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 }
 
 void TTabletForm::ShowCaptions() {
+  CaptionsShown = TCaptionsShown::Graph;
   const TCaptions Captions = Graph->GetCaptions();
   LabelOP->setText(QString::fromStdString(Captions.CaptionX));
   LabelIP->setText(QString::fromStdString(Captions.CaptionY));
@@ -433,4 +459,130 @@ void TTabletForm::ShowCaptions() {
     Label->adjustSize();
   for (QLabel* Label : {LabelOP, LabelIP, LabelPX, LabelPY})
     Label->repaint();
+}
+
+// The choice is kept for the next start; when the settings file cannot take it,
+// the language still changes for this run, and the user is told.
+void TTabletForm::MenuMLanguageClick(const QString& Code) {
+  QString NotKept;
+  try {
+    StoreLanguageChoice(Code);
+  } catch (const std::exception& Error) {
+    NotKept = QString::fromUtf8(Error.what());
+  }
+  // Qt then sends every window a LanguageChange, on which each sets its texts again.
+  UseLanguage(Code);
+  CheckLanguageChoice(Code);
+  if (!NotKept.isNull())
+    Session.Desktop().Prompts->ShowError(
+        tr("Language"),
+        tr("The language could not be kept in %1. Quillmere speaks it until it is closed.")
+            .arg(QDir::toNativeSeparators(QString::fromStdString(SettingsFilePath()))),
+        NotKept);
+}
+
+void TTabletForm::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange)
+    Retranslate();
+}
+
+void TTabletForm::Retranslate() {
+  BtOpen->setToolTip(tr("Open file"));
+  BtOpenFIle->setToolTip(tr("Open system file"));
+  BtSaveFileM->setToolTip(tr("Save file"));
+  //: Tool tip of the toolbar button that opens the program's menu (backup, language, about).
+  BtSettings->setToolTip(tr("Settings"));
+  //: Tool tip of the toolbar button that opens the graph's menu.
+  BtAdvSettings->setToolTip(tr("Graph settings"));
+  BtTestPad->setToolTip(tr("Draw with the pen to feel the curve (Ctrl+T)"));
+  //: The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.
+  BtTestPad->setText(tr("Test pad"));
+  //: Status tip of the picture of a tablet beside the tablet list.
+  Image1->setStatusTip(tr("Tablet"));
+  //: Status tip of the picture beside the list of applications.
+  Image2->setStatusTip(tr("Application"));
+  CBoxTablet->SetHint(tr("Tablet name"));
+  ComboBox->SetHint(tr("Application profile"));
+  BtApply->setToolTip(tr("Apply changes"));
+  BtFileSave->setToolTip(tr("Save changes"));
+  BtReset->setToolTip(tr("Reload settings"));
+  //: Tool tip of the graph's vertical axis: the pen's force.
+  Image_Right->setToolTip(tr("Force"));
+  //: Tool tip of the graph's horizontal axis: the opacity (output) the force gives.
+  Image_Bottom->setToolTip(tr("Opacity"));
+  if (LoadShown)
+    GroupBox1->setTitle(tr("Pressure graph"));
+  else
+    //: The graph's frame title as the window opens, before the preference file is read.
+    GroupBox1->setTitle(tr("Pressure Graph"));
+
+  MenuMTool->setText(tr("Wacom utility (Backup, Reset)..."));
+  //: The gear menu's submenu of the backup point.
+  MenuMBackup->setTitle(tr("Backup"));
+  MenuMBCreate->setText(tr("C&reate backup point"));
+  MenuMBRestore->setText(tr("R&estore backup point"));
+  //: The gear menu's submenu that chooses the language Quillmere speaks.
+  MenuMLanguage->setTitle(tr("Language"));
+  //: The language menu's item that follows the system's language.
+  MenuMLanguageSystem->setText(tr("System default"));
+  MenuMHome->setText(tr("HomePage..."));
+  MenuMAbout->setText(tr("About..."));
+
+  PMCopy->setText(tr("Copy curve"));
+  PMPaste->setText(tr("Paste curve"));
+  PMAll->setText(tr("Copy curve to all applications"));
+  //: The graph menu's submenu of how the mouse edits the graph.
+  PNSettings->setTitle(tr("Graph Settings"));
+  PNMMaintain->setText(tr("Maintain linear curve"));
+  PNMRestrict->setText(tr("Restict control point movement"));
+  PNMDisable->setText(tr("Disable editing of threshold points"));
+  PMEditor->setText(tr("Advanced curve editor..."));
+  PMTestPad->setText(tr("Test pad"));
+  RetranslateCurveFileItems();
+  ShowHistoryItems();
+
+  switch (CaptionsShown) {
+  case TCaptionsShown::Designed:
+    ShowDesignedCaptions();
+    break;
+  case TCaptionsShown::Rest:
+    ShowRestCaptions();
+    break;
+  case TCaptionsShown::Graph:
+    if (Graph)
+      ShowCaptions();
+    break;
+  }
+  if (TabletPlaceholder && CBoxTablet->count() == 1)
+    CBoxTablet->setItemText(0, tr("No Tablet available"));
+  ShowStatus();
+}
+
+void TTabletForm::ShowDesignedCaptions() {
+  CaptionsShown = TCaptionsShown::Designed;
+  //: Heads the information line above the graph before a file is read; later the line names the point in hand.
+  LabelPt->setText(tr("Point"));
+  //: Information line above the graph, before a file is read: caption of the output (opacity) value.
+  LabelOP->setText(tr("Output"));
+  //: Information line above the graph, before a file is read: stands where a point's output value will be.
+  LabelPX->setText(tr("PointX"));
+  //: Information line above the graph, before a file is read: caption of the input (force) value.
+  LabelIP->setText(tr("Input"));
+  //: Information line above the graph, before a file is read: stands where a point's input value will be.
+  LabelPY->setText(tr("PointY"));
+  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP})
+    Label->adjustSize();
+}
+
+// A path is shown as it is; why no file is open is said anew, and a file that
+// could not be read keeps the words its load gave.
+void TTabletForm::ShowStatus() {
+  if (!LastLoad)
+    return;
+  if (LastLoad->Status == TLoadStatus::NotFound)
+    //: The status line when no preference file was found.
+    StatusPanel->setText(tr("Wacom preference file not found..."));
+  else
+    StatusPanel->setText(LastLoad->StatusText);
 }

@@ -5,6 +5,7 @@
 #include "curve_history.h"
 #include "curve_presets.h"
 #include "desktop.h"
+#include "elided_combo_box.h"
 #include "tablet_session.h"
 #include "tt_typedef.h"
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -104,16 +106,28 @@ public slots:
   void MenuMBRestoreClick();
   void MenuMHomeClick();
   void MenuMAboutClick();
+  // Code: a shipped language's code, or empty for the system's language.
+  void MenuMLanguageClick(const QString& Code);
+
+  // Sets every text the window shows in the language now in use; the texts that
+  // follow the window's state are made again from it.
+  void Retranslate();
 
 protected:
   void showEvent(QShowEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
 
 private:
   void CreateComponents();
   void CreateMenus();
+  // The gear menu's Language submenu: System default and the shipped languages,
+  // the stored choice checked.
+  void CreateLanguageItems();
+  void CheckLanguageChoice(const QString& Code);
   // Export, import and the presets submenu, added to the graph's menu where it stands.
   void CreateCurveFileItems();
+  void RetranslateCurveFileItems();
   void ConnectCurveFileHandlers();
   void ImportCurveFile(const QString& Path);
   void ShowStartRequest();
@@ -121,6 +135,8 @@ private:
   // as steps, each named by the command that made it.
   void CreateHistoryItems();
   void ConnectHistoryHandlers();
+  // The undo and redo items name the step they would take back or make again.
+  void ShowHistoryItems();
   void ShowCurveOf(std::size_t Index);
   std::size_t ShownIndex() const;
   // The test pad: its toolbar button and menu item, and how it follows the
@@ -149,6 +165,10 @@ private:
   void ShowCaptions();
 
   void ShowRestCaptions();
+  // The information line's captions as designed, before the first load.
+  void ShowDesignedCaptions();
+  // The status line as the last load left it.
+  void ShowStatus();
   // Enter triggers this button, as a dialog's default button would.
   void MakeDefaultButton(QPushButton* Button);
 
@@ -174,9 +194,9 @@ private:
   QToolButton* BtSettings;
   QToolButton* BtAdvSettings;
   QLabel* Image1;
-  QComboBox* CBoxTablet;
+  TElidedComboBox* CBoxTablet;
   QLabel* Image2;
-  QComboBox* ComboBox;
+  TElidedComboBox* ComboBox;
   QPushButton* BtApply;
   QPushButton* BtFileSave;
   QPushButton* BtReset;
@@ -198,6 +218,9 @@ private:
   QMenu* MenuMBackup;
   QAction* MenuMBCreate;
   QAction* MenuMBRestore;
+  QMenu* MenuMLanguage;
+  QActionGroup* LanguageItems;
+  QAction* MenuMLanguageSystem;
   QAction* MenuMHome;
   QAction* MenuMAbout;
 
@@ -236,4 +259,13 @@ private:
   std::optional<TCurveHistory::TStep> DragStep;
   QString StartCurveFile;
   QStringList StartNotices;
+
+  // What the texts that follow the state were last made from.
+  enum class TCaptionsShown { Designed, Rest, Graph };
+  TCaptionsShown CaptionsShown = TCaptionsShown::Designed;
+  // Until the first load the group box has its designed title.
+  bool LoadShown = false;
+  // The tablet list holds only the placeholder for no tablet.
+  bool TabletPlaceholder = false;
+  std::optional<TLoadResult> LastLoad;
 };

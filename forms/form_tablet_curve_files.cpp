@@ -10,23 +10,61 @@
 #include "error_report.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <array>
 #include <utility>
 
+namespace {
+
+// The presets' names as the menu shows them, in the order of TCurvePreset;
+// CurvePresetName() gives the same English, which names the items.
+constexpr std::array<const char*, 7> PresetCaptions = {
+    //: A curve preset of the graph menu, the softest of seven from soft to firm.
+    QT_TRANSLATE_NOOP("TTabletForm", "Softest"),
+    //: A curve preset of the graph menu, from soft to firm.
+    QT_TRANSLATE_NOOP("TTabletForm", "Softer"),
+    //: A curve preset of the graph menu, from soft to firm.
+    QT_TRANSLATE_NOOP("TTabletForm", "Soft"),
+    //: A curve preset of the graph menu: the straight curve, between soft and firm.
+    QT_TRANSLATE_NOOP("TTabletForm", "Linear"),
+    //: A curve preset of the graph menu, from soft to firm.
+    QT_TRANSLATE_NOOP("TTabletForm", "Firm"),
+    //: A curve preset of the graph menu, from soft to firm.
+    QT_TRANSLATE_NOOP("TTabletForm", "Firmer"),
+    //: A curve preset of the graph menu, the firmest of seven from soft to firm.
+    QT_TRANSLATE_NOOP("TTabletForm", "Firmest"),
+};
+static_assert(PresetCaptions.size() == CurvePresets.size());
+
+QString PresetCaption(TCurvePreset Preset) {
+  return QCoreApplication::translate("TTabletForm", PresetCaptions.at(static_cast<std::size_t>(Preset)));
+}
+
+} // namespace
+
 void TTabletForm::CreateCurveFileItems() {
-  PMExport = PopupPenSettings->addAction(QStringLiteral("Export curve..."));
+  PMExport = PopupPenSettings->addAction(QString());
   PMExport->setObjectName(QStringLiteral("PMExport"));
-  PMImport = PopupPenSettings->addAction(QStringLiteral("Import curve..."));
+  PMImport = PopupPenSettings->addAction(QString());
   PMImport->setObjectName(QStringLiteral("PMImport"));
   PopupPenSettings->addSeparator();
-  PMPresets = PopupPenSettings->addMenu(QStringLiteral("Curve presets"));
+  PMPresets = PopupPenSettings->addMenu(QString());
   PMPresets->setObjectName(QStringLiteral("PMPresets"));
   for (TCurvePreset Preset : CurvePresets) {
-    const QString Name = QString::fromStdString(std::string(CurvePresetName(Preset)));
-    QAction* Item = PMPresets->addAction(Name);
-    Item->setObjectName(QStringLiteral("PMPreset") + Name);
+    QAction* Item = PMPresets->addAction(QString());
+    Item->setObjectName(QStringLiteral("PMPreset") + QString::fromStdString(std::string(CurvePresetName(Preset))));
     Item->setData(static_cast<int>(Preset));
   }
+}
+
+void TTabletForm::RetranslateCurveFileItems() {
+  PMExport->setText(tr("Export curve..."));
+  PMImport->setText(tr("Import curve..."));
+  //: The graph menu's submenu of one-click curves from soft to firm.
+  PMPresets->setTitle(tr("Curve presets"));
+  for (QAction* Item : PMPresets->actions())
+    Item->setText(PresetCaption(static_cast<TCurvePreset>(Item->data().toInt())));
 }
 
 void TTabletForm::ConnectCurveFileHandlers() {
@@ -42,13 +80,14 @@ void TTabletForm::PMExportClick() {
 }
 
 void TTabletForm::PMImportClick() {
-  const auto Step = CommandStep("import of a curve file");
+  //: An undo step's name, shown in the graph menu as "Undo import of a curve file".
+  const auto Step = CommandStep(tr("import of a curve file").toStdString());
   if (Session.ImportCurve() == TCommandStatus::Done)
     RedrawShownCurve();
 }
 
 void TTabletForm::ImportCurveFile(const QString& Path) {
-  const auto Step = CommandStep("import of a curve file");
+  const auto Step = CommandStep(tr("import of a curve file").toStdString());
   if (Session.ImportCurveFile(Path.toStdString()) == TCommandStatus::Done)
     RedrawShownCurve();
 }
@@ -67,15 +106,17 @@ void TTabletForm::ShowStartRequest() {
   if (CurveFile.isEmpty())
     return;
   if (Session.SelectedPen() < 0) {
-    Prompts->ShowError(QStringLiteral("Import curve"),
-                       QStringLiteral("There is no curve on show to import %1 onto.").arg(CurveFile), QString());
+    //: The caption of the message when the curve file given at start has no curve to go onto.
+    Prompts->ShowError(tr("Import curve"), tr("There is no curve on show to import %1 onto.").arg(CurveFile),
+                       QString());
     return;
   }
   ImportCurveFile(CurveFile);
 }
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {
-  const auto Step = CommandStep(std::string(CurvePresetName(Preset)) + " preset");
+  //: An undo step's name, shown in the graph menu as "Undo Soft preset"; %1 is the preset's name.
+  const auto Step = CommandStep(tr("%1 preset").arg(PresetCaption(Preset)).toStdString());
   Session.ApplyPreset(Preset);
   RedrawShownCurve();
 }

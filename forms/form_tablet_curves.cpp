@@ -16,13 +16,15 @@ void TTabletForm::PMCopyClick() {
 }
 
 void TTabletForm::PMPasteClick() {
-  const auto Step = CommandStep("paste of a curve");
+  //: An undo step's name, shown in the graph menu as "Undo paste of a curve".
+  const auto Step = CommandStep(tr("paste of a curve").toStdString());
   Session.PasteCurve();
   RedrawShownCurve();
 }
 
 void TTabletForm::PMAllClick() {
-  const auto Step = CommandStep("copy to all applications");
+  //: An undo step's name, shown in the graph menu as "Undo copy to all applications".
+  const auto Step = CommandStep(tr("copy to all applications").toStdString());
   if (Session.CopyCurveToAll() == TCommandStatus::Done)
     RedrawShownCurve();
 }
@@ -37,7 +39,8 @@ void TTabletForm::PMEditorClick() {
   FormEdit->SetData(Session.Pens().at(static_cast<std::size_t>(Selected)));
   FormEdit->exec();
   {
-    const auto Step = CommandStep("edit in the curve editor");
+    //: An undo step's name, shown in the graph menu as "Undo edit in the curve editor".
+    const auto Step = CommandStep(tr("edit in the curve editor").toStdString());
     Session.SetCurve(Selected, FormEdit->GetData());
   }
   RedrawShownCurve();

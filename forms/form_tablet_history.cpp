@@ -17,14 +17,6 @@
 #include <QUndoStack>
 #include <algorithm>
 
-namespace {
-
-QString ItemText(const QString& Verb, const QString& StepName) {
-  return StepName.isEmpty() ? Verb : Verb + QLatin1Char(' ') + StepName;
-}
-
-} // namespace
-
 void TTabletForm::CreateHistoryItems() {
   // Undo and redo put curves back through the session, like every other edit.
   History = std::make_unique<TCurveHistory>(
@@ -37,10 +29,10 @@ void TTabletForm::CreateHistoryItems() {
     History->Note(static_cast<std::size_t>(Index), Before, After);
     PadFollowsCurve();
   });
-  PMUndo = new QAction(QStringLiteral("Undo"), this);
+  PMUndo = new QAction(this);
   PMUndo->setObjectName(QStringLiteral("PMUndo"));
   PMUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  PMRedo = new QAction(QStringLiteral("Redo"), this);
+  PMRedo = new QAction(this);
   PMRedo->setObjectName(QStringLiteral("PMRedo"));
   PMRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   for (QAction* Item : {PMUndo, PMRedo}) {
@@ -60,10 +52,25 @@ void TTabletForm::ConnectHistoryHandlers() {
   QUndoStack& Steps = History->Stack();
   connect(&Steps, &QUndoStack::canUndoChanged, PMUndo, &QAction::setEnabled);
   connect(&Steps, &QUndoStack::canRedoChanged, PMRedo, &QAction::setEnabled);
-  connect(&Steps, &QUndoStack::undoTextChanged, PMUndo,
-          [this](const QString& Name) { PMUndo->setText(ItemText(QStringLiteral("Undo"), Name)); });
-  connect(&Steps, &QUndoStack::redoTextChanged, PMRedo,
-          [this](const QString& Name) { PMRedo->setText(ItemText(QStringLiteral("Redo"), Name)); });
+  connect(&Steps, &QUndoStack::undoTextChanged, this, [this] { ShowHistoryItems(); });
+  connect(&Steps, &QUndoStack::redoTextChanged, this, [this] { ShowHistoryItems(); });
+}
+
+void TTabletForm::ShowHistoryItems() {
+  // The history's stack tells its end too, when the window is past its own.
+  if (Destroyed)
+    return;
+  const QUndoStack& Steps = History->Stack();
+  const QString UndoName = Steps.undoText();
+  const QString RedoName = Steps.redoText();
+  //: The graph menu's undo item while there is no step to undo.
+  PMUndo->setText(UndoName.isEmpty() ? tr("Undo")
+                                     //: The graph menu's undo item; %1 names the step, as "paste of a curve".
+                                     : tr("Undo %1").arg(UndoName));
+  //: The graph menu's redo item while there is no step to redo.
+  PMRedo->setText(RedoName.isEmpty() ? tr("Redo")
+                                     //: The graph menu's redo item; %1 names the step, as "paste of a curve".
+                                     : tr("Redo %1").arg(RedoName));
 }
 
 // A step is not undone under a drag in progress: the drag goes on from what

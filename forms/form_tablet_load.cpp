@@ -47,6 +47,7 @@ void TTabletForm::ShowLoad(const TLoadResult& Result) {
       SetCustomFileState();
     ResetHistory();
     CBoxTablet->clear();
+    TabletPlaceholder = false;
     const ATabletInfo& Tablets = Session.Tablets();
     // One tablet over two connections is two entries: each named apart, and
     // its connection in the entry's tool tip.
@@ -60,13 +61,15 @@ void TTabletForm::ShowLoad(const TLoadResult& Result) {
     CBoxTablet->setCurrentIndex(Session.SelectedTablet());
     ShowEntries();
   }
-  StatusPanel->setText(Result.StatusText);
+  LastLoad = Result;
+  ShowStatus();
   Image_Right->repaint();
   Image_Bottom->repaint();
 }
 
 void TTabletForm::SetLoadedState() {
-  GroupBox1->setTitle(QStringLiteral("Pressure graph"));
+  LoadShown = true;
+  GroupBox1->setTitle(tr("Pressure graph"));
   CBoxTablet->setEnabled(false);
   ComboBox->setEnabled(true);
   BtApply->setEnabled(true);
@@ -83,9 +86,12 @@ void TTabletForm::SetLoadedState() {
 }
 
 void TTabletForm::SetNoFileState() {
-  GroupBox1->setTitle(QStringLiteral("Pressure graph"));
+  LoadShown = true;
+  GroupBox1->setTitle(tr("Pressure graph"));
   CBoxTablet->clear();
-  CBoxTablet->addItem(QStringLiteral("No Tablet available"));
+  //: The tablet list's only entry while no preference file is open.
+  CBoxTablet->addItem(tr("No Tablet available"));
+  TabletPlaceholder = true;
   CBoxTablet->setCurrentIndex(0);
   CBoxTablet->setEnabled(false);
   ComboBox->clear();
@@ -117,11 +123,15 @@ void TTabletForm::SetCustomFileState() {
 }
 
 void TTabletForm::ShowRestCaptions() {
-  LabelPt->setText(QStringLiteral("Info"));
+  CaptionsShown = TCaptionsShown::Rest;
+  //: Heads the information line above the graph while no point is in hand.
+  LabelPt->setText(tr("Info"));
   LabelPX->setText(QStringLiteral("-"));
   LabelPY->setText(QStringLiteral("-"));
-  LabelOP->setText(QStringLiteral("Opacity:"));
-  LabelIP->setText(QStringLiteral("Force:"));
+  //: Information line above the graph: caption of the opacity (output) value of the point in hand.
+  LabelOP->setText(tr("Opacity:"));
+  //: Information line above the graph: caption of the force (input) value of the point in hand.
+  LabelIP->setText(tr("Force:"));
   for (QLabel* Label : {LabelPt, LabelPX, LabelOP, LabelIP})
     Label->adjustSize();
 }

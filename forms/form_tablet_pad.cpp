@@ -179,7 +179,9 @@ void TTabletForm::UseFittedCurve(const Pen& Curve) {
   if (Session.SelectedPen() < 0)
     return;
   {
-    const auto Step = CommandStep("Fit to my strokes");
+    //: An undo step's name, shown in the graph menu as "Undo Fit to my strokes": the test pad's
+    //: command that fits the curve to the strokes drawn on it.
+    const auto Step = CommandStep(tr("Fit to my strokes").toStdString());
     Session.SetCurve(Session.SelectedPen(), Curve);
   }
   RedrawShownCurve();

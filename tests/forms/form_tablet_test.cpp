@@ -88,8 +88,8 @@ QStringList Captions(const QMenu* Menu) {
 TEST_F(TFormTablet, MenusHoldTheirItemsInOrder) {
   TTabletForm& Window = CreateForm();
   EXPECT_EQ(Captions(Part<QMenu>(Window, "PopupMain")),
-            QStringList({"MenuMTool=Wacom utility (Backup, Reset)...", "-", "=Backup", "-", "MenuMHome=HomePage...",
-                         "MenuMAbout=About..."}));
+            QStringList({"MenuMTool=Wacom utility (Backup, Reset)...", "-", "=Backup", "-", "=Language", "-",
+                         "MenuMHome=HomePage...", "MenuMAbout=About..."}));
   EXPECT_EQ(Captions(Part<QMenu>(Window, "MenuMBackup")),
             QStringList({"MenuMBCreate=C&reate backup point", "MenuMBRestore=R&estore backup point"}));
   EXPECT_EQ(Captions(Part<QMenu>(Window, "PopupPenSettings")),
