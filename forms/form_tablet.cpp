@@ -476,6 +476,7 @@ void TTabletForm::MenuMLanguageClick(const QString& Code) {
   if (!NotKept.isNull())
     Session.Desktop().Prompts->ShowError(
         tr("Language"),
+        //: %1 is the settings file's path.
         tr("The language could not be kept in %1. Quillmere speaks it until it is closed.")
             .arg(QDir::toNativeSeparators(QString::fromStdString(SettingsFilePath()))),
         NotKept);
@@ -512,6 +513,7 @@ void TTabletForm::Retranslate() {
   //: Tool tip of the graph's horizontal axis: the opacity (output) the force gives.
   Image_Bottom->setToolTip(tr("Opacity"));
   if (LoadShown)
+    //: The graph's frame title once the window has looked for the preference file.
     GroupBox1->setTitle(tr("Pressure graph"));
   else
     //: The graph's frame title as the window opens, before the preference file is read.

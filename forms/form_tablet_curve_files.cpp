@@ -107,8 +107,9 @@ void TTabletForm::ShowStartRequest() {
     return;
   if (Session.SelectedPen() < 0) {
     //: The caption of the message when the curve file given at start has no curve to go onto.
-    Prompts->ShowError(tr("Import curve"), tr("There is no curve on show to import %1 onto.").arg(CurveFile),
-                       QString());
+    Prompts->ShowError(tr("Import curve"),
+                       //: %1 is the path of the curve file given on the command line.
+                       tr("There is no curve on show to import %1 onto.").arg(CurveFile), QString());
     return;
   }
   ImportCurveFile(CurveFile);

@@ -63,14 +63,18 @@ void TTabletForm::ShowHistoryItems() {
   const QUndoStack& Steps = History->Stack();
   const QString UndoName = Steps.undoText();
   const QString RedoName = Steps.redoText();
-  //: The graph menu's undo item while there is no step to undo.
-  PMUndo->setText(UndoName.isEmpty() ? tr("Undo")
-                                     //: The graph menu's undo item; %1 names the step, as "paste of a curve".
-                                     : tr("Undo %1").arg(UndoName));
-  //: The graph menu's redo item while there is no step to redo.
-  PMRedo->setText(RedoName.isEmpty() ? tr("Redo")
-                                     //: The graph menu's redo item; %1 names the step, as "paste of a curve".
-                                     : tr("Redo %1").arg(RedoName));
+  if (UndoName.isEmpty())
+    //: The graph menu's undo item while there is no step to undo.
+    PMUndo->setText(tr("Undo"));
+  else
+    //: The graph menu's undo item; %1 names the step, as "paste of a curve".
+    PMUndo->setText(tr("Undo %1").arg(UndoName));
+  if (RedoName.isEmpty())
+    //: The graph menu's redo item while there is no step to redo.
+    PMRedo->setText(tr("Redo"));
+  else
+    //: The graph menu's redo item; %1 names the step, as "paste of a curve".
+    PMRedo->setText(tr("Redo %1").arg(RedoName));
 }
 
 // A step is not undone under a drag in progress: the drag goes on from what

@@ -69,6 +69,7 @@ void TTabletForm::ShowLoad(const TLoadResult& Result) {
 
 void TTabletForm::SetLoadedState() {
   LoadShown = true;
+  //: The graph's frame title once the window has looked for the preference file.
   GroupBox1->setTitle(tr("Pressure graph"));
   CBoxTablet->setEnabled(false);
   ComboBox->setEnabled(true);
@@ -87,6 +88,7 @@ void TTabletForm::SetLoadedState() {
 
 void TTabletForm::SetNoFileState() {
   LoadShown = true;
+  //: The graph's frame title once the window has looked for the preference file.
   GroupBox1->setTitle(tr("Pressure graph"));
   CBoxTablet->clear();
   //: The tablet list's only entry while no preference file is open.
