@@ -489,8 +489,11 @@ void TTabletForm::changeEvent(QEvent* Event) {
 }
 
 void TTabletForm::Retranslate() {
+  //: Tool tip of the toolbar button that opens a preference file the user picks.
   BtOpen->setToolTip(tr("Open file"));
+  //: Tool tip of the toolbar button that opens the Wacom driver's own preference file.
   BtOpenFIle->setToolTip(tr("Open system file"));
+  //: Tool tip of the toolbar button that writes the open preference file at once.
   BtSaveFileM->setToolTip(tr("Save file"));
   //: Tool tip of the toolbar button that opens the program's menu (backup, language, about).
   BtSettings->setToolTip(tr("Settings"));
@@ -503,10 +506,15 @@ void TTabletForm::Retranslate() {
   Image1->setStatusTip(tr("Tablet"));
   //: Status tip of the picture beside the list of applications.
   Image2->setStatusTip(tr("Application"));
+  //: Tool tip of the list of tablets.
   CBoxTablet->SetHint(tr("Tablet name"));
+  //: Tool tip of the list of the tablet's curves, one per application and pen button.
   ComboBox->SetHint(tr("Application profile"));
+  //: Tool tip of the button that writes the changes to the driver's preference file.
   BtApply->setToolTip(tr("Apply changes"));
+  //: Tool tip of the button that writes the changes to a preference file the user opened.
   BtFileSave->setToolTip(tr("Save changes"));
+  //: Tool tip of the button that reads the preference file again, dropping the changes.
   BtReset->setToolTip(tr("Reload settings"));
   //: Tool tip of the graph's vertical axis: the pen's force.
   Image_Right->setToolTip(tr("Force"));
