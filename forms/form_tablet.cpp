@@ -550,7 +550,13 @@ void TTabletForm::Retranslate() {
   PMEditor->setText(tr("Advanced curve editor..."));
   PMTestPad->setText(tr("Test pad"));
   RetranslateCurveFileItems();
+  // The steps' names were made in the language before; the stack says nothing of
+  // their new names, so the items are set again from them.
+  if (History)
+    History->Retranslate();
   ShowHistoryItems();
+  // The pad's line names the applied curve by the list's words.
+  PadFollowsAppliedCurves();
 
   switch (CaptionsShown) {
   case TCaptionsShown::Designed:

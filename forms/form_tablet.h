@@ -156,7 +156,7 @@ private:
   void RedrawShownCurve();
   // The undo step of a menu command's edits. A mouse drag the command cuts
   // short (its release went to a menu) ends first, as a step of its own.
-  [[nodiscard]] TCurveHistory::TStep CommandStep(const std::string& Name);
+  [[nodiscard]] TCurveHistory::TStep CommandStep(TCurveHistory::TStepName Name);
   void NoteDragStart();
   void NoteDragEnd();
   void ResetHistory();

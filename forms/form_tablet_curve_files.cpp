@@ -17,28 +17,8 @@
 
 namespace {
 
-// The presets' names as the menu shows them, in the order of TCurvePreset;
-// CurvePresetName() gives the same English, which names the items.
-constexpr std::array<const char*, 7> PresetCaptions = {
-    //: A curve preset of the graph menu, the softest of seven from soft to firm.
-    QT_TRANSLATE_NOOP("TTabletForm", "Softest"),
-    //: A curve preset of the graph menu, from soft to firm.
-    QT_TRANSLATE_NOOP("TTabletForm", "Softer"),
-    //: A curve preset of the graph menu, from soft to firm.
-    QT_TRANSLATE_NOOP("TTabletForm", "Soft"),
-    //: A curve preset of the graph menu: the straight curve, between soft and firm.
-    QT_TRANSLATE_NOOP("TTabletForm", "Linear"),
-    //: A curve preset of the graph menu, from soft to firm.
-    QT_TRANSLATE_NOOP("TTabletForm", "Firm"),
-    //: A curve preset of the graph menu, from soft to firm.
-    QT_TRANSLATE_NOOP("TTabletForm", "Firmer"),
-    //: A curve preset of the graph menu, the firmest of seven from soft to firm.
-    QT_TRANSLATE_NOOP("TTabletForm", "Firmest"),
-};
-static_assert(PresetCaptions.size() == CurvePresets.size());
-
 QString PresetCaption(TCurvePreset Preset) {
-  return QCoreApplication::translate("TTabletForm", PresetCaptions.at(static_cast<std::size_t>(Preset)));
+  return QString::fromStdString(CurvePresetTitle(Preset));
 }
 
 } // namespace
@@ -81,13 +61,13 @@ void TTabletForm::PMExportClick() {
 
 void TTabletForm::PMImportClick() {
   //: An undo step's name, shown in the graph menu as "Undo import of a curve file".
-  const auto Step = CommandStep(tr("import of a curve file").toStdString());
+  const auto Step = CommandStep([] { return tr("import of a curve file").toStdString(); });
   if (Session.ImportCurve() == TCommandStatus::Done)
     RedrawShownCurve();
 }
 
 void TTabletForm::ImportCurveFile(const QString& Path) {
-  const auto Step = CommandStep(tr("import of a curve file").toStdString());
+  const auto Step = CommandStep([] { return tr("import of a curve file").toStdString(); });
   if (Session.ImportCurveFile(Path.toStdString()) == TCommandStatus::Done)
     RedrawShownCurve();
 }
@@ -117,7 +97,7 @@ void TTabletForm::ShowStartRequest() {
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {
   //: An undo step's name, shown in the graph menu as "Undo Soft preset"; %1 is the preset's name.
-  const auto Step = CommandStep(tr("%1 preset").arg(PresetCaption(Preset)).toStdString());
+  const auto Step = CommandStep([Preset] { return tr("%1 preset").arg(PresetCaption(Preset)).toStdString(); });
   Session.ApplyPreset(Preset);
   RedrawShownCurve();
 }

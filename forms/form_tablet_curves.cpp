@@ -17,14 +17,14 @@ void TTabletForm::PMCopyClick() {
 
 void TTabletForm::PMPasteClick() {
   //: An undo step's name, shown in the graph menu as "Undo paste of a curve".
-  const auto Step = CommandStep(tr("paste of a curve").toStdString());
+  const auto Step = CommandStep([] { return tr("paste of a curve").toStdString(); });
   Session.PasteCurve();
   RedrawShownCurve();
 }
 
 void TTabletForm::PMAllClick() {
   //: An undo step's name, shown in the graph menu as "Undo copy to all applications".
-  const auto Step = CommandStep(tr("copy to all applications").toStdString());
+  const auto Step = CommandStep([] { return tr("copy to all applications").toStdString(); });
   if (Session.CopyCurveToAll() == TCommandStatus::Done)
     RedrawShownCurve();
 }
@@ -40,7 +40,7 @@ void TTabletForm::PMEditorClick() {
   FormEdit->exec();
   {
     //: An undo step's name, shown in the graph menu as "Undo edit in the curve editor".
-    const auto Step = CommandStep(tr("edit in the curve editor").toStdString());
+    const auto Step = CommandStep([] { return tr("edit in the curve editor").toStdString(); });
     Session.SetCurve(Selected, FormEdit->GetData());
   }
   RedrawShownCurve();

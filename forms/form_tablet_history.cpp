@@ -122,9 +122,9 @@ std::size_t TTabletForm::ShownIndex() const {
   return static_cast<std::size_t>(std::max(Session.SelectedPen(), 0));
 }
 
-TCurveHistory::TStep TTabletForm::CommandStep(const std::string& Name) {
+TCurveHistory::TStep TTabletForm::CommandStep(TCurveHistory::TStepName Name) {
   DragStep.reset();
-  return History->Step(Name, ShownIndex());
+  return History->Step(std::move(Name), ShownIndex());
 }
 
 // A drag is one step from the press to the release (or to Escape, which puts
@@ -132,7 +132,7 @@ TCurveHistory::TStep TTabletForm::CommandStep(const std::string& Name) {
 // the history, and the open step gathers them.
 void TTabletForm::NoteDragStart() {
   if (Graph->IsDragging() && !DragStep && Session.SelectedPen() >= 0)
-    DragStep.emplace(History->Step(DragName(Graph->GetHitIndex()), ShownIndex()));
+    DragStep.emplace(History->Step([Handle = Graph->GetHitIndex()] { return DragName(Handle); }, ShownIndex()));
 }
 
 void TTabletForm::NoteDragEnd() {

@@ -181,7 +181,7 @@ void TTabletForm::UseFittedCurve(const Pen& Curve) {
   {
     //: An undo step's name, shown in the graph menu as "Undo Fit to my strokes": the test pad's
     //: command that fits the curve to the strokes drawn on it.
-    const auto Step = CommandStep(tr("Fit to my strokes").toStdString());
+    const auto Step = CommandStep([] { return tr("Fit to my strokes").toStdString(); });
     Session.SetCurve(Session.SelectedPen(), Curve);
   }
   RedrawShownCurve();

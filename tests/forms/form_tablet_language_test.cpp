@@ -115,7 +115,9 @@ class TBracketTranslator : public QTranslator {
 public:
   QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
                     int /*Count*/) const override {
-    if (qstrcmp(Context, "TTabletForm") != 0)
+    // The window's own words, and those it shows of the presets and the undo steps.
+    if (qstrcmp(Context, "TTabletForm") != 0 && qstrcmp(Context, "CurvePresets") != 0 &&
+        qstrcmp(Context, "TCurveHistory") != 0)
       return QString();
     return QLatin1Char('[') + QString::fromUtf8(Source) + QLatin1Char(']');
   }
@@ -174,7 +176,10 @@ TEST_F(TFormLanguage, ASwitchAndBackSetsEveryTextAgainInEveryState) {
          Part<QAction>(*Form, "PMPresetSoftest")->trigger();
          ASSERT_TRUE(Part<QAction>(*Form, "PMUndo")->isEnabled());
        },
-       {{"window.PMUndo.text", "[Undo %1]"}, {"window.PMRedo.text", "[Redo]"}, {"LabelIP.text", "[Force:]"}}},
+       // The step's name is made again in the new language too.
+       {{"window.PMUndo.text", "[Undo [[Softest] preset]]"},
+        {"window.PMRedo.text", "[Redo]"},
+        {"LabelIP.text", "[Force:]"}}},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
