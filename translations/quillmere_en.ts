@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CliSelection</name>
+    <message numerus="yes">
+        <location filename="../cli/cli_selection.cpp" line="+142"/>
+        <source>there is no curve %1: the file has %n (0 to %2)</source>
+        <extracomment>%1 is the index asked for, %n how many curves the file has, %2 the last index.</extracomment>
+        <translation>
+            <numerusform>there is no curve %1: the file has %n (0 to %2)</numerusform>
+            <numerusform>there is no curve %1: the file has %n (0 to %2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+59"/>
+        <source>%1 means %n curves; name one (list shows their INDEX)</source>
+        <extracomment>%1 is the curves as chosen: what was typed (&quot;*/Krita/Tip&quot;) or the options (&quot;application Krita&quot;); %n, always 2 or more, is how many curves that means. Keep &quot;list&quot; and INDEX as they are.</extracomment>
+        <translation>
+            <numerusform>%1 means %n curves; name one (list shows their INDEX)</numerusform>
+            <numerusform>%1 means %n curves; name one (list shows their INDEX)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTabletSession</name>
     <message numerus="yes">
         <location filename="../session/session_apply.cpp" line="+33"/>
