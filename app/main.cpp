@@ -8,6 +8,7 @@
 #include "form_scaling.h"
 #include "form_tablet.h"
 #include "start_arguments.h"
+#include "text_fit.h"
 #include "translations.h"
 
 #include <memory>
@@ -36,7 +37,11 @@ int main(int Argc, char** Argv) {
   const TStartArguments Start = ParseStartArguments(QCoreApplication::arguments());
   TabletForm->OpenAtStart(Start.CurveFile, Start.Notices);
 
-  ScaleFormsFromDpi({TabletForm.get(), FormChoose.get(), AboutBox.get(), FormEdit.get()}, 96, PrimaryScreenDpi());
+  const QList<QWidget*> Windows{TabletForm.get(), FormChoose.get(), AboutBox.get(), FormEdit.get()};
+  ScaleFormsFromDpi(Windows, 96, PrimaryScreenDpi());
+  // Scaled fonts do not grow exactly with their controls: the texts are fitted again.
+  for (QWidget* Window : Windows)
+    FitTexts(Window);
 
   TabletForm->show();
   return Application.exec();

@@ -5,6 +5,7 @@
 #include "form_layout.h"
 #include "launcher.h"
 #include "quillmere_version.h"
+#include "text_fit.h"
 
 #include <QDir>
 #include <QEvent>
@@ -82,6 +83,7 @@ void TAboutBox::Retranslate() {
   // No homepage line until one is given.
   if (HomePageGiven)
     ShowHomePage();
+  FitTexts(this);
 }
 
 void TAboutBox::changeEvent(QEvent* Event) {

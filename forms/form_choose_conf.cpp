@@ -1,6 +1,7 @@
 #include "form_choose_conf.h"
 
 #include "form_layout.h"
+#include "text_fit.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -22,6 +23,7 @@ TFormChoose::TFormChoose(QWidget* Parent) : QDialog(Parent, Qt::Tool | Qt::Custo
   connect(PB, &QPushButton::clicked, this, &TFormChoose::PBClick);
   connect(IB, &QPushButton::clicked, this, &TFormChoose::IBClick);
   Retranslate();
+  FitTexts(this);
 }
 
 void TFormChoose::Retranslate() {

@@ -4,6 +4,7 @@
 #include "error_report.h"
 #include "form_layout.h"
 #include "prompts.h"
+#include "text_fit.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ TFormEdit::TFormEdit(std::shared_ptr<TPrompts> Prompts, QWidget* Parent)
   connect(OKButton, &QPushButton::clicked, this, Reported(this, &TFormEdit::OKButtonClick));
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   Retranslate();
+  FitTexts(this);
 }
 
 void TFormEdit::Retranslate() {

@@ -1,5 +1,7 @@
 #include "form_progress.h"
 
+#include "text_fit.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -30,6 +32,7 @@ void TProgressForm::SetStep(const QString& Step) {
 }
 
 void TProgressForm::Refresh() {
+  FitTexts(this);
   // A newly shown window is drawn only once its expose event is handled; user
   // input stays queued so the main window takes no clicks during the command.
   repaint();

@@ -14,6 +14,7 @@
 #include "graph_image.h"
 #include "program_folder.h"
 #include "settings_file.h"
+#include "text_fit.h"
 #include "translations.h"
 #include "ui_draw.h"
 #include "ui_language.h"
@@ -573,6 +574,7 @@ void TTabletForm::Retranslate() {
   if (TabletPlaceholder && CBoxTablet->count() == 1)
     CBoxTablet->setItemText(0, tr("No Tablet available"));
   ShowStatus();
+  FitTexts(this);
 }
 
 void TTabletForm::ShowDesignedCaptions() {

@@ -1,6 +1,7 @@
 #include "form_test_pad.h"
 
 #include "curve_fit.h"
+#include "text_fit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -259,6 +260,7 @@ void TFormTestPad::Retranslate() {
   ShowApplied();
   if (Walk)
     ShowFitStep();
+  FitTexts(this);
 }
 
 void TFormTestPad::changeEvent(QEvent* Event) {
