@@ -458,6 +458,8 @@ void TTabletForm::ShowCaptions() {
   LabelPt->setText(QString::fromStdString(Captions.Title));
   for (QLabel* Label : {LabelOP, LabelIP, LabelPX, LabelPt})
     Label->adjustSize();
+  KeepBefore(LabelOP, LabelPX);
+  KeepBefore(LabelIP, LabelPY);
   for (QLabel* Label : {LabelOP, LabelIP, LabelPX, LabelPY})
     Label->repaint();
 }

@@ -7,6 +7,7 @@
 #include "form_choose_conf.h"
 #include "graph_image.h"
 #include "tablet_labels.h"
+#include "text_fit.h"
 #include "ui_draw.h"
 
 #include <QAbstractItemView>
@@ -136,6 +137,8 @@ void TTabletForm::ShowRestCaptions() {
   LabelIP->setText(tr("Force:"));
   for (QLabel* Label : {LabelPt, LabelPX, LabelOP, LabelIP})
     Label->adjustSize();
+  KeepBefore(LabelOP, LabelPX);
+  KeepBefore(LabelIP, LabelPY);
 }
 
 void TTabletForm::EnableCurveCommands(bool Enabled) {

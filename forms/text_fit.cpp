@@ -22,6 +22,9 @@ const char* const HintKey = "quillmereHint";
 const char* const ShownHintKey = "quillmereShownHint";
 const char* const DesignedKey = "quillmereDesignedPlace";
 const char* const FittedKey = "quillmereFittedPlace";
+// A caption's own left edge, and the one KeepBefore gave it.
+const char* const DesignedLeftKey = "quillmereDesignedLeft";
+const char* const MovedLeftKey = "quillmereMovedLeft";
 
 bool InLayout(const QLayout* Layout, const QWidget* Control) {
   for (int I = 0; I < Layout->count(); ++I) {
@@ -328,6 +331,36 @@ void FitTexts(QWidget* Window) {
   for (QWidget* Control : Window->findChildren<QWidget*>())
     if (Fittable(Control))
       Fit(Control);
+}
+
+void KeepBefore(QLabel* Caption, const QWidget* Next) {
+  int Left = Caption->x();
+  const QVariant Designed = Caption->property(DesignedLeftKey), Moved = Caption->property(MovedLeftKey);
+  if (Designed.isValid() && Moved.isValid() && Moved.toInt() == Left)
+    Left = Designed.toInt();
+  Caption->setProperty(DesignedLeftKey, Left);
+  Caption->setProperty(MovedLeftKey, Left);
+  // Where the ink of its text ends, from its left edge: a glyph's empty side
+  // may lie over Next, as it does in the designed layout.
+  const int Ink = Caption->contentsRect().left() + Caption->fontMetrics().tightBoundingRect(Caption->text()).right();
+  int Wanted = Left;
+  if (Left + Ink >= Next->x()) {
+    const int Gap = std::max(2, Caption->fontMetrics().height() / 3);
+    const QRect At(Left, Caption->y(), Caption->width(), Caption->height());
+    // The room before it ends at the previous control on its row.
+    int Limit = 0;
+    for (const QObject* Child : Caption->parentWidget()->children()) {
+      const auto* Sibling = qobject_cast<const QWidget*>(Child);
+      if (!Sibling || Sibling == Caption || Sibling->isWindow() || Sibling->isHidden() ||
+          !SameRow(At, Sibling->geometry()) || Sibling->geometry().right() >= At.left())
+        continue;
+      Limit = std::max(Limit, Sibling->geometry().right() + 1 + Gap);
+    }
+    Wanted = std::max(Limit, std::min(Left, Next->x() - Gap - Ink - 1));
+  }
+  if (Wanted != Caption->x())
+    Caption->move(Wanted, Caption->y());
+  Caption->setProperty(MovedLeftKey, Wanted);
 }
 
 QString FullText(const QWidget* Control) {

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Fits every label (one line of plain text, not a picture) and every button
@@ -19,6 +20,12 @@ class QWidget;
 // the window was scaled: each run starts over from the whole texts and the
 // controls' designed widths, so a shorter text gets its control back as designed.
 void FitTexts(QWidget* Window);
+
+// For a caption that changes while the window is in use, placed just before
+// the control that shows its value: when the caption's text would reach into
+// Next, the caption moves left, its text ending a gap short of Next, as far as
+// the free room before it allows. A shorter text brings it back to its place.
+void KeepBefore(QLabel* Caption, const QWidget* Next);
 
 // The whole text of a control FitTexts has cut; otherwise the text it shows.
 QString FullText(const QWidget* Control);
