@@ -593,6 +593,8 @@ void TTabletForm::ShowDesignedCaptions() {
   LabelPY->setText(tr("PointY"));
   for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP})
     Label->adjustSize();
+  KeepBefore(LabelOP, LabelPX);
+  KeepBefore(LabelIP, LabelPY);
 }
 
 // A path is shown as it is; why no file is open is said anew, and a file that

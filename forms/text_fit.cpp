@@ -87,6 +87,9 @@ bool Fittable(const QWidget* Control) {
   if (const QLayout* Layout = Control->parentWidget()->layout(); Layout && InLayout(Layout, Control))
     return false;
   if (const auto* Label = qobject_cast<const QLabel*>(Control)) {
+    // KeepBefore looks after the captions whose texts change while the window is in use.
+    if (Label->property(DesignedLeftKey).isValid())
+      return false;
     if (Label->wordWrap() || !Label->pixmap().isNull() || Label->movie() || Label->text().isEmpty())
       return false;
     const Qt::TextFormat Format = Label->textFormat();
@@ -168,6 +171,21 @@ int Needed(const QWidget* Control) {
   return Control->sizeHint().width();
 }
 
+// Whether the control shows its text whole at Width: a label also when only
+// the empty side of its last glyph is cut (its box may end under the next
+// control's, as the graph's information line is designed).
+bool FitsIn(const QWidget* Control, int Need, int Width) {
+  if (Need <= Width)
+    return true;
+  const auto* Label = qobject_cast<const QLabel*>(Control);
+  if (!Label || Label->text().contains(QLatin1Char('\n')) ||
+      (QStyle::visualAlignment(Label->layoutDirection(), Label->alignment()) & (Qt::AlignRight | Qt::AlignHCenter)))
+    return false;
+  const int Ink = Label->contentsRect().left() + Label->margin() +
+                  Label->fontMetrics().tightBoundingRect(Drawn(Label, Label->text())).right() + 1;
+  return Ink <= Width;
+}
+
 bool GrowsLeft(const QWidget* Control) {
   const auto* Label = qobject_cast<const QLabel*>(Control);
   return Label && (QStyle::visualAlignment(Label->layoutDirection(), Label->alignment()) & Qt::AlignRight);
@@ -223,8 +241,12 @@ TRoom RoomOf(const QWidget* Control, const QRect& At) {
   const bool Left = GrowsLeft(Control);
   const int Gap = std::max(2, Control->fontMetrics().height() / 3);
   const int ParentWidth = Parent->width();
-  int Given = std::min(At.right() + 1, ParentWidth) - std::max(At.left(), 0);
-  int Limit = Left ? 2 * Gap : ParentWidth - 2 * Gap;
+  const int Margin = 2 * Gap;
+  int Limit = Left ? Margin : ParentWidth - Margin;
+  // A control reaching beyond its parent's right edge is pulled in to the margin.
+  int Given = At.width();
+  if (At.right() >= ParentWidth)
+    Given = std::max(ParentWidth - Margin, At.left() + 1) - At.left();
   for (const QObject* Child : Parent->children()) {
     const auto* Sibling = qobject_cast<const QWidget*>(Child);
     if (!Sibling || Sibling == Control || Sibling->isWindow() || Sibling->isHidden())
@@ -297,7 +319,7 @@ void Fit(QWidget* Control) {
 
   const int Need = Needed(Control);
   const TRoom Room = RoomOf(Control, Designed);
-  if (Need <= Room.Given)
+  if (FitsIn(Control, Need, Room.Given))
     return;
   QRect Fitted = Designed;
   if (GrowsLeft(Control)) {

@@ -25,6 +25,7 @@ void FitTexts(QWidget* Window);
 // the control that shows its value: when the caption's text would reach into
 // Next, the caption moves left, its text ending a gap short of Next, as far as
 // the free room before it allows. A shorter text brings it back to its place.
+// FitTexts leaves such a caption to it.
 void KeepBefore(QLabel* Caption, const QWidget* Next);
 
 // The whole text of a control FitTexts has cut; otherwise the text it shows.

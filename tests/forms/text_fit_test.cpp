@@ -221,3 +221,37 @@ TEST_F(TextFit, LayoutsWrappingLabelsAndPicturesAreLeftAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// The graph's information line: a caption just before its value moves left
+// when its text would reach into the value, no further than the control before
+// it, comes back with a short text, and is not cut by a fit meanwhile.
+TEST_F(TextFit, ACaptionMovesLeftOfItsValueAndBack) {
+  QLabel* Title = Label(QStringLiteral("Info"), 10, 0);
+  QLabel* Caption = Label(QStringLiteral("Force:"), 200, 0);
+  QLabel* Value = Label(QStringLiteral("512"), 240, 0);
+  KeepBefore(Caption, Value);
+  EXPECT_EQ(Caption->x(), 200);
+
+  Caption->setText(QStringLiteral("Druckkraft:"));
+  Caption->adjustSize();
+  KeepBefore(Caption, Value);
+  FitTexts(&Window);
+  EXPECT_LT(Caption->x(), 200);
+  EXPECT_LT(Caption->x() + Caption->fontMetrics().horizontalAdvance(Caption->text()), Value->x());
+  EXPECT_EQ(Caption->text(), QStringLiteral("Druckkraft:"));
+  EXPECT_EQ(Caption->toolTip(), QString());
+
+  Caption->setText(LongText());
+  Caption->adjustSize();
+  KeepBefore(Caption, Value);
+  EXPECT_GT(Caption->x(), Title->geometry().right());
+
+  Caption->setText(QStringLiteral("Force:"));
+  Caption->adjustSize();
+  KeepBefore(Caption, Value);
+  EXPECT_EQ(Caption->x(), 200);
+}
+
+} // namespace
