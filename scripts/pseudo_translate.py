@@ -2,10 +2,12 @@
 """Turns a Qt Linguist catalogue (.ts) into a pseudo-translation of itself.
 
 Every source text becomes its own "translation": its letters accented, the whole
-in brackets and some 40 % longer, so that a window shown in it reveals texts cut
-by their controls, texts built from pieces, and texts never passed through tr():
+in brackets and padded with dots to some 40 % more width, as German or Russian
+texts take, so that a window shown in it reveals texts cut by their controls,
+texts built from pieces, and texts never passed through tr(). A dot is about
+half as wide as a letter, so a text gets some 60 % more characters:
 
-    Restict control point movement  ->  [Ŕéšţîčţ čöñţŕöļ þöîñţ ɱöṽéɱéñţ ·········]
+    Restict control point movement  ->  [Ŕéšţîçţ çöñţŕöļ þöîñţ ɱöṽéɱéñţ ···············]
 
 What the program fills in or acts on stays as it is: %1..%9 (also %L1), %n and
 %%, the '&' of a shortcut key with its letter, "&&", HTML tags and entities, and
@@ -34,7 +36,8 @@ KEPT = re.compile(
     r"|<[^<>]*>"  # HTML tags
 )
 
-GROWTH = 0.4
+# Dots added per character: 40 % more width, a dot being half a letter wide or so.
+GROWTH = 0.6
 
 
 def pseudo(text: str) -> str:

@@ -343,6 +343,8 @@ TEST_F(PseudoLayout, TheProgressWindowAtEachStepOfAnApply) {
   EXPECT_GT(Progress->Checked, 0) << "no progress window was seen";
 }
 
+// The pad, then its fit panel at each of its steps: the three rounds' asks, as the
+// pen draws their strokes, and the proposal with its "Use this curve".
 TEST_F(PseudoLayout, TheTestPadAndItsFit) {
   Start();
   Part<QToolButton>(*Form, "BtTestPad")->click();
@@ -350,13 +352,33 @@ TEST_F(PseudoLayout, TheTestPadAndItsFit) {
   ASSERT_NE(Pad, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Pad));
   EXPECT_ALL_FIT(Pad);
+  // The pressure as the pen gives it, so that the strokes' forces make a proposal.
+  Part<QComboBox>(*Pad, "PadPressure")->setCurrentIndex(1);
   Part<QPushButton>(*Pad, "PadFit")->click();
   // The panel's texts are set as it appears: its layout settles once the events
   // it posted are handled.
-  QCoreApplication::processEvents();
-  Pad->layout()->activate();
+  const auto Settle = [Pad] {
+    QCoreApplication::processEvents();
+    Pad->layout()->activate();
+  };
+  Settle();
   ASSERT_TRUE(Part<QWidget>(*Pad, "PadFitPanel")->isVisible());
   EXPECT_ALL_FIT(Pad);
+  QStringList Steps{Part<QLabel>(*Pad, "PadFitStep")->text()};
+  TPenPad* Canvas = Pad->Canvas();
+  for (const double Pressure : {0.1, 0.45, 0.85}) {
+    for (int Stroke = 0; Stroke < TFitWalk::StrokesPerRound; ++Stroke) {
+      const double Y = 30 + (20.0 * Stroke);
+      Canvas->TakePen(TPenPad::TPenPhase::Press, {30, Y}, Pressure, false, true);
+      Canvas->TakePen(TPenPad::TPenPhase::Move, {90, Y}, Pressure, false, true);
+      Canvas->TakePen(TPenPad::TPenPhase::Release, {150, Y}, 0, false, false);
+    }
+    Settle();
+    Steps << Part<QLabel>(*Pad, "PadFitStep")->text();
+    EXPECT_ALL_FIT(Pad);
+  }
+  EXPECT_TRUE(Part<QPushButton>(*Pad, "PadFitUse")->isVisible()) << Steps.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(Steps.removeDuplicates(), 0) << "a round's strokes did not move the fit on";
 }
 
 } // namespace
