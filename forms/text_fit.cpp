@@ -332,7 +332,7 @@ void Fit(QWidget* Control) {
   if (Fitted != Designed)
     Place(Control, Fitted);
   Control->setProperty(FittedKey, Fitted);
-  if (Need <= Fitted.width())
+  if (FitsIn(Control, Need, Fitted.width()))
     return;
 
   Elide(Control, Text, Fitted.width());
@@ -391,12 +391,4 @@ QString FullText(const QWidget* Control) {
   if (ShownText.isValid() && Text == ShownText.toString())
     return Control->property(FullTextKey).toString();
   return Text;
-}
-
-int WidthNeeded(const QWidget* Control, const QString& Text) {
-  if (const auto* Label = qobject_cast<const QLabel*>(Control))
-    return LabelWidth(Label, Text);
-  if (const auto* Push = qobject_cast<const QPushButton*>(Control))
-    return PushButtonWidth(Push, Text);
-  return Control->sizeHint().width() - TextWidth(Control, TextOf(Control)) + TextWidth(Control, Text);
 }

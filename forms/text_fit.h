@@ -30,7 +30,3 @@ void KeepBefore(QLabel* Caption, const QWidget* Next);
 
 // The whole text of a control FitTexts has cut; otherwise the text it shows.
 QString FullText(const QWidget* Control);
-
-// How wide Control would have to be to show Text whole, in its font and style,
-// icon and margins included.
-int WidthNeeded(const QWidget* Control, const QString& Text);
