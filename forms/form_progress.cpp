@@ -1,33 +1,49 @@
 #include "form_progress.h"
 
+#include "form_layout.h"
 #include "text_fit.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
+
 TProgressForm::TProgressForm(const QString& Caption, const QString& Step, QWidget* Over)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Over(Over) {
   setObjectName(QStringLiteral("ProgressForm"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(Caption);
-  setFixedSize(150, 50);
+  // The windows' font, scaled to the screen as the other windows scale theirs.
+  QFont Font = FormFont();
+  Font.setPixelSize(static_cast<int>(Font.pixelSize() * logicalDpiY() / 96.0 + 0.5));
+  setFont(Font);
+  Label = new QLabel(Step, this);
+  Label->setObjectName(QStringLiteral("ProgressLabel"));
+  Place();
+  show();
+  Refresh();
+}
+
+// 150 × 50 with the step at 15, 18 at 96 dpi, scaled as the fonts are, and as
+// wide as a longer step needs, centred over the window it reports for.
+void TProgressForm::Place() {
+  const double Scale = logicalDpiY() / 96.0;
+  const auto Scaled = [Scale](int Value) { return static_cast<int>(Value * Scale + 0.5); };
+  Label->move(Scaled(15), Scaled(18));
+  Label->adjustSize();
+  setFixedSize(std::max(Scaled(150), Label->width() + 2 * Label->x()),
+               std::max(Scaled(50), Label->height() + Scaled(32)));
   if (Over) {
     // Centring the client areas centres the frames too, whatever the title bar's height.
     QRect Area(QPoint(), size());
     Area.moveCenter(Over->geometry().center());
     setGeometry(Area);
   }
-  Label = new QLabel(Step, this);
-  Label->setObjectName(QStringLiteral("ProgressLabel"));
-  Label->move(15, 18);
-  Label->adjustSize();
-  show();
-  Refresh();
 }
 
 void TProgressForm::SetStep(const QString& Step) {
   Label->setText(Step);
-  Label->adjustSize();
+  Place();
   Refresh();
 }
 

@@ -14,7 +14,9 @@ public:
   void SetStep(const QString& Step);
 
 private:
+  void Place();
   void Refresh();
 
+  QWidget* Over;
   QLabel* Label;
 };
