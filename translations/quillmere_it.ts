@@ -1564,7 +1564,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <location filename="../forms/form_tablet_load.cpp" line="+3"/>
         <source>No Tablet available</source>
         <extracomment>The tablet list&apos;s only entry while no preference file is open.</extracomment>
-        <translation>Nessuna tavoletta disponibile</translation>
+        <translation>Nessuna tavoletta</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1767,7 +1767,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
     <message>
         <location line="+8"/>
         <source>Applying changes</source>
-        <translation>Applicazione delle modifiche</translation>
+        <translation>Applicazione modifiche</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1812,7 +1812,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation>Salvataggio delle nuove impostazioni...</translation>
+        <translation>Salvataggio impostazioni...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1842,7 +1842,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
     <message>
         <location line="+3"/>
         <source>Saving changes...</source>
-        <translation>Salvataggio delle modifiche...</translation>
+        <translation>Salvataggio modifiche...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1898,7 +1898,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
     <message>
         <location line="+7"/>
         <source>Restoring settings...</source>
-        <translation>Ripristino delle impostazioni...</translation>
+        <translation>Ripristino impostazioni...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1968,7 +1968,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
     <message>
         <location line="+85"/>
         <source>Reading preference file</source>
-        <translation>Lettura del file delle preferenze</translation>
+        <translation>Lettura file preferenze</translation>
     </message>
     <message>
         <location line="+18"/>

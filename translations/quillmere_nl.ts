@@ -1671,7 +1671,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <location line="+3"/>
         <source>Undo %1</source>
         <extracomment>The graph menu&apos;s undo item; %1 names the step, as &quot;paste of a curve&quot;.</extracomment>
-        <translation>%1 ongedaan maken</translation>
+        <translation>Ongedaan maken: %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1683,7 +1683,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <location line="+3"/>
         <source>Redo %1</source>
         <extracomment>The graph menu&apos;s redo item; %1 names the step, as &quot;paste of a curve&quot;.</extracomment>
-        <translation>%1 opnieuw doen</translation>
+        <translation>Opnieuw doen: %1</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_load.cpp" line="+35"/>
@@ -1812,7 +1812,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation>Nieuwe instellingen opslaan...</translation>
+        <translation>Instellingen opslaan...</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -905,37 +905,37 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <location filename="../history/curve_history.cpp" line="+21"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
-        <translation>arraste do ponto inferior</translation>
+        <translation>arrasto do ponto inferior</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the middle point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s middle control point.</extracomment>
-        <translation>arraste do ponto central</translation>
+        <translation>arrasto do ponto central</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the upper point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s last control point (at the highest pressure).</extracomment>
-        <translation>arraste do ponto superior</translation>
+        <translation>arrasto do ponto superior</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the upper threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the higher of the curve&apos;s two pressure thresholds.</extracomment>
-        <translation>arraste do limiar superior</translation>
+        <translation>arrasto do limiar superior</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the lower threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the lower of the curve&apos;s two pressure thresholds.</extracomment>
-        <translation>arraste do limiar inferior</translation>
+        <translation>arrasto do limiar inferior</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drag of the curve</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag on the pressure curve.</extracomment>
-        <translation>arraste da curva</translation>
+        <translation>arrasto da curva</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1812,7 +1812,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation>Salvando as novas configurações...</translation>
+        <translation>Salvando configurações...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1898,7 +1898,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
     <message>
         <location line="+7"/>
         <source>Restoring settings...</source>
-        <translation>Restaurando as configurações...</translation>
+        <translation>Restaurando backup...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1968,7 +1968,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
     <message>
         <location line="+85"/>
         <source>Reading preference file</source>
-        <translation>Lendo o arquivo de preferências</translation>
+        <translation>Lendo preferências</translation>
     </message>
     <message>
         <location line="+18"/>
