@@ -14,6 +14,8 @@
 #include "form_scaling.h"
 #include "form_test_pad.h"
 #include "text_fit.h"
+#include "translations.h"
+#include "ui_language.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -138,6 +140,11 @@ void CheckLabel(TMisfits& Misfits, const QLabel* Label) {
     return;
   }
   const int Flags = Label->buddy() ? int(Qt::TextShowMnemonic) : 0;
+  // A script drawn by a taller fallback font (CJK) must not lose its top or foot.
+  const int Tall = Label->fontMetrics().size(Flags, Label->text()).height();
+  if (Tall > Label->contentsRect().height())
+    Misfits.Add(Label, "\"" + Label->text().toStdString() + "\" needs " + std::to_string(Tall) + " px of height, has " +
+                           std::to_string(Label->contentsRect().height()));
   const int Needs = Label->fontMetrics().size(Flags, Label->text()).width();
   const int Room = Label->contentsRect().width() - 2 * Label->margin();
   CheckCut(Misfits, Label, Label->text(), Needs, Room);
@@ -284,17 +291,24 @@ public:
   }
 };
 
-class PseudoLayout : public TFormFixture {
+// Every window in one language: the pseudo-language, whose texts are all 40 %
+// wider than the English, or one of the catalogues Quillmere ships.
+class LanguageLayout : public TFormFixture, public ::testing::WithParamInterface<const char*> {
 protected:
   void SetUp() override {
     TFormFixture::SetUp();
-    ASSERT_TRUE(Pseudo.load(QStringLiteral(QUILLMERE_PSEUDO_QM))) << QUILLMERE_PSEUDO_QM;
-    QCoreApplication::installTranslator(&Pseudo);
+    if (QLatin1String(GetParam()) == QLatin1String("pseudo")) {
+      ASSERT_TRUE(Pseudo.load(QStringLiteral(QUILLMERE_PSEUDO_QM))) << QUILLMERE_PSEUDO_QM;
+      QCoreApplication::installTranslator(&Pseudo);
+    } else {
+      ASSERT_EQ(UseLanguage(QString::fromLatin1(GetParam())), QString::fromLatin1(GetParam()));
+    }
     Pause = Progress;
   }
   void TearDown() override {
     TFormFixture::TearDown();
     QCoreApplication::removeTranslator(&Pseudo);
+    UseLanguage(QStringLiteral("en"));
   }
 
   // As the program starts: the four windows made, scaled to the screen and their
@@ -320,7 +334,7 @@ protected:
   std::shared_ptr<TProgressCheck> Progress = std::make_shared<TProgressCheck>();
 };
 
-TEST_F(PseudoLayout, TheMainWindowItsMenusAndItsDialogs) {
+TEST_P(LanguageLayout, TheMainWindowItsMenusAndItsDialogs) {
   Start();
   for (QWidget* Window : std::initializer_list<QWidget*>{Form.get(), Choose.get(), About.get(), Edit.get()})
     EXPECT_ALL_FIT(Window);
@@ -332,7 +346,7 @@ TEST_F(PseudoLayout, TheMainWindowItsMenusAndItsDialogs) {
   Form->ImageMouseUp(Qt::LeftButton, {}, From.x() + 40, From.y() - 40);
 }
 
-TEST_F(PseudoLayout, TheProgressWindowAtEachStepOfAnApply) {
+TEST_P(LanguageLayout, TheProgressWindowAtEachStepOfAnApply) {
   Start();
   const QPoint From = Form->GetGraph()->GetPointPx()[0];
   Form->ImageMouseDown(Qt::LeftButton, {}, From.x(), From.y());
@@ -345,7 +359,7 @@ TEST_F(PseudoLayout, TheProgressWindowAtEachStepOfAnApply) {
 
 // The pad, then its fit panel at each of its steps: the three rounds' asks, as the
 // pen draws their strokes, and the proposal with its "Use this curve".
-TEST_F(PseudoLayout, TheTestPadAndItsFit) {
+TEST_P(LanguageLayout, TheTestPadAndItsFit) {
   Start();
   Part<QToolButton>(*Form, "BtTestPad")->click();
   TFormTestPad* Pad = Form->GetTestPad();
@@ -380,5 +394,15 @@ TEST_F(PseudoLayout, TheTestPadAndItsFit) {
   EXPECT_TRUE(Part<QPushButton>(*Pad, "PadFitUse")->isVisible()) << Steps.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(Steps.removeDuplicates(), 0) << "a round's strokes did not move the fit on";
 }
+
+std::vector<const char*> Languages() {
+  std::vector<const char*> Codes{"pseudo"};
+  for (const TUiLanguage& Language : ShippedLanguages())
+    Codes.push_back(Language.Code);
+  return Codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageLayout, ::testing::ValuesIn(Languages()),
+                         [](const ::testing::TestParamInfo<const char*>& Info) { return std::string(Info.param); });
 
 } // namespace
