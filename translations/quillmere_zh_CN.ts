@@ -1633,7 +1633,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+2"/>
         <source>There is no curve on show to import %1 onto.</source>
         <extracomment>%1 is the path of the curve file given on the command line.</extracomment>
-        <translation>没有显示的曲线可供导入 %1。</translation>
+        <translation>当前没有显示的曲线，无法导入 %1。</translation>
     </message>
     <message>
         <location line="+8"/>

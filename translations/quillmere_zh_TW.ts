@@ -720,7 +720,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../service/null_service_controller.cpp" line="+13"/>
         <source>The specified service does not exist as an installed service.</source>
         <extracomment>Windows&apos; own text for its error ERROR_SERVICE_DOES_NOT_EXIST; best in the words Windows uses in the language.</extracomment>
-        <translation>指定的服務未安裝。</translation>
+        <translation>指定的服務並未以已安裝的服務存在。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1633,7 +1633,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+2"/>
         <source>There is no curve on show to import %1 onto.</source>
         <extracomment>%1 is the path of the curve file given on the command line.</extracomment>
-        <translation>沒有顯示的曲線可供匯入 %1。</translation>
+        <translation>目前沒有顯示的曲線，無法匯入 %1。</translation>
     </message>
     <message>
         <location line="+8"/>
