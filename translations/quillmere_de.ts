@@ -992,7 +992,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../graph/graph_captions.h" line="+13"/>
         <source>Opacity:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the output value (the x axis, how much ink or opacity the pressure gives) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation>Deckkraft:</translation>
+        <translation>Deckkr.:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1576,7 +1576,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+2"/>
         <source>Output</source>
         <extracomment>Information line above the graph, before a file is read: caption of the output (opacity) value.</extracomment>
-        <translation>Ausgabe</translation>
+        <translation>Ausg.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1588,7 +1588,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+2"/>
         <source>Input</source>
         <extracomment>Information line above the graph, before a file is read: caption of the input (force) value.</extracomment>
-        <translation>Eingabe</translation>
+        <translation>Eing.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1695,7 +1695,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+4"/>
         <source>Opacity:</source>
         <extracomment>Information line above the graph: caption of the opacity (output) value of the point in hand.</extracomment>
-        <translation>Deckkraft:</translation>
+        <translation>Deckkr.:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1782,7 +1782,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location line="+15"/>
         <source>Restarting service...</source>
-        <translation>Dienst wird neu gestartet...</translation>
+        <translation>Dienst startet neu...</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1812,7 +1812,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation>Neue Einstellungen werden gespeichert...</translation>
+        <translation>Wird gespeichert...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1842,7 +1842,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location line="+3"/>
         <source>Saving changes...</source>
-        <translation>Änderungen werden gespeichert...</translation>
+        <translation>Wird gespeichert...</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1898,12 +1898,12 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location line="+7"/>
         <source>Restoring settings...</source>
-        <translation>Einstellungen werden wiederhergestellt...</translation>
+        <translation>Wiederherstellung...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup restored...</source>
-        <translation>Sicherung wiederhergestellt...</translation>
+        <translation>Wiederhergestellt...</translation>
     </message>
     <message>
         <location line="+33"/>

@@ -992,13 +992,13 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <location filename="../graph/graph_captions.h" line="+13"/>
         <source>Opacity:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the output value (the x axis, how much ink or opacity the pressure gives) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation>Opacidad:</translation>
+        <translation>Opac.:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Force:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the pen pressure value (the y axis) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation>Fuerza:</translation>
+        <translation>Fza.:</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1588,7 +1588,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <location line="+2"/>
         <source>Input</source>
         <extracomment>Information line above the graph, before a file is read: caption of the input (force) value.</extracomment>
-        <translation>Entrada</translation>
+        <translation>Entr.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1695,13 +1695,13 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <location line="+4"/>
         <source>Opacity:</source>
         <extracomment>Information line above the graph: caption of the opacity (output) value of the point in hand.</extracomment>
-        <translation>Opacidad:</translation>
+        <translation>Opac.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force:</source>
         <extracomment>Information line above the graph: caption of the force (input) value of the point in hand.</extracomment>
-        <translation>Fuerza:</translation>
+        <translation>Fza.:</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
@@ -1777,7 +1777,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
     <message>
         <location line="+9"/>
         <source>Creating a backup...</source>
-        <translation>Creando una copia de seguridad...</translation>
+        <translation>Creando copia...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1812,7 +1812,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation>Guardando los nuevos ajustes...</translation>
+        <translation>Guardando ajustes...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1903,7 +1903,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
     <message>
         <location line="+1"/>
         <source>Backup restored...</source>
-        <translation>Copia de seguridad restaurada...</translation>
+        <translation>Copia restaurada...</translation>
     </message>
     <message>
         <location line="+33"/>

@@ -992,19 +992,19 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <location filename="../graph/graph_captions.h" line="+13"/>
         <source>Opacity:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the output value (the x axis, how much ink or opacity the pressure gives) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation>Opacité :</translation>
+        <translation>Opac.:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Force:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the pen pressure value (the y axis) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation>Force :</translation>
+        <translation>Force:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Value:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the pressure value of the threshold under the mouse or being dragged.</extracomment>
-        <translation>Valeur :</translation>
+        <translation>Valeur:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1695,13 +1695,13 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <location line="+4"/>
         <source>Opacity:</source>
         <extracomment>Information line above the graph: caption of the opacity (output) value of the point in hand.</extracomment>
-        <translation>Opacité :</translation>
+        <translation>Opac.:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force:</source>
         <extracomment>Information line above the graph: caption of the force (input) value of the point in hand.</extracomment>
-        <translation>Force :</translation>
+        <translation>Force:</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
@@ -1777,7 +1777,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
     <message>
         <location line="+9"/>
         <source>Creating a backup...</source>
-        <translation>Création d&apos;une sauvegarde...</translation>
+        <translation>Sauvegarde en cours...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1812,7 +1812,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation>Enregistrement des nouveaux paramètres...</translation>
+        <translation>Enregistrement...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1842,12 +1842,12 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
     <message>
         <location line="+3"/>
         <source>Saving changes...</source>
-        <translation>Enregistrement des modifications...</translation>
+        <translation>Enregistrement...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Changes saved...</source>
-        <translation>Modifications enregistrées...</translation>
+        <translation>Enregistrement terminé...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1898,7 +1898,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
     <message>
         <location line="+7"/>
         <source>Restoring settings...</source>
-        <translation>Restauration des paramètres...</translation>
+        <translation>Restauration...</translation>
     </message>
     <message>
         <location line="+1"/>
