@@ -84,9 +84,9 @@ oder seine Nummer unter den Stiften des Tabletts (ab 0, wie --json sie angibt).<
 --save writes the changed curves into the file; --apply also stops the tablet
 services first and starts them again afterwards, so the driver takes them at once.</source>
         <extracomment>--help. Keep the command and option names; keep the line breaks at about the same length.</extracomment>
-        <translation>set, copy, import und preset schreiben selbst nichts: Sie zeigen, was sich ändern würde.
---save schreibt die geänderten Kurven in die Datei; --apply hält zudem vorher die Tablett-
-dienste an und startet sie danach wieder, sodass der Treiber sie sofort übernimmt.</translation>
+        <translation>set, copy, import und preset schreiben selbst nichts: sie zeigen, was sich ändern würde.
+--save schreibt die geänderten Kurven in die Datei; --apply hält zudem vorher die
+Tablettdienste an und startet sie danach wieder, sodass der Treiber sie sofort übernimmt.</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -597,7 +597,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
     <message>
         <location line="+9"/>
         <source>The hard strokes were no harder than the light ones: try the rounds again.</source>
-        <translation>Los trazos fuertes no fueron más fuertes que los suaves: repita las rondas.</translation>
+        <translation>Los trazos fuertes no fueron más fuertes que los ligeros: repita las rondas.</translation>
     </message>
 </context>
 <context>
