@@ -11,11 +11,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #if QT_CONFIG(tabletevent)
 #include <QTabletEvent>
 #endif
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -267,6 +269,43 @@ void TFormTestPad::changeEvent(QEvent* Event) {
   if (Event->type() == QEvent::LanguageChange)
     Retranslate();
   QWidget::changeEvent(Event);
+}
+
+bool TFormTestPad::event(QEvent* Event) {
+  const bool Handled = QWidget::event(Event);
+  // A text set anew asks for a new layout; it has been laid out by now.
+  if (Event->type() == QEvent::LayoutRequest)
+    GrowToTexts();
+  return Handled;
+}
+
+void TFormTestPad::GrowToTexts() {
+  QLayout* Column = layout();
+  if (!Column || !Column->hasHeightForWidth())
+    return;
+  int Width = width();
+  int Needs = Column->totalHeightForWidth(Width);
+  if (Needs <= height())
+    return;
+  const QScreen* Screen = screen();
+  if (!Screen) {
+    resize(Width, Needs);
+    return;
+  }
+  // Taller as far as the screen allows; beyond that wider, so the texts wrap to
+  // fewer lines, and moved back onto the screen.
+  const QRect Free = Screen->availableGeometry();
+  const QSize Frame = frameGeometry().size() - size();
+  const int MostHeight = Free.height() - Frame.height(), MostWidth = Free.width() - Frame.width();
+  while (Needs > MostHeight && Width < MostWidth) {
+    Width = std::min(MostWidth, Width + std::max(1, Width / 8));
+    Needs = Column->totalHeightForWidth(Width);
+  }
+  resize(Width, std::min(Needs, MostHeight));
+  QRect Outer = frameGeometry();
+  Outer.moveLeft(std::min(Outer.left(), Free.right() + 1 - Outer.width()));
+  Outer.moveTop(std::min(Outer.top(), Free.bottom() + 1 - Outer.height()));
+  move(std::max(Outer.left(), Free.left()), std::max(Outer.top(), Free.top()));
 }
 
 TPressureArrives TFormTestPad::PressureArrives() const {

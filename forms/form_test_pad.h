@@ -118,8 +118,13 @@ public:
 protected:
   void showEvent(QShowEvent* Event) override;
   void changeEvent(QEvent* Event) override;
+  bool event(QEvent* Event) override;
 
 private:
+  // Makes the window as tall as its wrapped texts need at its width, as far as
+  // the screen allows: a window's layout asks for its widgets' least sizes,
+  // which know nothing of how many lines a text wraps to.
+  void GrowToTexts();
   // Sets every text the pad shows in the current language, those that follow
   // the strokes, the pen and the fit too.
   void Retranslate();

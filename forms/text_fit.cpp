@@ -212,13 +212,16 @@ QRect DesignedPlace(const QWidget* Control) {
   const QRect Was = Designed.toRect(), Left = Fitted.toRect();
   if (Now == Left)
     return Was;
-  if (Was.width() == Left.width() || Left.width() <= 0)
-    return Now;
-  const int Width = int(std::lround(double(Was.width()) * Now.width() / Left.width()));
-  if (GrowsLeft(Control))
-    Now.setLeft(Now.right() - Width + 1);
-  else
-    Now.setWidth(Width);
+  // Scaled since the last fit: the designed size, scaled as the fitted one was.
+  if (Was.width() != Left.width() && Left.width() > 0) {
+    const int Width = int(std::lround(double(Was.width()) * Now.width() / Left.width()));
+    if (GrowsLeft(Control))
+      Now.setLeft(Now.right() - Width + 1);
+    else
+      Now.setWidth(Width);
+  }
+  if (Was.height() != Left.height() && Left.height() > 0)
+    Now.setHeight(int(std::lround(double(Was.height()) * Now.height() / Left.height())));
   return Now;
 }
 
@@ -312,24 +315,33 @@ void Fit(QWidget* Control) {
     Control->setToolTip(Hint);
 
   const QRect Designed = DesignedPlace(Control);
-  if (Designed != Control->geometry())
-    Place(Control, Designed);
   Control->setProperty(DesignedKey, Designed);
-  Control->setProperty(FittedKey, Designed);
+  // A label as tall as its text: a script another font draws (CJK) may stand a
+  // pixel or two taller than the design's letters. It grows downwards.
+  QRect Base = Designed;
+  if (const auto* Label = qobject_cast<const QLabel*>(Control)) {
+    const int Frame = Label->height() - Label->contentsRect().height();
+    const int Tall = Label->fontMetrics().size(FlagsOf(Label), Label->text()).height() + Frame;
+    if (Tall > Base.height())
+      Base.setHeight(Tall);
+  }
+  if (Base != Control->geometry())
+    Place(Control, Base);
+  Control->setProperty(FittedKey, Base);
 
   const int Need = Needed(Control);
-  const TRoom Room = RoomOf(Control, Designed);
+  const TRoom Room = RoomOf(Control, Base);
   if (FitsIn(Control, Need, Room.Given))
     return;
-  QRect Fitted = Designed;
+  QRect Fitted = Base;
   if (GrowsLeft(Control)) {
-    const int Left = std::min(Designed.right() + 1 - Room.Given, std::max(Room.Limit, Designed.right() + 1 - Need));
+    const int Left = std::min(Base.right() + 1 - Room.Given, std::max(Room.Limit, Base.right() + 1 - Need));
     Fitted.setLeft(Left);
   } else {
-    const int Right = std::max(Designed.left() + Room.Given, std::min(Room.Limit, Designed.left() + Need));
+    const int Right = std::max(Base.left() + Room.Given, std::min(Room.Limit, Base.left() + Need));
     Fitted.setRight(Right - 1);
   }
-  if (Fitted != Designed)
+  if (Fitted != Base)
     Place(Control, Fitted);
   Control->setProperty(FittedKey, Fitted);
   if (FitsIn(Control, Need, Fitted.width()))

@@ -254,4 +254,18 @@ TEST_F(TextFit, ACaptionMovesLeftOfItsValueAndBack) {
   EXPECT_EQ(Caption->x(), 200);
 }
 
+TEST_F(TextFit, ALabelTooShortForItsScriptGrowsDownAndBackWithALowerText) {
+  QLabel* Heading = Label(QStringLiteral("Point"), 10, 10);
+  const QRect Designed = Heading->geometry();
+  // CJK letters come from a fallback font whose lines are taller than Tahoma's.
+  Heading->setText(QStringLiteral("\u70b9 \u529b\u5ea6"));
+  ASSERT_GT(Heading->fontMetrics().size(0, Heading->text()).height(), Designed.height()) << "no taller CJK font here";
+  FitTexts(&Window);
+  EXPECT_EQ(Heading->y(), Designed.y());
+  EXPECT_GE(Heading->height(), Heading->fontMetrics().size(0, Heading->text()).height());
+  Heading->setText(QStringLiteral("Point"));
+  FitTexts(&Window);
+  EXPECT_EQ(Heading->geometry(), Designed);
+}
+
 } // namespace
