@@ -7,58 +7,62 @@
         <location filename="../cli/cli_arguments.cpp" line="+27"/>
         <source>every tablet, application and curve, with its INDEX</source>
         <extracomment>--help, after &quot;list&quot;: what the command prints. INDEX stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>все планшеты, приложения и кривые с их INDEX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>one curve&apos;s values (--plot draws it, --response FORCE
 gives the output it makes of a force)</source>
         <extracomment>--help, after &quot;show SELECTOR&quot;. Keep the options and FORCE; break the line where it gets long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значения одной кривой (--plot рисует её, --response FORCE
+даёт выход кривой для заданной силы)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the values, in the curve editor&apos;s order (opacity
 before force), each clamped to 0..resolution</source>
         <extracomment>--help, under &quot;set SELECTOR P1X P1Y ...&quot;: the eight values. Opacity and force are the graph&apos;s axes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значения в порядке редактора кривой (непрозрачность
+перед силой), каждое в пределах 0..resolution</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>one curve&apos;s values onto others (or --to-all), scaled
 to their resolution</source>
         <extracomment>--help, after &quot;copy SELECTOR --to SELECTOR...&quot;. Keep --to-all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значения одной кривой на другие (или --to-all) с пересчётом
+под их разрешение</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>one curve into a curve file (.qmcurve)</source>
         <extracomment>--help, after &quot;export SELECTOR FILE&quot;. Keep .qmcurve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>одну кривую в файл кривой (.qmcurve)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a curve file onto curves, scaled to their resolution</source>
         <extracomment>--help, after &quot;import FILE SELECTOR...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл кривой на кривые с пересчётом под их разрешение</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a preset&apos;s control points (Softest, Softer, Soft, Linear,
 Firm, Firmer, Firmest); the thresholds stay</source>
         <extracomment>--help, after &quot;preset SELECTOR NAME&quot;. Keep the presets&apos; names in English: they are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>контрольные точки набора (Softest, Softer, Soft, Linear,
+Firm, Firmer, Firmest); пороги не меняются</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Lists, shows and changes the pressure curves of the Wacom driver&apos;s preference file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает и изменяет кривые нажима в файле настроек драйвера Wacom.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Commands:</source>
         <extracomment>--help: the heading of the commands&apos; list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Команды:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -68,7 +72,11 @@ options --tablet, --app, --pen and --button. A button&apos;s number counts the c
 application entry from 0. A PEN is a pen&apos;s name as list gives it, its serial number, or
 its number among the tablet&apos;s pens (from 0, as --json gives it).</source>
         <extracomment>--help. Keep the words in capitals, the options and &quot;list&quot; and &quot;--json&quot; as they are; keep the line breaks at about the same length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SELECTOR — это INDEX кривой по нумерации list (с 0), или TABLET/APPLICATION/BUTTON,
+или TABLET/APPLICATION/PEN/BUTTON (имя или номер; пусто или * — любой), или
+параметры --tablet, --app, --pen и --button. Номер кнопки считает кривые её
+записи приложения с 0. PEN — имя пера, как его даёт list, его серийный номер
+или номер среди перьев планшета (с 0, как в --json).</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -76,249 +84,252 @@ its number among the tablet&apos;s pens (from 0, as --json gives it).</source>
 --save writes the changed curves into the file; --apply also stops the tablet
 services first and starts them again afterwards, so the driver takes them at once.</source>
         <extracomment>--help. Keep the command and option names; keep the line breaks at about the same length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>set, copy, import и preset сами ничего не записывают: они выводят, что изменится.
+--save записывает изменённые кривые в файл; --apply также сначала останавливает
+службы планшета и затем запускает их снова, чтобы драйвер сразу их принял.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit codes: 0 done, 1 failed, 2 bad arguments (nothing read or written), 3 written
 without its backup (the file holds the changes; the timestamped backup could not be made).</source>
         <extracomment>--help: what the program&apos;s exit codes mean. Keep the line breaks at about the same length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Коды выхода: 0 готово, 1 ошибка, 2 неверные аргументы (ничего не прочитано и не записано),
+3 записано без резервной копии (файл содержит изменения; копию с меткой времени создать не удалось).</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>&apos;%1&apos; is no curve: an INDEX counts from 0</source>
         <extracomment>%1 is the selector as typed, a negative number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не кривая: INDEX считается с 0</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is no curve: give its INDEX, TABLET/APPLICATION/BUTTON or TABLET/APPLICATION/PEN/BUTTON</source>
         <extracomment>%1 is the selector as typed. Keep the words in capitals as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не кривая: укажите её INDEX, TABLET/APPLICATION/BUTTON или TABLET/APPLICATION/PEN/BUTTON</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 or %2</source>
         <extracomment>The end of a list of the presets&apos; names: %1 is all but the last, joined by &quot;, &quot;, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 или %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&apos;%1&apos; is no preset: %2</source>
         <extracomment>%1 is the name as typed, %2 the presets&apos; names (&quot;Softest, Softer, ... or Firmest&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не набор: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--response takes a force of 0 or more in the curve&apos;s units, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--response принимает силу от 0 в единицах кривой, а не «%1»</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The preference file (else the driver&apos;s own).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек (иначе собственный файл драйвера).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Which driver file, when several exist: intuos (Intuos or Cintiq), pen (Bamboo) or tabletpc (Tablet PC).</source>
         <extracomment>--help on --config. Keep intuos, pen and tabletpc: they are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Какой файл драйвера, если их несколько: intuos (Intuos или Cintiq), pen (Bamboo) или tabletpc (Tablet PC).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The tablet, by name or number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планшет по имени или номеру.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The application, by name or number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение по имени или номеру.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The pen, by name, serial number or number on its tablet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо по имени, серийному номеру или номеру на планшете.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The pen end (Tip, Eraser), by name or number.</source>
         <extracomment>--help on --button. Tip and Eraser are the names the file gives the pen&apos;s ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Конец пера (Tip, Eraser) по имени или номеру.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>copy: a curve to copy onto; may be repeated.</source>
         <extracomment>--help on --to. &quot;copy&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copy: кривая, на которую копировать; можно повторять.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>copy: onto the same end of the same pen in every other application of its tablet.</source>
         <extracomment>--help on --to-all. &quot;copy&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copy: на тот же конец того же пера во всех других приложениях планшета.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вывод в формате JSON.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>show: draw the curve into a .png or .svg file.</source>
         <extracomment>--help on --plot. &quot;show&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>show: нарисовать кривую в файл .png или .svg.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>show: the output the curve gives this force (in its units).</source>
         <extracomment>--help on --response. &quot;show&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>show: выход кривой для этой силы (в её единицах).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>export: the curve file&apos;s name for the curve.</source>
         <extracomment>--help on --name. &quot;export&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>export: имя кривой в файле кривой.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Write the changes into the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать изменения в файл.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write the changes with the tablet services stopped, and start them again (administrator rights on Windows).</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать изменения при остановленных службах планшета и снова запустить их (в Windows нужны права администратора).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>list, show, set, copy, export, import or preset.</source>
         <extracomment>--help on the command argument: the commands&apos; names, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>list, show, set, copy, export, import или preset.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>команда не указана</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--config takes intuos, pen or tabletpc, not &apos;%1&apos;</source>
         <extracomment>Keep intuos, pen and tabletpc: they are typed as they are. %1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--config принимает intuos, pen или tabletpc, а не «%1»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--file and --config do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--file и --config нельзя использовать вместе</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--%1 goes with %2, not with %3</source>
         <extracomment>%1 is an option&apos;s name (&quot;save&quot;), %2 the commands it goes with (&quot;show&quot;; &quot;set, copy, import and preset&quot;), %3 the command given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 используется с %2, а не с %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>set, copy, import and preset</source>
         <extracomment>The commands --save and --apply go with, in &quot;--save goes with %1, not with list&quot;. Keep the commands&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>set, copy, import и preset</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--save and --apply do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--save и --apply нельзя использовать вместе</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>--%1 is given twice</source>
         <extracomment>%1 is an option&apos;s name (&quot;tablet&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 указан дважды</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>tablet %1</source>
         <extracomment>A curve chosen by options, as messages name it (&quot;no curve is tablet Bamboo&quot;); %1 is the tablet&apos;s name or number as given. The parts given follow each other with a blank: &quot;tablet 0 application Krita button Tip&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>планшет %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>application %1</source>
         <extracomment>A curve chosen by options, as messages name it (&quot;application Krita means 4 curves&quot;); %1 is the application&apos;s name or number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>приложение %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>pen %1</source>
         <extracomment>A curve chosen by options, as messages name it (&quot;no curve is pen 0&quot;); %1 is the pen&apos;s name, serial number or number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перо %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>button %1</source>
         <extracomment>A curve chosen by options, as messages name it; %1 is the pen end&apos;s name or number as given (&quot;Tip&quot;, &quot;1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>кнопка %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--pen/--button</source>
         <extracomment>%1 is the command&apos;s name (&quot;show&quot;). Keep the words in capitals and the options as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 требует кривую: её INDEX, TABLET/APPLICATION/BUTTON или --tablet/--app/--pen/--button</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>too many arguments for %1: &apos;%2&apos;</source>
         <extracomment>%1 is the command&apos;s name (&quot;show&quot;), %2 the words left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>слишком много аргументов для %1: «%2»</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>--plot draws into a .png or .svg file, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot рисует в файл .png или .svg, а не «%1»</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER</source>
         <extracomment>Keep the values&apos; names (P1X ... LOWER) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>set требует восемь значений: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is no whole number (%2)</source>
         <extracomment>%1 is the value as typed, %2 the value&apos;s name (&quot;P2Y&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не целое число (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>copy needs either --to SELECTOR (once or more) or --to-all</source>
-        <translation type="unfinished"></translation>
+        <translation>copy требует либо --to SELECTOR (один или несколько раз), либо --to-all</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>export needs the curve file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>export требует файл кривой для записи</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>import needs the curve file to read</source>
-        <translation type="unfinished"></translation>
+        <translation>import требует файл кривой для чтения</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>import needs the curves to import onto</source>
-        <translation type="unfinished"></translation>
+        <translation>import требует кривые, на которые импортировать</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>preset needs the preset&apos;s name: %1</source>
         <extracomment>%1 is the presets&apos; names (&quot;Softest, Softer, ... or Firmest&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>preset требует имя набора: %1</translation>
     </message>
 </context>
 <context>
@@ -327,64 +338,64 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_commands.cpp" line="+34"/>
         <source>%1: this curve has no valid pressure resolution</source>
         <extracomment>%1 names the curve: &quot;[3] Intuos Pro M / Krita / Tip&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: у этой кривой нет допустимого разрешения нажима</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--apply записывает собственные файлы драйвера; %1 записывается с --save</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Drawn into %1</source>
         <extracomment>Said once the plot is written; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нарисовано в %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Exported %1 to %2</source>
         <extracomment>%1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;), %2 is the curve file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 экспортирована в %2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>No other application has a curve for this pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни у одного другого приложения нет кривой для этого пера.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The curve file %1 cannot be used: %2</source>
         <extracomment>%1 is the curve file&apos;s path, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл кривой %1 нельзя использовать: %2</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Dry run: nothing was written. --save or --apply writes these changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробный запуск: ничего не записано. --save или --apply запишет эти изменения.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--apply needs administrator rights to stop and start the tablet services: run it from a console opened as administrator (--save writes without them)</source>
-        <translation type="unfinished"></translation>
+        <translation>--apply нужны права администратора, чтобы остановить и запустить службы планшета: запустите из консоли от имени администратора (--save записывает без них)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Применено к %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saved to %1</source>
         <extracomment>Said once --save has written the file; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено в %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; подробнее: «quillmere-cli --help».</translation>
     </message>
 </context>
 <context>
@@ -393,7 +404,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_output.cpp" line="+173"/>
         <source>%1: unchanged</source>
         <extracomment>What set, copy, import or preset does to a curve whose values stay; %1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: без изменений</translation>
     </message>
 </context>
 <context>
@@ -401,7 +412,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../cli/cli_plot.cpp" line="+50"/>
         <source>The picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать изображение.</translation>
     </message>
 </context>
 <context>
@@ -410,13 +421,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_preferences.cpp" line="+26"/>
         <source>several driver files exist: %1; choose one with --config</source>
         <extracomment>%1 lists the files, each with the option that chooses it: &quot;Wacom_Tablet.dat (--config intuos), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>есть несколько файлов драйвера: %1; выберите один с помощью --config</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1, %2 or %3</source>
         <extracomment>Where the driver&apos;s preference file was looked for, after &quot;Wacom preference file not found...&quot;: three paths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 или %3</translation>
     </message>
 </context>
 <context>
@@ -425,26 +436,26 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_selection.cpp" line="+142"/>
         <source>there is no curve %1: the file has %n (0 to %2)</source>
         <extracomment>%1 is the index asked for, %n how many curves the file has, %2 the last index.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>кривой %1 нет: в файле %n кривая (от 0 до %2)</numerusform>
+            <numerusform>кривой %1 нет: в файле %n кривые (от 0 до %2)</numerusform>
+            <numerusform>кривой %1 нет: в файле %n кривых (от 0 до %2)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>no curve is %1 (list shows them all)</source>
         <extracomment>%1 is the curve as chosen: what was typed (&quot;Intuos Pro M/Krita/Tip&quot;) or the options (&quot;tablet Bamboo&quot;). &quot;list&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ни одна кривая не соответствует %1 (list показывает все)</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>%1 means %n curves; name one (list shows their INDEX)</source>
         <extracomment>%1 is the curves as chosen: what was typed (&quot;*/Krita/Tip&quot;) or the options (&quot;application Krita&quot;); %n, always 2 or more, is how many curves that means. Keep &quot;list&quot; and INDEX as they are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 означает %n кривую; укажите одну (list показывает их INDEX)</numerusform>
+            <numerusform>%1 означает %n кривые; укажите одну (list показывает их INDEX)</numerusform>
+            <numerusform>%1 означает %n кривых; укажите одну (list показывает их INDEX)</numerusform>
         </translation>
     </message>
 </context>
@@ -454,123 +465,123 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/curve_file.cpp" line="+51"/>
         <location line="+167"/>
         <source>Missing value: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет значения: %1.</translation>
     </message>
     <message>
         <location line="-165"/>
         <source>Not a whole number: %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не целое число: %1 равно %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value out of range: %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона: %1 равно %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not a text: %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не текст: %1 равно %2.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cannot read the curve file %1: %2.</source>
         <extracomment>%1 is the curve file&apos;s path in quotes, %2 the system&apos;s reason, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл кривой %1: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot read the curve file %1: it is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл кривой %1: это не файл.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read the curve file %1: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл кривой %1: такого файла нет.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not a curve file: %1 is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривой: %1 больше 1 МиБ.</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+119"/>
         <source>Negative resolution: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отрицательное разрешение: %1.</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>Value out of range: %1 is %2, outside 0..%3.</source>
         <extracomment>%1 is the value&apos;s name in the file, as &quot;P1X&quot;; %3 is the curve&apos;s pressure resolution.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона: %1 равно %2, вне 0..%3.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Not a curve file: the text is not JSON (error at line %1, column %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривой: текст не является JSON (ошибка в строке %1, столбце %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Value out of range: a number is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона: число слишком велико.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value out of range: %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение вне диапазона: %1 слишком велико.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a curve file: the text is not JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривой: текст не является JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not a curve file: the JSON text is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривой: текст JSON не является объектом.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not a curve file: it names no &quot;format&quot;.</source>
         <extracomment>&quot;format&quot; is the name of a member of the JSON text; it stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривой: в нём нет «format».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Another format: %1, not %2.</source>
         <extracomment>%1 is the format the file names, %2 the one this program reads, both as the file spells them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Другой формат: %1, а не %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Another version: the curve file is version %1, this program reads version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другая версия: файл кривой версии %1, программа читает версию %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Not a curve: &quot;curve&quot; is %1.</source>
         <extracomment>&quot;curve&quot; is the name of a member of the JSON text; it stays as it is. %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не кривая: «curve» равно %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cannot read the curve file %1: reading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл кривой %1: ошибка чтения.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The target curve has a negative resolution: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У целевой кривой отрицательное разрешение: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The curve was made for a resolution of 0: there is nothing to scale to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая создана для разрешения 0: нечего пересчитывать в %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Scaled from a pressure resolution of %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитано с разрешения нажима %1 на %2.</translation>
     </message>
 </context>
 <context>
@@ -578,17 +589,17 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../pad/curve_fit.cpp" line="+25"/>
         <source>This curve has no valid pressure resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этой кривой нет допустимого разрешения нажима.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every round needs at least one stroke.</source>
-        <translation type="unfinished"></translation>
+        <translation>В каждом раунде нужен хотя бы один штрих.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The hard strokes were no harder than the light ones: try the rounds again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильные штрихи были не сильнее лёгких: пройдите раунды снова.</translation>
     </message>
 </context>
 <context>
@@ -597,43 +608,43 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/curve_presets.cpp" line="+41"/>
         <source>Softest</source>
         <extracomment>A curve preset: the pen reacts most strongly to light pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Самая мягкая</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Softer</source>
         <extracomment>A curve preset, between &quot;Softest&quot; and &quot;Soft&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мягче</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Soft</source>
         <extracomment>A curve preset, a little softer than &quot;Linear&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мягкая</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Linear</source>
         <extracomment>A curve preset: output in proportion to pressure, the driver&apos;s default.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Линейная</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firm</source>
         <extracomment>A curve preset, a little firmer than &quot;Linear&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткая</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmer</source>
         <extracomment>A curve preset, between &quot;Firm&quot; and &quot;Firmest&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Жёстче</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmest</source>
         <extracomment>A curve preset: the pen needs the most pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Самая жёсткая</translation>
     </message>
 </context>
 <context>
@@ -642,7 +653,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../platform/error_report.h" line="+29"/>
         <source>Unknown error</source>
         <extracomment>The whole text of an error message box, for an error that came with no description of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
 </context>
 <context>
@@ -651,17 +662,17 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/data_class.cpp" line="+20"/>
         <source>Cannot write %1</source>
         <extracomment>Why a backup was not made; %1 is the backup file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Cannot make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Another Quillmere is making a backup in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой экземпляр Quillmere создаёт резервную копию в %1</translation>
     </message>
 </context>
 <context>
@@ -672,39 +683,39 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+398"/>
         <location line="+26"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Not a file path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не путь к файлу: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+43"/>
         <source>Cannot create a temporary file beside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать временный файл рядом с %1</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+34"/>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось заменить %1</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1</translation>
     </message>
 </context>
 <context>
@@ -713,13 +724,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../service/null_service_controller.cpp" line="+13"/>
         <source>The specified service does not exist as an installed service.</source>
         <extracomment>Windows&apos; own text for its error ERROR_SERVICE_DOES_NOT_EXIST; best in the words Windows uses in the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Указанная служба не установлена.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Windows error %1</source>
         <extracomment>%1 is the number of a Windows system error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка Windows %1</translation>
     </message>
 </context>
 <context>
@@ -728,13 +739,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/pen_names.cpp" line="+27"/>
         <source>Pen</source>
         <extracomment>The name of a pen that the preference file neither names nor gives a type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pen %1</source>
         <extracomment>The name of a pen of an unknown type; %1 is the type&apos;s number in hexadecimal, as &quot;0x4802&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо %1</translation>
     </message>
 </context>
 <context>
@@ -743,67 +754,67 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/data_class_xml.cpp" line="+44"/>
         <source>(text or comment)</source>
         <extracomment>Stands for an element&apos;s name in a reason why the preference file cannot be read, where the file has text or a comment instead of an element.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(текст или комментарий)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The element &quot;%1&quot; is missing in %2.</source>
         <extracomment>%1 is the missing element&apos;s name, %2 the name of the element it should be in, both in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Элемент «%1» отсутствует в %2.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>The element %1 holds &quot;%2&quot;, which is not six integers separated by single blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент %1 содержит «%2», а это не шесть целых чисел, разделённых одиночными пробелами.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The element %1 holds &quot;%2&quot;, which is not a 32-bit integer.</source>
         <extracomment>%1 is the element&apos;s name in quotes, %2 the text it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Элемент %1 содержит «%2», а это не 32-битное целое число.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The application entry &quot;%1&quot; does not end in an application number after five characters.</source>
         <extracomment>%1 is the name of an application&apos;s entry in the preference file, as &quot;AppID12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запись приложения «%1» не заканчивается номером приложения после пяти символов.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>No preference document to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет документа настроек для записи в %1</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>The file holds no pressure curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>В файле нет кривой нажима.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не существует.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>application %1</source>
         <extracomment>Names an application by its number where the preference file gives it no name, in a list of curves written as &quot;tablet / application / button&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>приложение %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The preference file cannot be read again: %1</source>
         <extracomment>%1 is the reason, as &quot;The file is empty.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек не удаётся прочитать повторно: %1</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать %1</translation>
     </message>
 </context>
 <context>
@@ -811,24 +822,24 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../model/settings_file.cpp" line="+42"/>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cannot store %1 in the settings</source>
         <extracomment>%1 is the name of a setting as the settings file spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1 в настройках</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1; it was left as it is</source>
         <extracomment>%1 is why the settings file could not be read, as &quot;Cannot read &lt;path&gt;&quot;; the file was not written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; файл оставлен без изменений</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write the settings to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать настройки в %1</translation>
     </message>
 </context>
 <context>
@@ -836,58 +847,58 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../app/start_arguments.cpp" line="+17"/>
         <source>Quillmere has no option &quot;%1&quot;; it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>У Quillmere нет параметра «%1»; он пропущен.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quillmere imports one curve file at a time; %1 was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmere импортирует по одному файлу кривой; %1 пропущен.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The curve file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл кривой %1 не существует.</translation>
     </message>
 </context>
 <context>
     <name>SystemErrorText</name>
     <message>
-        <location filename="../model/system_error_text.cpp" line="+26"/>
+        <location filename="../model/system_error_text.cpp" line="+52"/>
         <source>The disk is full</source>
         <extracomment>Why a file could not be written; it follows &quot;Cannot write &lt;path&gt;: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1: %2</source>
         <extracomment>%1 is what failed, as &quot;Cannot write &lt;path&gt;&quot;, %2 why, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../forms/form_about.cpp" line="+79"/>
+        <location filename="../forms/form_about.cpp" line="+80"/>
         <source>About</source>
         <extracomment>The about box&apos;s window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Quillmere version: %1 - %2</source>
         <extracomment>%1 is the version number, %2 the build&apos;s word size (&quot;x64&quot; or &quot;x32&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версия Quillmere: %1 - %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Homepage: %1</source>
         <extracomment>The about box&apos;s link line; %1 is the program&apos;s web address or the path of its local page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя страница: %1</translation>
     </message>
 </context>
 <context>
@@ -896,85 +907,85 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../history/curve_history.cpp" line="+21"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание нижней точки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the middle point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s middle control point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание средней точки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the upper point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s last control point (at the highest pressure).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание верхней точки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the upper threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the higher of the curve&apos;s two pressure thresholds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание верхнего порога</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the lower threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the lower of the curve&apos;s two pressure thresholds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание нижнего порога</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drag of the curve</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag on the pressure curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетаскивание кривой</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>keyboard move of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the curve&apos;s first control point (at the lowest pressure) moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перемещение нижней точки клавишами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the middle point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the curve&apos;s middle control point moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перемещение средней точки клавишами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the upper point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the curve&apos;s last control point (at the highest pressure) moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перемещение верхней точки клавишами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the upper threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the higher of the curve&apos;s two pressure thresholds moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перемещение верхнего порога клавишами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the lower threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the lower of the curve&apos;s two pressure thresholds moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перемещение нижнего порога клавишами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the curve</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the pressure curve changed with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>изменение кривой клавишами</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>%1 (%2)</source>
         <extracomment>An undo step&apos;s name (%1, such as &quot;paste of a curve&quot;) with the pen whose curve it changed (%2, a name from the tablet driver), shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>edit of a curve</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a change of a curve made by any other means than the graph&apos;s own commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>изменение кривой</translation>
     </message>
 </context>
 <context>
@@ -983,67 +994,67 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../graph/graph_captions.h" line="+13"/>
         <source>Opacity:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the output value (the x axis, how much ink or opacity the pressure gives) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Force:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the pen pressure value (the y axis) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Value:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the pressure value of the threshold under the mouse or being dragged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значение:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info</source>
         <extracomment>Title in the narrow information line above the pressure graph while nothing in particular is pointed at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pen</source>
         <extracomment>Title in the narrow information line above the pressure graph: the values are those of the tablet pen pressing now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pen, not touching</source>
         <extracomment>Title in the narrow information line above the pressure graph: the tablet pen is near the tablet but its tip does not touch it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо не касается</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Upper Threshold</source>
         <extracomment>Title in the narrow information line above the pressure graph: the higher of the curve&apos;s two pressure thresholds (a line across the graph, with its grip at the left edge), under the mouse or being dragged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхний порог</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lower Threshold</source>
         <extracomment>Title in the narrow information line above the pressure graph: the lower of the curve&apos;s two pressure thresholds (a line across the graph, with its grip at the right edge), under the mouse or being dragged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижний порог</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lower Point</source>
         <extracomment>Title in the narrow information line above the pressure graph: the curve&apos;s first control point, at the lowest pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя точка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Middle Point</source>
         <extracomment>Title in the narrow information line above the pressure graph: the curve&apos;s middle control point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Средняя точка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Upper Point</source>
         <extracomment>Title in the narrow information line above the pressure graph: the curve&apos;s last control point, at the highest pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя точка</translation>
     </message>
 </context>
 <context>
@@ -1052,266 +1063,266 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../pad/fit_walk.cpp" line="+14"/>
         <source>Round %1 of %2: the lightest touch you still want to register. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The test pad&apos;s &quot;Fit to my strokes&quot;, first round. %1: the round&apos;s number, %2: the number of rounds, %3: the strokes a round takes, %4: those drawn so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 из %2: самое лёгкое касание, которое ещё должно регистрироваться. Нарисуйте %3 штрихов (нарисовано %4 из %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Round %1 of %2: your normal drawing. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The second round; the numbers as in the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 из %2: ваше обычное рисование. Нарисуйте %3 штрихов (нарисовано %4 из %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Round %1 of %2: the hardest press you use comfortably. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The third round; the numbers as in the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 из %2: самый сильный нажим, который вам удобен. Нарисуйте %3 штрихов (нарисовано %4 из %3).</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>All three rounds are drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все три раунда нарисованы.</translation>
     </message>
 </context>
 <context>
     <name>TFormChoose</name>
     <message>
-        <location filename="../forms/form_choose_conf.cpp" line="+29"/>
+        <location filename="../forms/form_choose_conf.cpp" line="+31"/>
         <source>Choose Default Config - (multiple files present)</source>
         <extracomment>Title of the window that asks which of several driver preference files to open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбор файла настроек (найдено несколько)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intuos or Cintiq</source>
         <extracomment>Button: opens the preference file of Wacom&apos;s Intuos and Cintiq tablets (product names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intuos или Cintiq</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bamboo</source>
         <extracomment>Button: opens the preference file of Wacom&apos;s Bamboo tablets (a product name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bamboo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tablet Pc</source>
         <extracomment>Button: opens the preference file of a Tablet PC&apos;s built-in pen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tablet PC</translation>
     </message>
 </context>
 <context>
     <name>TFormEdit</name>
     <message>
-        <location filename="../forms/form_edit.cpp" line="+65"/>
+        <location filename="../forms/form_edit.cpp" line="+67"/>
         <source>Advanced curve editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный редактор кривой</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Point</source>
         <extracomment>Column heading over the three control points&apos; rows (Lower, Center, Upper).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force</source>
         <extracomment>Column heading: the pen&apos;s force at a control point of the pressure curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opacity</source>
         <extracomment>Column heading: the curve&apos;s output at a control point, how dark the stroke comes out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pressure threshold</source>
         <extracomment>Heading over the touch thresholds&apos; two fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Порог нажима</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lower:</source>
         <comment>control point</comment>
         <extracomment>Row label: the lower control point of the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Center:</source>
         <extracomment>Row label: the middle control point of the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Средняя:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Upper:</source>
         <comment>control point</comment>
         <extracomment>Row label: the upper control point of the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lower:</source>
         <comment>threshold</comment>
         <extracomment>The lower pressure threshold: below it the tip lets go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижний:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Upper:</source>
         <comment>threshold</comment>
         <extracomment>The upper pressure threshold: from it on the tip touches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхний:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Apply</source>
         <extracomment>Button: stores the typed values in the curve and closes the editor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>This curve has no valid pressure resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этой кривой нет допустимого разрешения нажима.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Incorrect input data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверные входные данные...</translation>
     </message>
 </context>
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+29"/>
+        <location filename="../forms/form_test_pad.cpp" line="+30"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of %2 (%3 %)</source>
         <extracomment>A pen force in the curve&apos;s units: %1 of the full %2, then in percent (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2 (%3 %)</translation>
     </message>
     <message>
         <location line="+209"/>
         <source>Test pad</source>
         <extracomment>The title of the window where the user draws with the pen to try the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тестовая панель</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pen&apos;s pressure arrives:</source>
         <extracomment>Before a choice of where the pressure comes from: &quot;through the driver&apos;s applied curve&quot; or &quot;unchanged&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нажим пера поступает:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>through the driver&apos;s applied curve</source>
         <extracomment>Completes &quot;The pen&apos;s pressure arrives:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>через кривую, применённую драйвером</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unchanged</source>
         <extracomment>Completes &quot;The pen&apos;s pressure arrives:&quot;: the pressure is the pen&apos;s force as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>без изменений</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
         <extracomment>Button: wipes the strokes drawn on the test pad.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit to my strokes…</source>
         <extracomment>Button: starts three rounds of strokes from which a curve is fitted to the user&apos;s hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подогнать под мои штрихи…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back</source>
         <extracomment>Button of &quot;Fit to my strokes&quot;: draws the round on again, or goes back to the round before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use this curve</source>
         <extracomment>Button of &quot;Fit to my strokes&quot;: puts the proposed curve on the curve on show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Взять эту кривую</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
         <extracomment>Button of &quot;Fit to my strokes&quot;: ends it without a change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+131"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пиковая сила: %1. Максимум: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A mouse has no pressure: its strokes are drawn at half force. Draw with the pen to feel the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>У мыши нет нажима: её штрихи рисуются с половинной силой. Рисуйте пером, чтобы почувствовать кривую.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Strokes are drawn through the curve being edited, dotted where the tip would not touch; the thin red line below each is the curve as the file holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Штрихи рисуются через редактируемую кривую, пунктиром там, где кончик пера не касался бы; тонкая красная линия под каждым — кривая, как она записана в файле.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No tablet event has arrived yet: touch the pad with the pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Событий планшета ещё не было: коснитесь панели пером.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This build of Quillmere takes no tablet events: the pen draws as a mouse, without pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта сборка Quillmere не принимает события планшета: перо рисует как мышь, без нажима.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The pressure is taken as the pen&apos;s force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажим принимается равным силе пера.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The force is read back through the curve the driver applies: %1. The pen reaches the pad only from that curve&apos;s touch threshold (%2) up; lighter touches cannot be shown.</source>
         <extracomment>%1 names the applied curve (tablet / curve), %2 is its touch threshold in the curve&apos;s units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила считывается обратно через кривую, применяемую драйвером: %1. Перо достигает панели только начиная с порога касания этой кривой (%2); более лёгкие касания показать нельзя.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No curve the driver applies was found: the pressure is taken as the pen&apos;s force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кривая, применяемая драйвером, не найдена: нажим принимается равным силе пера.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>No curve is on show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет показанной кривой.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The proposal, dashed on the graph over your forces: the tip touches from force %1 (touch threshold; it lets go below %2), full output from force %3, middle point (%4, %5). &quot;Use this curve&quot; puts it on the curve on show; nothing is written until Apply.</source>
         <extracomment>%1 the touch threshold, %2 the release threshold, %3 the force for full output, (%4, %5) the middle point, all in the curve&apos;s units. &quot;Use this curve&quot; and &quot;Apply&quot; are the buttons of those names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Предложение (штриховая линия на графике поверх ваших сил): кончик касается с силы %1 (порог касания; отпускает ниже %2), полный выход с силы %3, средняя точка (%4, %5). «Взять эту кривую» переносит его на показанную кривую; до «Применить» ничего не записывается.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 The fit needs the pen: a mouse has no pressure.</source>
         <extracomment>Follows the round&apos;s request, after a stroke drawn with the mouse; %1 is that request.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Для подгонки нужно перо: у мыши нет нажима.</translation>
     </message>
 </context>
 <context>
@@ -1320,385 +1331,385 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../platform/qt_prompts.cpp" line="+33"/>
         <source>Quillmere curve (*.qmcurve)</source>
         <extracomment>File type in the filter list of the Import curve and Export curve dialogs: a curve file of this program. Keep &quot;(*.qmcurve)&quot; at the end exactly as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кривая Quillmere (*.qmcurve)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Dat (*.dat)</source>
         <extracomment>File type in the filter list of the dialog that opens the tablet driver&apos;s preference file (a .dat file). Keep &quot;(*.dat)&quot; at the end exactly as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dat (*.dat)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All Fles (*)</source>
         <extracomment>File type in the filter list of the dialog that opens the tablet driver&apos;s preference file: every file (&quot;Fles&quot; is a misspelling of &quot;Files&quot; kept in the English). Keep &quot;(*)&quot; at the end exactly as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import curve</source>
         <extracomment>Title of the dialog that opens a curve file to take its curve into the shown one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт кривой</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export curve</source>
         <extracomment>Title of the dialog that saves the shown curve to a curve file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт кривой</translation>
     </message>
 </context>
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+478"/>
+        <location filename="../forms/form_tablet.cpp" line="+481"/>
         <location line="+58"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <location line="-56"/>
         <source>The language could not be kept in %1. Quillmere speaks it until it is closed.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить язык в %1. Quillmere использует его до закрытия.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Open file</source>
         <extracomment>Tool tip of the toolbar button that opens a preference file the user picks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open system file</source>
         <extracomment>Tool tip of the toolbar button that opens the Wacom driver&apos;s own preference file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть системный файл</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save file</source>
         <extracomment>Tool tip of the toolbar button that writes the open preference file at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
         <extracomment>Tool tip of the toolbar button that opens the program&apos;s menu (backup, language, about).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graph settings</source>
         <extracomment>Tool tip of the toolbar button that opens the graph&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки графика</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw with the pen to feel the curve (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисуйте пером, чтобы почувствовать кривую (Ctrl+T)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+47"/>
         <source>Test pad</source>
         <extracomment>The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тестовая панель</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Tablet</source>
         <extracomment>Status tip of the picture of a tablet beside the tablet list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Планшет</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Application</source>
         <extracomment>Status tip of the picture beside the list of applications.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Приложение</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tablet name</source>
         <extracomment>Tool tip of the list of tablets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Имя планшета</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Application profile</source>
         <extracomment>Tool tip of the list of the tablet&apos;s curves, one per application and pen button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Профиль приложения</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Apply changes</source>
         <extracomment>Tool tip of the button that writes the changes to the driver&apos;s preference file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Применить изменения</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save changes</source>
         <extracomment>Tool tip of the button that writes the changes to a preference file the user opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reload settings</source>
         <extracomment>Tool tip of the button that reads the preference file again, dropping the changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перечитать настройки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force</source>
         <extracomment>Tool tip of the graph&apos;s vertical axis: the pen&apos;s force.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opacity</source>
         <extracomment>Tool tip of the graph&apos;s horizontal axis: the opacity (output) the force gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+73"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>График нажима</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pressure Graph</source>
         <extracomment>The graph&apos;s frame title as the window opens, before the preference file is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>График нажима</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wacom utility (Backup, Reset)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Утилита Wacom (резервная копия, сброс)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Backup</source>
         <extracomment>The gear menu&apos;s submenu of the backup point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;reate backup point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Создать резервную копию</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R&amp;estore backup point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Восстановить резервную копию</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>System default</source>
         <extracomment>The language menu&apos;s item that follows the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как в системе</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HomePage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя страница...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать кривую</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить кривую</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy curve to all applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать кривую во все приложения</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graph Settings</source>
         <extracomment>The graph menu&apos;s submenu of how the mouse edits the graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки графика</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maintain linear curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять линейность кривой</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restict control point movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничить перемещение контрольных точек</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable editing of threshold points</source>
-        <translation type="unfinished"></translation>
+        <translation>Запретить изменение порогов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Advanced curve editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширенный редактор кривой...</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../forms/form_tablet_load.cpp" line="+3"/>
         <source>No Tablet available</source>
         <extracomment>The tablet list&apos;s only entry while no preference file is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет планшетов</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Point</source>
         <extracomment>Heads the information line above the graph before a file is read; later the line names the point in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output</source>
         <extracomment>Information line above the graph, before a file is read: caption of the output (opacity) value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PointX</source>
         <extracomment>Information line above the graph, before a file is read: stands where a point&apos;s output value will be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PointX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Input</source>
         <extracomment>Information line above the graph, before a file is read: caption of the input (force) value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вход</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PointY</source>
         <extracomment>Information line above the graph, before a file is read: stands where a point&apos;s input value will be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PointY</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Wacom preference file not found...</source>
         <extracomment>The status line when no preference file was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек Wacom не найден...</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_curve_files.cpp" line="+42"/>
         <source>Export curve...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт кривой...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import curve...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт кривой...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Curve presets</source>
         <extracomment>The graph menu&apos;s submenu of one-click curves from soft to firm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Наборы кривых</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+6"/>
         <source>import of a curve file</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo import of a curve file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>импорт файла кривой</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Import curve</source>
         <extracomment>The caption of the message when the curve file given at start has no curve to go onto.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Импорт кривой</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is no curve on show to import %1 onto.</source>
         <extracomment>%1 is the path of the curve file given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет показанной кривой, на которую можно импортировать %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 preset</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Soft preset&quot;; %1 is the preset&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>набор «%1»</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_curves.cpp" line="+20"/>
         <source>paste of a curve</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo paste of a curve&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вставка кривой</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>copy to all applications</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo copy to all applications&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>копирование во все приложения</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>edit in the curve editor</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo edit in the curve editor&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>правка в редакторе кривой</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_history.cpp" line="+68"/>
         <source>Undo</source>
         <extracomment>The graph menu&apos;s undo item while there is no step to undo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменить действие</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Undo %1</source>
         <extracomment>The graph menu&apos;s undo item; %1 names the step, as &quot;paste of a curve&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменить: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Redo</source>
         <extracomment>The graph menu&apos;s redo item while there is no step to redo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повторить действие</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Redo %1</source>
         <extracomment>The graph menu&apos;s redo item; %1 names the step, as &quot;paste of a curve&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повторить: %1</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_load.cpp" line="+35"/>
         <source>Info</source>
         <extracomment>Heads the information line above the graph while no point is in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Инфо</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Opacity:</source>
         <extracomment>Information line above the graph: caption of the opacity (output) value of the point in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозрачность:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force:</source>
         <extracomment>Information line above the graph: caption of the force (input) value of the point in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила:</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>подгонка под мои штрихи</translation>
     </message>
 </context>
 <context>
@@ -1707,201 +1718,202 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../session/session_apply.cpp" line="+33"/>
         <source>The tablet service(s) %1 did not stop in time. Nothing was written.</source>
         <extracomment>%1 is the list of the Wacom driver&apos;s services, as &quot;WTabletServicePro&quot;; %n how many there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Служба планшета %1 не остановилась вовремя. Ничего не записано.</numerusform>
+            <numerusform>Службы планшета %1 не остановились вовремя. Ничего не записано.</numerusform>
+            <numerusform>Службы планшета %1 не остановились вовремя. Ничего не записано.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The tablet service(s) %1 did not start again.</source>
         <extracomment>%1 is the list of the Wacom driver&apos;s services, as &quot;WTabletServicePro&quot;; %n how many there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Служба планшета %1 не запустилась снова.</numerusform>
+            <numerusform>Службы планшета %1 не запустились снова.</numerusform>
+            <numerusform>Службы планшета %1 не запустились снова.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Waiting for another Quillmere to finish writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидание, пока другой Quillmere закончит запись...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Another Quillmere is writing the preference file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой Quillmere записывает файл настроек.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The preference file cannot be locked for writing: %1</source>
         <extracomment>%1 is the path of the lock file that could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек не удаётся заблокировать для записи: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The preference file cannot be locked for writing: the temporary folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек не удаётся заблокировать для записи: временной папки не существует.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>These curves were not written, since the preference file no longer has their entries:
 %1</source>
         <extracomment>%1 is the list of the curves, one a line, each as &quot;tablet / application / button&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Эти кривые не записаны, так как в файле настроек больше нет их записей:
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Applying changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Применение изменений</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stopping service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановка службы...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Creating a backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание резервной копии...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Restarting service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск службы...</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено без резервной копии: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The preference file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек доступен только для чтения.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить изменения</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Apply new settings?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related applications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить новые настройки?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение новых настроек...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changes applied...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения применены...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to write new preference file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать новый файл настроек...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Nothing to save: no curve was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего сохранять: ни одна кривая не изменена.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение файла настроек</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение изменений...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Changes saved...</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения сохранены...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save file error...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сохранения файла...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Backup preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия файла настроек</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite last backup point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписать последнюю резервную копию?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to create backup point...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать резервную копию...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup point created...</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия создана...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить резервную копию...</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Restore preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление файла настроек</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore and Apply backup point?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related aplications!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить и применить резервную копию?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restoring settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление настроек...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup restored...</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервная копия восстановлена...</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Please use Wacom Tablet Preference File Utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Используйте утилиту файла настроек планшета Wacom.</translation>
     </message>
     <message>
         <location filename="../session/session_curves.cpp" line="+67"/>
         <source>No other application has a curve for this pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни у одного другого приложения нет кривой для этого пера.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -1909,72 +1921,78 @@ without its backup (the file holds the changes; the timestamped backup could not
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
         <extracomment>%n is how many other curves change, %1 the pen button&apos;s name as the file gives it, as &quot;tip&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Копировать эту кривую во все приложения?<byte value="xd"/>
+<byte value="xd"/>
+(изменится %n другая кривая для «%1»)</numerusform>
+            <numerusform>Копировать эту кривую во все приложения?<byte value="xd"/>
+<byte value="xd"/>
+(изменятся %n другие кривые для «%1»)</numerusform>
+            <numerusform>Копировать эту кривую во все приложения?<byte value="xd"/>
+<byte value="xd"/>
+(изменятся %n других кривых для «%1»)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy curve to all applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать кривую во все приложения</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Export curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт кривой</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The curve could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать кривую в %1.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Import curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт кривой</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Curve presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Наборы кривых</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>У этой кривой нет допустимого разрешения нажима.</translation>
     </message>
     <message>
         <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек Wacom не найден...</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Reading preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение файла настроек</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл настроек %1 не содержит нужных значений. Сначала запустите «Свойства планшета Wacom».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preference file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка файла настроек</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Unable to create directory for backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку для резервной копии: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to write backup point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать резервную копию: %1</translation>
     </message>
 </context>
 <context>
@@ -1983,25 +2001,25 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/tablet_labels.cpp" line="+20"/>
         <source>Tablet %1</source>
         <extracomment>The name of a tablet that the preference file does not name; %1 is its place in the file, from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Планшет %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connected wirelessly (%1)</source>
         <extracomment>How a tablet is connected; %1 is its Bluetooth address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводное подключение (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Connected over USB; sensor %1 (%2)</source>
         <extracomment>How a tablet is connected and its sensor&apos;s number, %1 in decimal and %2 in hexadecimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подключён по USB; сенсор %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected wirelessly (%1); sensor %2 (%3)</source>
         <extracomment>How a tablet is connected: %1 is its Bluetooth address, %2 and %3 its sensor&apos;s number in decimal and hexadecimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Беспроводное подключение (%1); сенсор %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2010,50 +2028,50 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/xml_document.cpp" line="+96"/>
         <source>The file is not well-formed XML: %1 at offset %2.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, %2 a byte offset in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является корректным XML: %1 по смещению %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file is not well-formed XML: %1 at line %2, column %3.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, as &quot;Start-end tags mismatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является корректным XML: %1 в строке %2, столбце %3.</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot open %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file %1 is larger than %2 MiB, more than a preference file holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 больше %2 МиБ — больше, чем бывает в файле настроек.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not enough memory to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для чтения %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The file nests deeper than %1 levels, more than a preference file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вложенность файла глубже %1 уровней — больше, чем бывает в файле настроек.</translation>
     </message>
 </context>
 </TS>
