@@ -7,58 +7,62 @@
         <location filename="../cli/cli_arguments.cpp" line="+27"/>
         <source>every tablet, application and curve, with its INDEX</source>
         <extracomment>--help, after &quot;list&quot;: what the command prints. INDEX stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>усі планшети, програми та криві з їхнім INDEX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>one curve&apos;s values (--plot draws it, --response FORCE
 gives the output it makes of a force)</source>
         <extracomment>--help, after &quot;show SELECTOR&quot;. Keep the options and FORCE; break the line where it gets long.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значення однієї кривої (--plot малює її, --response FORCE
+дає вихід кривої для заданої сили)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the values, in the curve editor&apos;s order (opacity
 before force), each clamped to 0..resolution</source>
         <extracomment>--help, under &quot;set SELECTOR P1X P1Y ...&quot;: the eight values. Opacity and force are the graph&apos;s axes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значення в порядку редактора кривої (непрозорість
+перед силою), кожне в межах 0..resolution</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>one curve&apos;s values onto others (or --to-all), scaled
 to their resolution</source>
         <extracomment>--help, after &quot;copy SELECTOR --to SELECTOR...&quot;. Keep --to-all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>значення однієї кривої на інші (або --to-all) з перерахунком
+під їхню роздільність</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>one curve into a curve file (.qmcurve)</source>
         <extracomment>--help, after &quot;export SELECTOR FILE&quot;. Keep .qmcurve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>одну криву у файл кривої (.qmcurve)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>a curve file onto curves, scaled to their resolution</source>
         <extracomment>--help, after &quot;import FILE SELECTOR...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл кривої на криві з перерахунком під їхню роздільність</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>a preset&apos;s control points (Softest, Softer, Soft, Linear,
 Firm, Firmer, Firmest); the thresholds stay</source>
         <extracomment>--help, after &quot;preset SELECTOR NAME&quot;. Keep the presets&apos; names in English: they are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>контрольні точки набору (Softest, Softer, Soft, Linear,
+Firm, Firmer, Firmest); пороги не змінюються</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Lists, shows and changes the pressure curves of the Wacom driver&apos;s preference file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує та змінює криві натиску у файлі налаштувань драйвера Wacom.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Commands:</source>
         <extracomment>--help: the heading of the commands&apos; list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Команди:</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -68,7 +72,11 @@ options --tablet, --app, --pen and --button. A button&apos;s number counts the c
 application entry from 0. A PEN is a pen&apos;s name as list gives it, its serial number, or
 its number among the tablet&apos;s pens (from 0, as --json gives it).</source>
         <extracomment>--help. Keep the words in capitals, the options and &quot;list&quot; and &quot;--json&quot; as they are; keep the line breaks at about the same length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SELECTOR — це INDEX кривої за нумерацією list (з 0), або TABLET/APPLICATION/BUTTON,
+або TABLET/APPLICATION/PEN/BUTTON (ім&apos;я чи номер; порожньо або * — будь-який), або
+параметри --tablet, --app, --pen і --button. Номер кнопки лічить криві її
+запису програми з 0. PEN — ім&apos;я пера, як його дає list, його серійний номер
+або номер серед пер планшета (з 0, як у --json).</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -76,249 +84,252 @@ its number among the tablet&apos;s pens (from 0, as --json gives it).</source>
 --save writes the changed curves into the file; --apply also stops the tablet
 services first and starts them again afterwards, so the driver takes them at once.</source>
         <extracomment>--help. Keep the command and option names; keep the line breaks at about the same length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>set, copy, import і preset самі нічого не записують: вони виводять, що зміниться.
+--save записує змінені криві у файл; --apply також спершу зупиняє
+служби планшета і потім знову запускає їх, щоб драйвер одразу їх прийняв.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Exit codes: 0 done, 1 failed, 2 bad arguments (nothing read or written), 3 written
 without its backup (the file holds the changes; the timestamped backup could not be made).</source>
         <extracomment>--help: what the program&apos;s exit codes mean. Keep the line breaks at about the same length.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Коди виходу: 0 готово, 1 помилка, 2 хибні аргументи (нічого не прочитано й не записано),
+3 записано без резервної копії (файл містить зміни; копію з міткою часу створити не вдалося).</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>&apos;%1&apos; is no curve: an INDEX counts from 0</source>
         <extracomment>%1 is the selector as typed, a negative number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не крива: INDEX лічиться з 0</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is no curve: give its INDEX, TABLET/APPLICATION/BUTTON or TABLET/APPLICATION/PEN/BUTTON</source>
         <extracomment>%1 is the selector as typed. Keep the words in capitals as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не крива: вкажіть її INDEX, TABLET/APPLICATION/BUTTON або TABLET/APPLICATION/PEN/BUTTON</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>%1 or %2</source>
         <extracomment>The end of a list of the presets&apos; names: %1 is all but the last, joined by &quot;, &quot;, %2 the last.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 або %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&apos;%1&apos; is no preset: %2</source>
         <extracomment>%1 is the name as typed, %2 the presets&apos; names (&quot;Softest, Softer, ... or Firmest&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не набір: %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--response takes a force of 0 or more in the curve&apos;s units, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--response приймає силу від 0 в одиницях кривої, а не «%1»</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The preference file (else the driver&apos;s own).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань (інакше власний файл драйвера).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Which driver file, when several exist: intuos (Intuos or Cintiq), pen (Bamboo) or tabletpc (Tablet PC).</source>
         <extracomment>--help on --config. Keep intuos, pen and tabletpc: they are typed as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Який файл драйвера, якщо їх кілька: intuos (Intuos або Cintiq), pen (Bamboo) або tabletpc (Tablet PC).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The tablet, by name or number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Планшет за ім&apos;ям або номером.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The application, by name or number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма за назвою або номером.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The pen, by name, serial number or number on its tablet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо за ім&apos;ям, серійним номером або номером на планшеті.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The pen end (Tip, Eraser), by name or number.</source>
         <extracomment>--help on --button. Tip and Eraser are the names the file gives the pen&apos;s ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кінець пера (Tip, Eraser) за назвою або номером.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>copy: a curve to copy onto; may be repeated.</source>
         <extracomment>--help on --to. &quot;copy&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copy: крива, на яку копіювати; можна повторювати.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>copy: onto the same end of the same pen in every other application of its tablet.</source>
         <extracomment>--help on --to-all. &quot;copy&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copy: на той самий кінець того самого пера в усіх інших програмах планшета.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивести у форматі JSON.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>show: draw the curve into a .png or .svg file.</source>
         <extracomment>--help on --plot. &quot;show&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>show: намалювати криву у файл .png або .svg.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>show: the output the curve gives this force (in its units).</source>
         <extracomment>--help on --response. &quot;show&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>show: вихід кривої для цієї сили (в її одиницях).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>export: the curve file&apos;s name for the curve.</source>
         <extracomment>--help on --name. &quot;export&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>export: назва кривої у файлі кривої.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Write the changes into the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зміни у файл.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Write the changes with the tablet services stopped, and start them again (administrator rights on Windows).</source>
-        <translation type="unfinished"></translation>
+        <translation>Записати зміни при зупинених службах планшета і знову запустити їх (у Windows потрібні права адміністратора).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>list, show, set, copy, export, import or preset.</source>
         <extracomment>--help on the command argument: the commands&apos; names, which stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>list, show, set, copy, export, import або preset.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>команду не вказано</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>невідома команда «%1»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>--config takes intuos, pen or tabletpc, not &apos;%1&apos;</source>
         <extracomment>Keep intuos, pen and tabletpc: they are typed as they are. %1 is what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--config приймає intuos, pen або tabletpc, а не «%1»</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>--file and --config do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--file і --config не можна використовувати разом</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--%1 goes with %2, not with %3</source>
         <extracomment>%1 is an option&apos;s name (&quot;save&quot;), %2 the commands it goes with (&quot;show&quot;; &quot;set, copy, import and preset&quot;), %3 the command given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 використовується з %2, а не з %3</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>set, copy, import and preset</source>
         <extracomment>The commands --save and --apply go with, in &quot;--save goes with %1, not with list&quot;. Keep the commands&apos; names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>set, copy, import і preset</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>--save and --apply do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--save і --apply не можна використовувати разом</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>--%1 is given twice</source>
         <extracomment>%1 is an option&apos;s name (&quot;tablet&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 вказано двічі</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>tablet %1</source>
         <extracomment>A curve chosen by options, as messages name it (&quot;no curve is tablet Bamboo&quot;); %1 is the tablet&apos;s name or number as given. The parts given follow each other with a blank: &quot;tablet 0 application Krita button Tip&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>планшет %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>application %1</source>
         <extracomment>A curve chosen by options, as messages name it (&quot;application Krita means 4 curves&quot;); %1 is the application&apos;s name or number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>програма %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>pen %1</source>
         <extracomment>A curve chosen by options, as messages name it (&quot;no curve is pen 0&quot;); %1 is the pen&apos;s name, serial number or number as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перо %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>button %1</source>
         <extracomment>A curve chosen by options, as messages name it; %1 is the pen end&apos;s name or number as given (&quot;Tip&quot;, &quot;1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>кнопка %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 needs a curve: its INDEX, TABLET/APPLICATION/BUTTON or --tablet/--app/--pen/--button</source>
         <extracomment>%1 is the command&apos;s name (&quot;show&quot;). Keep the words in capitals and the options as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 потребує криву: її INDEX, TABLET/APPLICATION/BUTTON або --tablet/--app/--pen/--button</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>too many arguments for %1: &apos;%2&apos;</source>
         <extracomment>%1 is the command&apos;s name (&quot;show&quot;), %2 the words left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>забагато аргументів для %1: «%2»</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>--plot draws into a .png or .svg file, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot малює у файл .png або .svg, а не «%1»</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>set needs eight values: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER</source>
         <extracomment>Keep the values&apos; names (P1X ... LOWER) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>set потребує вісім значень: P1X P1Y P2X P2Y P3X P3Y UPPER LOWER</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&apos;%1&apos; is no whole number (%2)</source>
         <extracomment>%1 is the value as typed, %2 the value&apos;s name (&quot;P2Y&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» — не ціле число (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>copy needs either --to SELECTOR (once or more) or --to-all</source>
-        <translation type="unfinished"></translation>
+        <translation>copy потребує або --to SELECTOR (один чи кілька разів), або --to-all</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>export needs the curve file to write</source>
-        <translation type="unfinished"></translation>
+        <translation>export потребує файл кривої для запису</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>import needs the curve file to read</source>
-        <translation type="unfinished"></translation>
+        <translation>import потребує файл кривої для читання</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>import needs the curves to import onto</source>
-        <translation type="unfinished"></translation>
+        <translation>import потребує криві, на які імпортувати</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>preset needs the preset&apos;s name: %1</source>
         <extracomment>%1 is the presets&apos; names (&quot;Softest, Softer, ... or Firmest&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>preset потребує назву набору: %1</translation>
     </message>
 </context>
 <context>
@@ -327,64 +338,64 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_commands.cpp" line="+34"/>
         <source>%1: this curve has no valid pressure resolution</source>
         <extracomment>%1 names the curve: &quot;[3] Intuos Pro M / Krita / Tip&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: ця крива не має чинної роздільності натиску</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--apply записує власні файли драйвера; %1 записується з --save</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Drawn into %1</source>
         <extracomment>Said once the plot is written; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Намальовано в %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Exported %1 to %2</source>
         <extracomment>%1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;), %2 is the curve file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 експортовано в %2</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>No other application has a curve for this pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна інша програма не має кривої для цього пера.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The curve file %1 cannot be used: %2</source>
         <extracomment>%1 is the curve file&apos;s path, %2 why it cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл кривої %1 не можна використати: %2</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Dry run: nothing was written. --save or --apply writes these changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробний запуск: нічого не записано. --save або --apply запише ці зміни.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>--apply needs administrator rights to stop and start the tablet services: run it from a console opened as administrator (--save writes without them)</source>
-        <translation type="unfinished"></translation>
+        <translation>--apply потребує прав адміністратора, щоб зупинити й запустити служби планшета: запустіть із консолі від імені адміністратора (--save записує без них)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Застосовано до %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saved to %1</source>
         <extracomment>Said once --save has written the file; %1 is its path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережено в %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Використання: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; докладніше: «quillmere-cli --help».</translation>
     </message>
 </context>
 <context>
@@ -393,7 +404,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_output.cpp" line="+173"/>
         <source>%1: unchanged</source>
         <extracomment>What set, copy, import or preset does to a curve whose values stay; %1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: без змін</translation>
     </message>
 </context>
 <context>
@@ -401,7 +412,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../cli/cli_plot.cpp" line="+50"/>
         <source>The picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити зображення.</translation>
     </message>
 </context>
 <context>
@@ -410,13 +421,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_preferences.cpp" line="+26"/>
         <source>several driver files exist: %1; choose one with --config</source>
         <extracomment>%1 lists the files, each with the option that chooses it: &quot;Wacom_Tablet.dat (--config intuos), ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>є кілька файлів драйвера: %1; виберіть один за допомогою --config</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>%1, %2 or %3</source>
         <extracomment>Where the driver&apos;s preference file was looked for, after &quot;Wacom preference file not found...&quot;: three paths.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 або %3</translation>
     </message>
 </context>
 <context>
@@ -425,26 +436,26 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../cli/cli_selection.cpp" line="+142"/>
         <source>there is no curve %1: the file has %n (0 to %2)</source>
         <extracomment>%1 is the index asked for, %n how many curves the file has, %2 the last index.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>кривої %1 немає: у файлі %n крива (від 0 до %2)</numerusform>
+            <numerusform>кривої %1 немає: у файлі %n криві (від 0 до %2)</numerusform>
+            <numerusform>кривої %1 немає: у файлі %n кривих (від 0 до %2)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+48"/>
         <source>no curve is %1 (list shows them all)</source>
         <extracomment>%1 is the curve as chosen: what was typed (&quot;Intuos Pro M/Krita/Tip&quot;) or the options (&quot;tablet Bamboo&quot;). &quot;list&quot; is the command&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>жодна крива не відповідає %1 (list показує всі)</translation>
     </message>
     <message numerus="yes">
         <location line="+11"/>
         <source>%1 means %n curves; name one (list shows their INDEX)</source>
         <extracomment>%1 is the curves as chosen: what was typed (&quot;*/Krita/Tip&quot;) or the options (&quot;application Krita&quot;); %n, always 2 or more, is how many curves that means. Keep &quot;list&quot; and INDEX as they are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 означає %n криву; вкажіть одну (list показує їхній INDEX)</numerusform>
+            <numerusform>%1 означає %n криві; вкажіть одну (list показує їхній INDEX)</numerusform>
+            <numerusform>%1 означає %n кривих; вкажіть одну (list показує їхній INDEX)</numerusform>
         </translation>
     </message>
 </context>
@@ -454,123 +465,123 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/curve_file.cpp" line="+51"/>
         <location line="+167"/>
         <source>Missing value: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає значення: %1.</translation>
     </message>
     <message>
         <location line="-165"/>
         <source>Not a whole number: %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не ціле число: %1 дорівнює %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Value out of range: %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення поза діапазоном: %1 дорівнює %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Not a text: %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не текст: %1 дорівнює %2.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Cannot read the curve file %1: %2.</source>
         <extracomment>%1 is the curve file&apos;s path in quotes, %2 the system&apos;s reason, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл кривої %1: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot read the curve file %1: it is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл кривої %1: це не файл.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot read the curve file %1: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл кривої %1: такого файлу немає.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Not a curve file: %1 is larger than 1 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривої: %1 більший за 1 МіБ.</translation>
     </message>
     <message>
         <location line="+25"/>
         <location line="+119"/>
         <source>Negative resolution: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Від&apos;ємна роздільність: %1.</translation>
     </message>
     <message>
         <location line="-114"/>
         <source>Value out of range: %1 is %2, outside 0..%3.</source>
         <extracomment>%1 is the value&apos;s name in the file, as &quot;P1X&quot;; %3 is the curve&apos;s pressure resolution.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення поза діапазоном: %1 дорівнює %2, поза 0..%3.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Not a curve file: the text is not JSON (error at line %1, column %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривої: текст не є JSON (помилка в рядку %1, стовпці %2).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Value out of range: a number is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення поза діапазоном: число завелике.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value out of range: %1 is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значення поза діапазоном: %1 завелике.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not a curve file: the text is not JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривої: текст не є JSON.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not a curve file: the JSON text is not an object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривої: текст JSON не є об&apos;єктом.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not a curve file: it names no &quot;format&quot;.</source>
         <extracomment>&quot;format&quot; is the name of a member of the JSON text; it stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не файл кривої: у ньому немає «format».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Another format: %1, not %2.</source>
         <extracomment>%1 is the format the file names, %2 the one this program reads, both as the file spells them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інший формат: %1, а не %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Another version: the curve file is version %1, this program reads version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інша версія: файл кривої версії %1, програма читає версію %2.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Not a curve: &quot;curve&quot; is %1.</source>
         <extracomment>&quot;curve&quot; is the name of a member of the JSON text; it stays as it is. %1 is its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не крива: «curve» дорівнює %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cannot read the curve file %1: reading failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл кривої %1: помилка читання.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The target curve has a negative resolution: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цільова крива має від&apos;ємну роздільність: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The curve was made for a resolution of 0: there is nothing to scale to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Криву створено для роздільності 0: нічого перераховувати на %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Scaled from a pressure resolution of %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перераховано з роздільності натиску %1 на %2.</translation>
     </message>
 </context>
 <context>
@@ -578,17 +589,17 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../pad/curve_fit.cpp" line="+25"/>
         <source>This curve has no valid pressure resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця крива не має чинної роздільності натиску.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every round needs at least one stroke.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кожен раунд потребує хоча б одного штриха.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The hard strokes were no harder than the light ones: try the rounds again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильні штрихи були не сильніші за легкі: пройдіть раунди знову.</translation>
     </message>
 </context>
 <context>
@@ -597,43 +608,43 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/curve_presets.cpp" line="+41"/>
         <source>Softest</source>
         <extracomment>A curve preset: the pen reacts most strongly to light pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найм&apos;якша</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Softer</source>
         <extracomment>A curve preset, between &quot;Softest&quot; and &quot;Soft&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;якша</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Soft</source>
         <extracomment>A curve preset, a little softer than &quot;Linear&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>М&apos;яка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Linear</source>
         <extracomment>A curve preset: output in proportion to pressure, the driver&apos;s default.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Лінійна</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firm</source>
         <extracomment>A curve preset, a little firmer than &quot;Linear&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тверда</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmer</source>
         <extracomment>A curve preset, between &quot;Firm&quot; and &quot;Firmest&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Твердіша</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Firmest</source>
         <extracomment>A curve preset: the pen needs the most pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Найтвердіша</translation>
     </message>
 </context>
 <context>
@@ -642,7 +653,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../platform/error_report.h" line="+29"/>
         <source>Unknown error</source>
         <extracomment>The whole text of an error message box, for an error that came with no description of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка</translation>
     </message>
 </context>
 <context>
@@ -651,17 +662,17 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/data_class.cpp" line="+20"/>
         <source>Cannot write %1</source>
         <extracomment>Why a backup was not made; %1 is the backup file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати %1</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>Cannot make the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Another Quillmere is making a backup in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший Quillmere створює резервну копію в %1</translation>
     </message>
 </context>
 <context>
@@ -672,39 +683,39 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+398"/>
         <location line="+26"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати %1</translation>
     </message>
     <message>
         <location line="-116"/>
         <source>Not a file path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не шлях до файлу: %1</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+43"/>
         <source>Cannot create a temporary file beside %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити тимчасовий файл поруч із %1</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+34"/>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося замінити %1</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є файлом.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати %1</translation>
     </message>
 </context>
 <context>
@@ -713,13 +724,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../service/null_service_controller.cpp" line="+13"/>
         <source>The specified service does not exist as an installed service.</source>
         <extracomment>Windows&apos; own text for its error ERROR_SERVICE_DOES_NOT_EXIST; best in the words Windows uses in the language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Указана служба не існує як встановлена служба.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Windows error %1</source>
         <extracomment>%1 is the number of a Windows system error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Помилка Windows %1</translation>
     </message>
 </context>
 <context>
@@ -728,13 +739,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/pen_names.cpp" line="+27"/>
         <source>Pen</source>
         <extracomment>The name of a pen that the preference file neither names nor gives a type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pen %1</source>
         <extracomment>The name of a pen of an unknown type; %1 is the type&apos;s number in hexadecimal, as &quot;0x4802&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо %1</translation>
     </message>
 </context>
 <context>
@@ -743,67 +754,67 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/data_class_xml.cpp" line="+44"/>
         <source>(text or comment)</source>
         <extracomment>Stands for an element&apos;s name in a reason why the preference file cannot be read, where the file has text or a comment instead of an element.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(текст або коментар)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The element &quot;%1&quot; is missing in %2.</source>
         <extracomment>%1 is the missing element&apos;s name, %2 the name of the element it should be in, both in quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Елемент «%1» відсутній у %2.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>The element %1 holds &quot;%2&quot;, which is not six integers separated by single blanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Елемент %1 містить «%2», а це не шість цілих чисел, розділених одиничними пробілами.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The element %1 holds &quot;%2&quot;, which is not a 32-bit integer.</source>
         <extracomment>%1 is the element&apos;s name in quotes, %2 the text it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Елемент %1 містить «%2», а це не 32-бітне ціле число.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The application entry &quot;%1&quot; does not end in an application number after five characters.</source>
         <extracomment>%1 is the name of an application&apos;s entry in the preference file, as &quot;AppID12&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Запис програми «%1» не закінчується номером програми після п&apos;яти символів.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>No preference document to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає документа налаштувань для запису в %1</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>The file holds no pressure curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не містить кривої натиску.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не існує.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>application %1</source>
         <extracomment>Names an application by its number where the preference file gives it no name, in a list of curves written as &quot;tablet / application / button&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>програма %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The preference file cannot be read again: %1</source>
         <extracomment>%1 is the reason, as &quot;The file is empty.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань не вдається прочитати знову: %1</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Unable to create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cannot write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати %1</translation>
     </message>
 </context>
 <context>
@@ -811,24 +822,24 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../model/settings_file.cpp" line="+42"/>
         <source>Cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cannot store %1 in the settings</source>
         <extracomment>%1 is the name of a setting as the settings file spells it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти %1 у налаштуваннях</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1; it was left as it is</source>
         <extracomment>%1 is why the settings file could not be read, as &quot;Cannot read &lt;path&gt;&quot;; the file was not written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; файл залишено без змін</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot write the settings to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати налаштування в %1</translation>
     </message>
 </context>
 <context>
@@ -836,58 +847,58 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location filename="../app/start_arguments.cpp" line="+17"/>
         <source>Quillmere has no option &quot;%1&quot;; it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmere не має параметра «%1»; його пропущено.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quillmere imports one curve file at a time; %1 was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmere імпортує по одному файлу кривої; %1 пропущено.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The curve file %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл кривої %1 не існує.</translation>
     </message>
 </context>
 <context>
     <name>SystemErrorText</name>
     <message>
-        <location filename="../model/system_error_text.cpp" line="+26"/>
+        <location filename="../model/system_error_text.cpp" line="+52"/>
         <source>The disk is full</source>
         <extracomment>Why a file could not be written; it follows &quot;Cannot write &lt;path&gt;: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Диск заповнено</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1: %2</source>
         <extracomment>%1 is what failed, as &quot;Cannot write &lt;path&gt;&quot;, %2 why, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../forms/form_about.cpp" line="+79"/>
+        <location filename="../forms/form_about.cpp" line="+80"/>
         <source>About</source>
         <extracomment>The about box&apos;s window title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Quillmere version: %1 - %2</source>
         <extracomment>%1 is the version number, %2 the build&apos;s word size (&quot;x64&quot; or &quot;x32&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Версія Quillmere: %1 - %2</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Homepage: %1</source>
         <extracomment>The about box&apos;s link line; %1 is the program&apos;s web address or the path of its local page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Домашня сторінка: %1</translation>
     </message>
 </context>
 <context>
@@ -896,85 +907,85 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../history/curve_history.cpp" line="+21"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетягування нижньої точки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the middle point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s middle control point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетягування середньої точки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the upper point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s last control point (at the highest pressure).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетягування верхньої точки</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the upper threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the higher of the curve&apos;s two pressure thresholds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетягування верхнього порогу</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>drag of the lower threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the lower of the curve&apos;s two pressure thresholds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетягування нижнього порогу</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>drag of the curve</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag on the pressure curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перетягування кривої</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>keyboard move of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the curve&apos;s first control point (at the lowest pressure) moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>переміщення нижньої точки клавішами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the middle point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the curve&apos;s middle control point moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>переміщення середньої точки клавішами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the upper point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the curve&apos;s last control point (at the highest pressure) moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>переміщення верхньої точки клавішами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the upper threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the higher of the curve&apos;s two pressure thresholds moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>переміщення верхнього порогу клавішами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the lower threshold</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the lower of the curve&apos;s two pressure thresholds moved with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>переміщення нижнього порогу клавішами</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>keyboard move of the curve</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: the pressure curve changed with the arrow keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>зміна кривої клавішами</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>%1 (%2)</source>
         <extracomment>An undo step&apos;s name (%1, such as &quot;paste of a curve&quot;) with the pen whose curve it changed (%2, a name from the tablet driver), shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>edit of a curve</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a change of a curve made by any other means than the graph&apos;s own commands.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>зміна кривої</translation>
     </message>
 </context>
 <context>
@@ -983,67 +994,67 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../graph/graph_captions.h" line="+13"/>
         <source>Opacity:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the output value (the x axis, how much ink or opacity the pressure gives) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Force:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the pen pressure value (the y axis) of the point under the mouse, of a dragged point or of the pen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Value:</source>
         <extracomment>Caption in the narrow information line above the pressure graph, before the pressure value of the threshold under the mouse or being dragged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Значення:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Info</source>
         <extracomment>Title in the narrow information line above the pressure graph while nothing in particular is pointed at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інфо</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pen</source>
         <extracomment>Title in the narrow information line above the pressure graph: the values are those of the tablet pen pressing now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pen, not touching</source>
         <extracomment>Title in the narrow information line above the pressure graph: the tablet pen is near the tablet but its tip does not touch it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перо не торкається</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Upper Threshold</source>
         <extracomment>Title in the narrow information line above the pressure graph: the higher of the curve&apos;s two pressure thresholds (a line across the graph, with its grip at the left edge), under the mouse or being dragged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхній поріг</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Lower Threshold</source>
         <extracomment>Title in the narrow information line above the pressure graph: the lower of the curve&apos;s two pressure thresholds (a line across the graph, with its grip at the right edge), under the mouse or being dragged.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижній поріг</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Lower Point</source>
         <extracomment>Title in the narrow information line above the pressure graph: the curve&apos;s first control point, at the lowest pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня точка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Middle Point</source>
         <extracomment>Title in the narrow information line above the pressure graph: the curve&apos;s middle control point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середня точка</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Upper Point</source>
         <extracomment>Title in the narrow information line above the pressure graph: the curve&apos;s last control point, at the highest pressure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня точка</translation>
     </message>
 </context>
 <context>
@@ -1052,266 +1063,266 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../pad/fit_walk.cpp" line="+14"/>
         <source>Round %1 of %2: the lightest touch you still want to register. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The test pad&apos;s &quot;Fit to my strokes&quot;, first round. %1: the round&apos;s number, %2: the number of rounds, %3: the strokes a round takes, %4: those drawn so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 з %2: найлегший дотик, який ще має реєструватися. Намалюйте %3 штрихів (намальовано %4 з %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Round %1 of %2: your normal drawing. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The second round; the numbers as in the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 з %2: ваше звичайне малювання. Намалюйте %3 штрихів (намальовано %4 з %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Round %1 of %2: the hardest press you use comfortably. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The third round; the numbers as in the first.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Раунд %1 з %2: найсильніший натиск, який вам зручний. Намалюйте %3 штрихів (намальовано %4 з %3).</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>All three rounds are drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі три раунди намальовано.</translation>
     </message>
 </context>
 <context>
     <name>TFormChoose</name>
     <message>
-        <location filename="../forms/form_choose_conf.cpp" line="+29"/>
+        <location filename="../forms/form_choose_conf.cpp" line="+31"/>
         <source>Choose Default Config - (multiple files present)</source>
         <extracomment>Title of the window that asks which of several driver preference files to open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вибір файлу налаштувань (знайдено кілька)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Intuos or Cintiq</source>
         <extracomment>Button: opens the preference file of Wacom&apos;s Intuos and Cintiq tablets (product names).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intuos або Cintiq</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bamboo</source>
         <extracomment>Button: opens the preference file of Wacom&apos;s Bamboo tablets (a product name).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bamboo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tablet Pc</source>
         <extracomment>Button: opens the preference file of a Tablet PC&apos;s built-in pen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tablet PC</translation>
     </message>
 </context>
 <context>
     <name>TFormEdit</name>
     <message>
-        <location filename="../forms/form_edit.cpp" line="+65"/>
+        <location filename="../forms/form_edit.cpp" line="+67"/>
         <source>Advanced curve editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширений редактор кривої</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Point</source>
         <extracomment>Column heading over the three control points&apos; rows (Lower, Center, Upper).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force</source>
         <extracomment>Column heading: the pen&apos;s force at a control point of the pressure curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opacity</source>
         <extracomment>Column heading: the curve&apos;s output at a control point, how dark the stroke comes out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pressure threshold</source>
         <extracomment>Heading over the touch thresholds&apos; two fields.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поріг натиску</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lower:</source>
         <comment>control point</comment>
         <extracomment>Row label: the lower control point of the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижня:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Center:</source>
         <extracomment>Row label: the middle control point of the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Середня:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Upper:</source>
         <comment>control point</comment>
         <extracomment>Row label: the upper control point of the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхня:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lower:</source>
         <comment>threshold</comment>
         <extracomment>The lower pressure threshold: below it the tip lets go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нижній:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Upper:</source>
         <comment>threshold</comment>
         <extracomment>The upper pressure threshold: from it on the tip touches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Верхній:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Apply</source>
         <extracomment>Button: stores the typed values in the curve and closes the editor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>This curve has no valid pressure resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця крива не має чинної роздільності натиску.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Incorrect input data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Хибні вхідні дані...</translation>
     </message>
 </context>
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+29"/>
+        <location filename="../forms/form_test_pad.cpp" line="+30"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of %2 (%3 %)</source>
         <extracomment>A pen force in the curve&apos;s units: %1 of the full %2, then in percent (%3).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2 (%3 %)</translation>
     </message>
     <message>
         <location line="+209"/>
         <source>Test pad</source>
         <extracomment>The title of the window where the user draws with the pen to try the curve.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тестова панель</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The pen&apos;s pressure arrives:</source>
         <extracomment>Before a choice of where the pressure comes from: &quot;through the driver&apos;s applied curve&quot; or &quot;unchanged&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Натиск пера надходить:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>through the driver&apos;s applied curve</source>
         <extracomment>Completes &quot;The pen&apos;s pressure arrives:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>через криву, застосовану драйвером</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>unchanged</source>
         <extracomment>Completes &quot;The pen&apos;s pressure arrives:&quot;: the pressure is the pen&apos;s force as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>без змін</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear</source>
         <extracomment>Button: wipes the strokes drawn on the test pad.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit to my strokes…</source>
         <extracomment>Button: starts three rounds of strokes from which a curve is fitted to the user&apos;s hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Підігнати під мої штрихи…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back</source>
         <extracomment>Button of &quot;Fit to my strokes&quot;: draws the round on again, or goes back to the round before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use this curve</source>
         <extracomment>Button of &quot;Fit to my strokes&quot;: puts the proposed curve on the curve on show.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Узяти цю криву</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
         <extracomment>Button of &quot;Fit to my strokes&quot;: ends it without a change.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+131"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пікова сила: %1. Найбільша: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A mouse has no pressure: its strokes are drawn at half force. Draw with the pen to feel the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>Миша не має натиску: її штрихи малюються з половинною силою. Малюйте пером, щоб відчути криву.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Strokes are drawn through the curve being edited, dotted where the tip would not touch; the thin red line below each is the curve as the file holds it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Штрихи малюються через редаговану криву, пунктиром там, де наконечник не торкався б; тонка червона лінія під кожним — крива, як її записано у файлі.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No tablet event has arrived yet: touch the pad with the pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подій планшета ще не було: торкніться панелі пером.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This build of Quillmere takes no tablet events: the pen draws as a mouse, without pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця збірка Quillmere не приймає подій планшета: перо малює як миша, без натиску.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The pressure is taken as the pen&apos;s force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Натиск береться рівним силі пера.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The force is read back through the curve the driver applies: %1. The pen reaches the pad only from that curve&apos;s touch threshold (%2) up; lighter touches cannot be shown.</source>
         <extracomment>%1 names the applied curve (tablet / curve), %2 is its touch threshold in the curve&apos;s units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила зчитується назад через криву, яку застосовує драйвер: %1. Перо досягає панелі лише від порогу дотику цієї кривої (%2); легші дотики показати не можна.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No curve the driver applies was found: the pressure is taken as the pen&apos;s force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Криву, яку застосовує драйвер, не знайдено: натиск береться рівним силі пера.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>No curve is on show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає показаної кривої.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The proposal, dashed on the graph over your forces: the tip touches from force %1 (touch threshold; it lets go below %2), full output from force %3, middle point (%4, %5). &quot;Use this curve&quot; puts it on the curve on show; nothing is written until Apply.</source>
         <extracomment>%1 the touch threshold, %2 the release threshold, %3 the force for full output, (%4, %5) the middle point, all in the curve&apos;s units. &quot;Use this curve&quot; and &quot;Apply&quot; are the buttons of those names.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пропозиція (штрихова лінія на графіку поверх ваших сил): наконечник торкається від сили %1 (поріг дотику; відпускає нижче %2), повний вихід від сили %3, середня точка (%4, %5). «Узяти цю криву» переносить її на показану криву; до «Застосувати» нічого не записується.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1 The fit needs the pen: a mouse has no pressure.</source>
         <extracomment>Follows the round&apos;s request, after a stroke drawn with the mouse; %1 is that request.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Для підгонки потрібне перо: миша не має натиску.</translation>
     </message>
 </context>
 <context>
@@ -1320,385 +1331,385 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../platform/qt_prompts.cpp" line="+33"/>
         <source>Quillmere curve (*.qmcurve)</source>
         <extracomment>File type in the filter list of the Import curve and Export curve dialogs: a curve file of this program. Keep &quot;(*.qmcurve)&quot; at the end exactly as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Крива Quillmere (*.qmcurve)</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Dat (*.dat)</source>
         <extracomment>File type in the filter list of the dialog that opens the tablet driver&apos;s preference file (a .dat file). Keep &quot;(*.dat)&quot; at the end exactly as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dat (*.dat)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All Fles (*)</source>
         <extracomment>File type in the filter list of the dialog that opens the tablet driver&apos;s preference file: every file (&quot;Fles&quot; is a misspelling of &quot;Files&quot; kept in the English). Keep &quot;(*)&quot; at the end exactly as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import curve</source>
         <extracomment>Title of the dialog that opens a curve file to take its curve into the shown one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт кривої</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export curve</source>
         <extracomment>Title of the dialog that saves the shown curve to a curve file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Експорт кривої</translation>
     </message>
 </context>
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+478"/>
+        <location filename="../forms/form_tablet.cpp" line="+481"/>
         <location line="+58"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <location line="-56"/>
         <source>The language could not be kept in %1. Quillmere speaks it until it is closed.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти мову в %1. Quillmere використовує її до закриття.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Open file</source>
         <extracomment>Tool tip of the toolbar button that opens a preference file the user picks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити файл</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open system file</source>
         <extracomment>Tool tip of the toolbar button that opens the Wacom driver&apos;s own preference file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити системний файл</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save file</source>
         <extracomment>Tool tip of the toolbar button that writes the open preference file at once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти файл</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings</source>
         <extracomment>Tool tip of the toolbar button that opens the program&apos;s menu (backup, language, about).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graph settings</source>
         <extracomment>Tool tip of the toolbar button that opens the graph&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування графіка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Draw with the pen to feel the curve (Ctrl+T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Малюйте пером, щоб відчути криву (Ctrl+T)</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+47"/>
         <source>Test pad</source>
         <extracomment>The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Тестова панель</translation>
     </message>
     <message>
         <location line="-45"/>
         <source>Tablet</source>
         <extracomment>Status tip of the picture of a tablet beside the tablet list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Планшет</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Application</source>
         <extracomment>Status tip of the picture beside the list of applications.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Програма</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tablet name</source>
         <extracomment>Tool tip of the list of tablets.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Назва планшета</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Application profile</source>
         <extracomment>Tool tip of the list of the tablet&apos;s curves, one per application and pen button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Профіль програми</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Apply changes</source>
         <extracomment>Tool tip of the button that writes the changes to the driver&apos;s preference file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати зміни</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save changes</source>
         <extracomment>Tool tip of the button that writes the changes to a preference file the user opened.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reload settings</source>
         <extracomment>Tool tip of the button that reads the preference file again, dropping the changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перечитати налаштування</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force</source>
         <extracomment>Tool tip of the graph&apos;s vertical axis: the pen&apos;s force.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Opacity</source>
         <extracomment>Tool tip of the graph&apos;s horizontal axis: the opacity (output) the force gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+73"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Графік натиску</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Pressure Graph</source>
         <extracomment>The graph&apos;s frame title as the window opens, before the preference file is read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Графік натиску</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wacom utility (Backup, Reset)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Утиліта Wacom (резервна копія, скидання)...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Backup</source>
         <extracomment>The gear menu&apos;s submenu of the backup point.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Резервна копія</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>C&amp;reate backup point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Створити резервну копію</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>R&amp;estore backup point</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відновити резервну копію</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>System default</source>
         <extracomment>The language menu&apos;s item that follows the system&apos;s language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Як у системі</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HomePage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашня сторінка...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Copy curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати криву</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paste curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставити криву</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Copy curve to all applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати криву в усі програми</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Graph Settings</source>
         <extracomment>The graph menu&apos;s submenu of how the mouse edits the graph.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування графіка</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maintain linear curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати лінійність кривої</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restict control point movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Обмежити переміщення контрольних точок</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disable editing of threshold points</source>
-        <translation type="unfinished"></translation>
+        <translation>Заборонити зміну порогів</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Advanced curve editor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Розширений редактор кривої...</translation>
     </message>
     <message>
         <location line="+24"/>
         <location filename="../forms/form_tablet_load.cpp" line="+3"/>
         <source>No Tablet available</source>
         <extracomment>The tablet list&apos;s only entry while no preference file is open.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає планшетів</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Point</source>
         <extracomment>Heads the information line above the graph before a file is read; later the line names the point in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Output</source>
         <extracomment>Information line above the graph, before a file is read: caption of the output (opacity) value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вихід</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PointX</source>
         <extracomment>Information line above the graph, before a file is read: stands where a point&apos;s output value will be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PointX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Input</source>
         <extracomment>Information line above the graph, before a file is read: caption of the input (force) value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Вхід</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PointY</source>
         <extracomment>Information line above the graph, before a file is read: stands where a point&apos;s input value will be.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PointY</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Wacom preference file not found...</source>
         <extracomment>The status line when no preference file was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань Wacom не знайдено...</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_curve_files.cpp" line="+42"/>
         <source>Export curve...</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт кривої...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import curve...</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт кривої...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Curve presets</source>
         <extracomment>The graph menu&apos;s submenu of one-click curves from soft to firm.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Набори кривих</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+6"/>
         <source>import of a curve file</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo import of a curve file&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>імпорт файлу кривої</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Import curve</source>
         <extracomment>The caption of the message when the curve file given at start has no curve to go onto.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт кривої</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There is no curve on show to import %1 onto.</source>
         <extracomment>%1 is the path of the curve file given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Немає показаної кривої, на яку можна імпортувати %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 preset</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Soft preset&quot;; %1 is the preset&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>набір «%1»</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_curves.cpp" line="+20"/>
         <source>paste of a curve</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo paste of a curve&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вставлення кривої</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>copy to all applications</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo copy to all applications&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>копіювання в усі програми</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>edit in the curve editor</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo edit in the curve editor&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>редагування в редакторі кривої</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_history.cpp" line="+68"/>
         <source>Undo</source>
         <extracomment>The graph menu&apos;s undo item while there is no step to undo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повернути</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Undo %1</source>
         <extracomment>The graph menu&apos;s undo item; %1 names the step, as &quot;paste of a curve&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повернути: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Redo</source>
         <extracomment>The graph menu&apos;s redo item while there is no step to redo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Redo %1</source>
         <extracomment>The graph menu&apos;s redo item; %1 names the step, as &quot;paste of a curve&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повторити: %1</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_load.cpp" line="+35"/>
         <source>Info</source>
         <extracomment>Heads the information line above the graph while no point is in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Інфо</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Opacity:</source>
         <extracomment>Information line above the graph: caption of the opacity (output) value of the point in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Непрозорість:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Force:</source>
         <extracomment>Information line above the graph: caption of the force (input) value of the point in hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сила:</translation>
     </message>
     <message>
         <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>підгонка під мої штрихи</translation>
     </message>
 </context>
 <context>
@@ -1707,201 +1718,202 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../session/session_apply.cpp" line="+33"/>
         <source>The tablet service(s) %1 did not stop in time. Nothing was written.</source>
         <extracomment>%1 is the list of the Wacom driver&apos;s services, as &quot;WTabletServicePro&quot;; %n how many there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Служба планшета %1 не зупинилася вчасно. Нічого не записано.</numerusform>
+            <numerusform>Служби планшета %1 не зупинилися вчасно. Нічого не записано.</numerusform>
+            <numerusform>Служби планшета %1 не зупинилися вчасно. Нічого не записано.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The tablet service(s) %1 did not start again.</source>
         <extracomment>%1 is the list of the Wacom driver&apos;s services, as &quot;WTabletServicePro&quot;; %n how many there are.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Служба планшета %1 не запустилася знову.</numerusform>
+            <numerusform>Служби планшета %1 не запустилися знову.</numerusform>
+            <numerusform>Служби планшета %1 не запустилися знову.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Waiting for another Quillmere to finish writing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування, поки інший Quillmere завершить запис...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Another Quillmere is writing the preference file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інший Quillmere записує файл налаштувань.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The preference file cannot be locked for writing: %1</source>
         <extracomment>%1 is the path of the lock file that could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань не вдається заблокувати для запису: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The preference file cannot be locked for writing: the temporary folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань не вдається заблокувати для запису: тимчасової теки не існує.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>These curves were not written, since the preference file no longer has their entries:
 %1</source>
         <extracomment>%1 is the list of the curves, one a line, each as &quot;tablet / application / button&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ці криві не записано, бо у файлі налаштувань більше немає їхніх записів:
+%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Applying changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосування змін</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Stopping service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинка служби...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Creating a backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Створення резервної копії...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Restarting service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезапуск служби...</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Збережено без резервної копії: %1</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The preference file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань доступний лише для читання.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати зміни</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Apply new settings?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related applications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати нові налаштування?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Saving new settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження нових налаштувань...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changes applied...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни застосовано...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to write new preference file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати новий файл налаштувань...</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Nothing to save: no curve was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого зберігати: жодну криву не змінено.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження файлу налаштувань</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти зміни?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Saving changes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження змін...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Changes saved...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни збережено...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save file error...</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка збереження файлу...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Backup preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервна копія файлу налаштувань</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Overwrite last backup point?</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезаписати останню резервну копію?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to create backup point...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити резервну копію...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup point created...</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервну копію створено...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відновити резервну копію...</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Restore preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення файлу налаштувань</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore and Apply backup point?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related aplications!)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити й застосувати резервну копію?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Restoring settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновлення налаштувань...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Backup restored...</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервну копію відновлено...</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Please use Wacom Tablet Preference File Utility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скористайтеся утилітою файлу налаштувань планшета Wacom.</translation>
     </message>
     <message>
         <location filename="../session/session_curves.cpp" line="+67"/>
         <source>No other application has a curve for this pen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жодна інша програма не має кривої для цього пера.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -1909,72 +1921,78 @@ without its backup (the file holds the changes; the timestamped backup could not
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
         <extracomment>%n is how many other curves change, %1 the pen button&apos;s name as the file gives it, as &quot;tip&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Копіювати цю криву в усі програми?<byte value="xd"/>
+<byte value="xd"/>
+(зміниться %n інша крива для «%1»)</numerusform>
+            <numerusform>Копіювати цю криву в усі програми?<byte value="xd"/>
+<byte value="xd"/>
+(зміняться %n інші криві для «%1»)</numerusform>
+            <numerusform>Копіювати цю криву в усі програми?<byte value="xd"/>
+<byte value="xd"/>
+(зміниться %n інших кривих для «%1»)</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy curve to all applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати криву в усі програми</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Export curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт кривої</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The curve could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати криву в %1.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Import curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Імпорт кривої</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Curve presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Набори кривих</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця крива не має чинної роздільності натиску.</translation>
     </message>
     <message>
         <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань Wacom не знайдено...</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Reading preference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання файлу налаштувань</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл налаштувань %1 не містить потрібних значень. Спершу запустіть «Властивості планшета Wacom».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Preference file error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка файлу налаштувань</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Unable to create directory for backup: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося створити теку для резервної копії: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to write backup point: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося записати резервну копію: %1</translation>
     </message>
 </context>
 <context>
@@ -1983,25 +2001,25 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/tablet_labels.cpp" line="+20"/>
         <source>Tablet %1</source>
         <extracomment>The name of a tablet that the preference file does not name; %1 is its place in the file, from 1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Планшет %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Connected wirelessly (%1)</source>
         <extracomment>How a tablet is connected; %1 is its Bluetooth address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бездротове підключення (%1)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Connected over USB; sensor %1 (%2)</source>
         <extracomment>How a tablet is connected and its sensor&apos;s number, %1 in decimal and %2 in hexadecimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Підключено через USB; сенсор %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected wirelessly (%1); sensor %2 (%3)</source>
         <extracomment>How a tablet is connected: %1 is its Bluetooth address, %2 and %3 its sensor&apos;s number in decimal and hexadecimal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Бездротове підключення (%1); сенсор %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2010,50 +2028,50 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../model/xml_document.cpp" line="+96"/>
         <source>The file is not well-formed XML: %1 at offset %2.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, %2 a byte offset in the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл не є коректним XML: %1 за зміщенням %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file is not well-formed XML: %1 at line %2, column %3.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, as &quot;Start-end tags mismatch&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл не є коректним XML: %1 у рядку %2, стовпці %3.</translation>
     </message>
     <message>
         <location line="+173"/>
         <source>%1 is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не є файлом.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot open %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити %1: %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file %1 is larger than %2 MiB, more than a preference file holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 більший за %2 МіБ — більше, ніж буває у файлі налаштувань.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл порожній.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not enough memory to read %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо пам&apos;яті для читання %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot read %1: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s reason, as &quot;The disk is full&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати %1: %2.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The file nests deeper than %1 levels, more than a preference file does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкладеність файлу глибша за %1 рівнів — більше, ніж буває у файлі налаштувань.</translation>
     </message>
 </context>
 </TS>
