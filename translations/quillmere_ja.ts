@@ -1312,7 +1312,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location line="+5"/>
         <source>The proposal, dashed on the graph over your forces: the tip touches from force %1 (touch threshold; it lets go below %2), full output from force %3, middle point (%4, %5). &quot;Use this curve&quot; puts it on the curve on show; nothing is written until Apply.</source>
         <extracomment>%1 the touch threshold, %2 the release threshold, %3 the force for full output, (%4, %5) the middle point, all in the curve&apos;s units. &quot;Use this curve&quot; and &quot;Apply&quot; are the buttons of those names.</extracomment>
-        <translation>提案 (あなたの力の上にグラフ上で破線表示): ペン先は力 %1 から接触 (接触しきい値。%2 未満で離れる)、力 %3 で最大出力、中央の点 (%4, %5)。「このカーブを使う」で表示中のカーブに反映します。「適用」するまで何も書き込まれません。</translation>
+        <translation>提案 (破線): 力 %1 で接触 (しきい値。%2 未満で離れる)、力 %3 で最大出力、中央の点 (%4, %5)。「このカーブを使う」で反映、「適用」まで書き込みません。</translation>
     </message>
     <message>
         <location line="+13"/>
