@@ -1063,19 +1063,19 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../pad/fit_walk.cpp" line="+14"/>
         <source>Round %1 of %2: the lightest touch you still want to register. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The test pad&apos;s &quot;Fit to my strokes&quot;, first round. %1: the round&apos;s number, %2: the number of rounds, %3: the strokes a round takes, %4: those drawn so far.</extracomment>
-        <translation>Раунд %1 из %2: самое лёгкое касание, которое ещё должно регистрироваться. Нарисуйте %3 штрихов (нарисовано %4 из %3).</translation>
+        <translation>Раунд %1 из %2: самое лёгкое касание, которое ещё должно регистрироваться. Нарисуйте штрихи: %3 (нарисовано %4 из %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Round %1 of %2: your normal drawing. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The second round; the numbers as in the first.</extracomment>
-        <translation>Раунд %1 из %2: ваше обычное рисование. Нарисуйте %3 штрихов (нарисовано %4 из %3).</translation>
+        <translation>Раунд %1 из %2: ваше обычное рисование. Нарисуйте штрихи: %3 (нарисовано %4 из %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Round %1 of %2: the hardest press you use comfortably. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The third round; the numbers as in the first.</extracomment>
-        <translation>Раунд %1 из %2: самый сильный нажим, который вам удобен. Нарисуйте %3 штрихов (нарисовано %4 из %3).</translation>
+        <translation>Раунд %1 из %2: самый сильный нажим, который вам удобен. Нарисуйте штрихи: %3 (нарисовано %4 из %3).</translation>
     </message>
     <message>
         <location line="+27"/>

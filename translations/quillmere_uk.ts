@@ -1063,19 +1063,19 @@ without its backup (the file holds the changes; the timestamped backup could not
         <location filename="../pad/fit_walk.cpp" line="+14"/>
         <source>Round %1 of %2: the lightest touch you still want to register. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The test pad&apos;s &quot;Fit to my strokes&quot;, first round. %1: the round&apos;s number, %2: the number of rounds, %3: the strokes a round takes, %4: those drawn so far.</extracomment>
-        <translation>Раунд %1 з %2: найлегший дотик, який ще має реєструватися. Намалюйте %3 штрихів (намальовано %4 з %3).</translation>
+        <translation>Раунд %1 з %2: найлегший дотик, який ще має реєструватися. Намалюйте штрихи: %3 (намальовано %4 з %3).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Round %1 of %2: your normal drawing. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The second round; the numbers as in the first.</extracomment>
-        <translation>Раунд %1 з %2: ваше звичайне малювання. Намалюйте %3 штрихів (намальовано %4 з %3).</translation>
+        <translation>Раунд %1 з %2: ваше звичайне малювання. Намалюйте штрихи: %3 (намальовано %4 з %3).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Round %1 of %2: the hardest press you use comfortably. Draw %3 strokes (%4 of %3 drawn).</source>
         <extracomment>The third round; the numbers as in the first.</extracomment>
-        <translation>Раунд %1 з %2: найсильніший натиск, який вам зручний. Намалюйте %3 штрихів (намальовано %4 з %3).</translation>
+        <translation>Раунд %1 з %2: найсильніший натиск, який вам зручний. Намалюйте штрихи: %3 (намальовано %4 з %3).</translation>
     </message>
     <message>
         <location line="+27"/>
