@@ -2071,7 +2071,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location line="+22"/>
         <source>The file nests deeper than %1 levels, more than a preference file does.</source>
-        <translation>Вложенность файла глубже %1 уровней — больше, чем бывает в файле настроек.</translation>
+        <translation>Глубина вложенности файла больше %1 — больше, чем бывает в файле настроек.</translation>
     </message>
 </context>
 </TS>

@@ -2071,7 +2071,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     <message>
         <location line="+22"/>
         <source>The file nests deeper than %1 levels, more than a preference file does.</source>
-        <translation>Вкладеність файлу глибша за %1 рівнів — більше, ніж буває у файлі налаштувань.</translation>
+        <translation>Глибина вкладеності файлу більша за %1 — більше, ніж буває у файлі налаштувань.</translation>
     </message>
 </context>
 </TS>
