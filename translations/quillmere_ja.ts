@@ -1801,7 +1801,9 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>Apply new settings?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related applications)</source>
-        <translation>新しい設定を適用しますか?</translation>
+        <translation>新しい設定を適用しますか?<byte value="xd"/>
+<byte value="xd"/>
+(タブレットを使うアプリケーションをすべて閉じてください)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1885,7 +1887,9 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>Restore and Apply backup point?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related aplications!)</source>
-        <translation>バックアップポイントを復元して適用しますか?</translation>
+        <translation>バックアップポイントを復元して適用しますか?<byte value="xd"/>
+<byte value="xd"/>
+(タブレットを使うアプリケーションをすべて閉じてください!)</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -1809,7 +1809,9 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>Apply new settings?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related applications)</source>
-        <translation>Применить новые настройки?</translation>
+        <translation>Применить новые настройки?<byte value="xd"/>
+<byte value="xd"/>
+(Закройте все приложения, работающие с планшетом)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1893,7 +1895,9 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>Restore and Apply backup point?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related aplications!)</source>
-        <translation>Восстановить и применить резервную копию?</translation>
+        <translation>Восстановить и применить резервную копию?<byte value="xd"/>
+<byte value="xd"/>
+(Закройте все приложения, работающие с планшетом!)</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -1809,7 +1809,9 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>Apply new settings?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related applications)</source>
-        <translation>Застосувати нові налаштування?</translation>
+        <translation>Застосувати нові налаштування?<byte value="xd"/>
+<byte value="xd"/>
+(Закрийте всі програми, що працюють із планшетом)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1893,7 +1895,9 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>Restore and Apply backup point?<byte value="xd"/>
 <byte value="xd"/>
 (Please close all tablet-related aplications!)</source>
-        <translation>Відновити й застосувати резервну копію?</translation>
+        <translation>Відновити й застосувати резервну копію?<byte value="xd"/>
+<byte value="xd"/>
+(Закрийте всі програми, що працюють із планшетом!)</translation>
     </message>
     <message>
         <location line="+7"/>
