@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_CZECH} "Proměnná PATH je příliš dlouh
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_CZECH} "Proměnná PATH je příliš dlouhá, aby ji odinstalační program mohl bezpečně změnit.$\r$\nOdeberte tuto složku z PATH sami:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_CZECH} "Ponecháno v $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_CZECH} "Quillmere je odebrán. Jeho složka stále obsahuje $1, které si můžete ponechat nebo smazat:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_CZECH} "zálohy nastavení ovladače tabletu (složku Backup)"
+LangString KEPT_SETTINGS ${LANG_CZECH} "nastavení Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_CZECH} "zálohy nastavení ovladače tabletu (složku Backup) a nastavení Quillmere (Quillmere.ini)"

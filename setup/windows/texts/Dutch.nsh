@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_DUTCH} "Het PATH is te lang om het install
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_DUTCH} "Het PATH is te lang om het verwijderprogramma het veilig te laten wijzigen.$\r$\nVerwijder deze map zelf uit het PATH:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_DUTCH} "Bewaard in $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_DUTCH} "Quillmere is verwijderd. De map bewaart $1, om te houden of te verwijderen:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_DUTCH} "de back-ups van de instellingen van uw tabletstuurprogramma (de map Backup)"
+LangString KEPT_SETTINGS ${LANG_DUTCH} "de instellingen van Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_DUTCH} "de back-ups van de instellingen van uw tabletstuurprogramma (de map Backup) en de instellingen van Quillmere (Quillmere.ini)"

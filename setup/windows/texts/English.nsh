@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_ENGLISH} "The PATH is too long for the set
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_ENGLISH} "The PATH is too long for the uninstaller to change it safely.$\r$\nRemove this folder from the PATH yourself:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_ENGLISH} "Kept in $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_ENGLISH} "Quillmere is removed. Its folder keeps $1, for you to keep or delete:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_ENGLISH} "the backups of your tablet driver's settings (the Backup folder)"
+LangString KEPT_SETTINGS ${LANG_ENGLISH} "Quillmere's settings (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_ENGLISH} "the backups of your tablet driver's settings (the Backup folder) and Quillmere's settings (Quillmere.ini)"

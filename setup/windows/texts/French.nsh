@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_FRENCH} "Le PATH est trop long pour que le
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_FRENCH} "Le PATH est trop long pour que le programme de désinstallation le modifie sans risque.$\r$\nRetirez vous-même ce dossier du PATH :$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_FRENCH} "Conservé dans $INSTDIR : $1"
 LangString REMOVED_KEEPS ${LANG_FRENCH} "Quillmere est désinstallé. Son dossier garde $1, à conserver ou à supprimer :$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_FRENCH} "les sauvegardes des réglages de votre pilote de tablette (le dossier Backup)"
+LangString KEPT_SETTINGS ${LANG_FRENCH} "les réglages de Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_FRENCH} "les sauvegardes des réglages de votre pilote de tablette (le dossier Backup) et les réglages de Quillmere (Quillmere.ini)"

@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_GERMAN} "Der PATH ist zu lang, als dass da
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_GERMAN} "Der PATH ist zu lang, als dass das Deinstallationsprogramm ihn sicher ändern könnte.$\r$\nEntfernen Sie diesen Ordner selbst aus dem PATH:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_GERMAN} "Behalten in $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_GERMAN} "Quillmere ist entfernt. Sein Ordner enthält noch $1, zum Behalten oder Löschen:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_GERMAN} "die Sicherungen der Einstellungen Ihres Tablett-Treibers (den Ordner Backup)"
+LangString KEPT_SETTINGS ${LANG_GERMAN} "die Einstellungen von Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_GERMAN} "die Sicherungen der Einstellungen Ihres Tablett-Treibers (den Ordner Backup) und die Einstellungen von Quillmere (Quillmere.ini)"

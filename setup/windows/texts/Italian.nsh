@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_ITALIAN} "Il PATH è troppo lungo perché 
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_ITALIAN} "Il PATH è troppo lungo perché il programma di disinstallazione possa modificarlo in sicurezza.$\r$\nRimuovi tu stesso questa cartella dal PATH:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_ITALIAN} "Conservato in $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_ITALIAN} "Quillmere è stato rimosso. La sua cartella conserva $1, da tenere o eliminare a tua scelta:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_ITALIAN} "i backup delle impostazioni del driver della tavoletta (la cartella Backup)"
+LangString KEPT_SETTINGS ${LANG_ITALIAN} "le impostazioni di Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_ITALIAN} "i backup delle impostazioni del driver della tavoletta (la cartella Backup) e le impostazioni di Quillmere (Quillmere.ini)"

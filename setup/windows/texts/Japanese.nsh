@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_JAPANESE} "PATH が長すぎるため、�
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_JAPANESE} "PATH が長すぎるため、アンインストーラーで安全に変更できません。$\r$\nこのフォルダーを手動で PATH から削除してください:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_JAPANESE} "$INSTDIR に残したもの: $1"
 LangString REMOVED_KEEPS ${LANG_JAPANESE} "Quillmere を削除しました。フォルダーには $1 が残っています。残すか削除するかはお任せします:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_JAPANESE} "タブレット ドライバー設定のバックアップ (Backup フォルダー)"
+LangString KEPT_SETTINGS ${LANG_JAPANESE} "Quillmere の設定 (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_JAPANESE} "タブレット ドライバー設定のバックアップ (Backup フォルダー)とQuillmere の設定 (Quillmere.ini)"

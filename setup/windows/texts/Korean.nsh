@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_KOREAN} "PATH가 너무 길어 설치 프�
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_KOREAN} "PATH가 너무 길어 제거 프로그램이 안전하게 변경할 수 없습니다.$\r$\n이 폴더를 직접 PATH에서 제거하십시오:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_KOREAN} "$INSTDIR에 남겨 둠: $1"
 LangString REMOVED_KEEPS ${LANG_KOREAN} "Quillmere를 제거했습니다. 폴더에 $1이(가) 남아 있으니 보관하거나 삭제하십시오:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_KOREAN} "태블릿 드라이버 설정의 백업(Backup 폴더)"
+LangString KEPT_SETTINGS ${LANG_KOREAN} "Quillmere 설정(Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_KOREAN} "태블릿 드라이버 설정의 백업(Backup 폴더) 및 Quillmere 설정(Quillmere.ini)"

@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_POLISH} "Zmienna PATH jest zbyt długa, ab
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_POLISH} "Zmienna PATH jest zbyt długa, aby deinstalator mógł ją bezpiecznie zmienić.$\r$\nUsuń ten folder ze zmiennej PATH samodzielnie:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_POLISH} "Pozostawiono w $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_POLISH} "Quillmere został usunięty. Jego folder zawiera nadal $1 — możesz je zachować lub usunąć:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_POLISH} "kopie zapasowe ustawień sterownika tabletu (folder Backup)"
+LangString KEPT_SETTINGS ${LANG_POLISH} "ustawienia Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_POLISH} "kopie zapasowe ustawień sterownika tabletu (folder Backup) oraz ustawienia Quillmere (Quillmere.ini)"

@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_PORTUGUESEBR} "O PATH é longo demais para
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_PORTUGUESEBR} "O PATH é longo demais para o desinstalador alterá-lo com segurança.$\r$\nRemova você mesmo esta pasta do PATH:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_PORTUGUESEBR} "Mantido em $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_PORTUGUESEBR} "O Quillmere foi removido. A pasta dele mantém $1, para você guardar ou excluir:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_PORTUGUESEBR} "os backups das configurações do driver do tablet (a pasta Backup)"
+LangString KEPT_SETTINGS ${LANG_PORTUGUESEBR} "as configurações do Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_PORTUGUESEBR} "os backups das configurações do driver do tablet (a pasta Backup) e as configurações do Quillmere (Quillmere.ini)"

@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_SIMPCHINESE} "PATH 过长，安装程序�
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_SIMPCHINESE} "PATH 过长，卸载程序无法安全地更改它。$\r$\n请自行从 PATH 中移除此文件夹：$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_SIMPCHINESE} "保留在 $INSTDIR 中：$1"
 LangString REMOVED_KEEPS ${LANG_SIMPCHINESE} "Quillmere 已移除。其文件夹中保留了 $1，您可以保留或删除：$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_SIMPCHINESE} "数位板驱动程序设置的备份（Backup 文件夹）"
+LangString KEPT_SETTINGS ${LANG_SIMPCHINESE} "Quillmere 的设置（Quillmere.ini）"
+LangString KEPT_BOTH ${LANG_SIMPCHINESE} "数位板驱动程序设置的备份（Backup 文件夹）和Quillmere 的设置（Quillmere.ini）"

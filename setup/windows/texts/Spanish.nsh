@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_SPANISH} "El PATH es demasiado largo para 
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_SPANISH} "El PATH es demasiado largo para que el desinstalador lo cambie con seguridad.$\r$\nQuite usted mismo esta carpeta del PATH:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_SPANISH} "Conservado en $INSTDIR: $1"
 LangString REMOVED_KEEPS ${LANG_SPANISH} "Quillmere se ha quitado. Su carpeta conserva $1, para que lo guarde o lo elimine:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_SPANISH} "las copias de seguridad de la configuración del controlador de la tableta (la carpeta Backup)"
+LangString KEPT_SETTINGS ${LANG_SPANISH} "la configuración de Quillmere (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_SPANISH} "las copias de seguridad de la configuración del controlador de la tableta (la carpeta Backup) y la configuración de Quillmere (Quillmere.ini)"

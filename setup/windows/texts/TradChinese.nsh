@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_TRADCHINESE} "PATH 過長，安裝程式�
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_TRADCHINESE} "PATH 過長，解除安裝程式無法安全地變更它。$\r$\n請自行從 PATH 中移除此資料夾：$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_TRADCHINESE} "保留在 $INSTDIR 中：$1"
 LangString REMOVED_KEEPS ${LANG_TRADCHINESE} "Quillmere 已移除。其資料夾中保留了 $1，您可以保留或刪除：$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_TRADCHINESE} "數位板驅動程式設定的備份（Backup 資料夾）"
+LangString KEPT_SETTINGS ${LANG_TRADCHINESE} "Quillmere 的設定（Quillmere.ini）"
+LangString KEPT_BOTH ${LANG_TRADCHINESE} "數位板驅動程式設定的備份（Backup 資料夾）和Quillmere 的設定（Quillmere.ini）"

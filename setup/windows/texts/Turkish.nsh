@@ -13,3 +13,6 @@ LangString PATH_TOO_LONG_SETUP ${LANG_TURKISH} "PATH, kurulumun güvenle değiş
 LangString PATH_TOO_LONG_UNINSTALL ${LANG_TURKISH} "PATH, kaldırma programının güvenle değiştirebilmesi için çok uzun.$\r$\nBu klasörü PATH'ten kendiniz kaldırın:$\r$\n$\r$\n$INSTDIR"
 LangString KEPT_IN ${LANG_TURKISH} "$INSTDIR içinde bırakıldı: $1"
 LangString REMOVED_KEEPS ${LANG_TURKISH} "Quillmere kaldırıldı. Klasöründe hâlâ $1 var; saklayabilir veya silebilirsiniz:$\r$\n$\r$\n$INSTDIR"
+LangString KEPT_BACKUPS ${LANG_TURKISH} "tablet sürücüsü ayarlarınızın yedekleri (Backup klasörü)"
+LangString KEPT_SETTINGS ${LANG_TURKISH} "Quillmere ayarları (Quillmere.ini)"
+LangString KEPT_BOTH ${LANG_TURKISH} "tablet sürücüsü ayarlarınızın yedekleri (Backup klasörü) ve Quillmere ayarları (Quillmere.ini)"
