@@ -36,6 +36,8 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
+
 #ifndef QUILLMERE_HOMEPAGE
 #define QUILLMERE_HOMEPAGE ""
 #endif
@@ -448,6 +450,23 @@ void TTabletForm::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
   ShowCaptions();
 }
 
+// The line's labels as wide as their texts, each caption clear of its value,
+// and all of one height, so that their texts stand on one line: a CJK caption
+// drawn by a taller font beside a Latin value would otherwise sit lower.
+void TTabletForm::FitInformationLine() {
+  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP})
+    Label->adjustSize();
+  KeepBefore(LabelOP, LabelPX);
+  KeepBefore(LabelIP, LabelPY);
+  int Height = 0;
+  for (const QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP, LabelPY})
+    Height = std::max(Height, Label->height());
+  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP})
+    Label->resize(Label->width(), Height);
+  if (LabelPY->height() != Height)
+    LabelPY->setFixedHeight(Height);
+}
+
 void TTabletForm::ShowCaptions() {
   CaptionsShown = TCaptionsShown::Graph;
   const TCaptions Captions = Graph->GetCaptions();
@@ -456,10 +475,7 @@ void TTabletForm::ShowCaptions() {
   LabelPX->setText(QString::fromStdString(Captions.ValueX));
   LabelPY->setText(QString::fromStdString(Captions.ValueY));
   LabelPt->setText(QString::fromStdString(Captions.Title));
-  for (QLabel* Label : {LabelOP, LabelIP, LabelPX, LabelPt})
-    Label->adjustSize();
-  KeepBefore(LabelOP, LabelPX);
-  KeepBefore(LabelIP, LabelPY);
+  FitInformationLine();
   for (QLabel* Label : {LabelOP, LabelIP, LabelPX, LabelPY})
     Label->repaint();
 }
@@ -591,10 +607,7 @@ void TTabletForm::ShowDesignedCaptions() {
   LabelIP->setText(tr("Input"));
   //: Information line above the graph, before a file is read: stands where a point's input value will be.
   LabelPY->setText(tr("PointY"));
-  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP})
-    Label->adjustSize();
-  KeepBefore(LabelOP, LabelPX);
-  KeepBefore(LabelIP, LabelPY);
+  FitInformationLine();
 }
 
 // A path is shown as it is; why no file is open is said anew, and a file that

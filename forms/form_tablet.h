@@ -163,6 +163,7 @@ private:
   void NoteCurvesWritten();
   void ConnectHandlers();
   void ShowCaptions();
+  void FitInformationLine();
 
   void ShowRestCaptions();
   // The information line's captions as designed, before the first load.

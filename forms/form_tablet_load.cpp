@@ -135,10 +135,7 @@ void TTabletForm::ShowRestCaptions() {
   LabelOP->setText(tr("Opacity:"));
   //: Information line above the graph: caption of the force (input) value of the point in hand.
   LabelIP->setText(tr("Force:"));
-  for (QLabel* Label : {LabelPt, LabelPX, LabelOP, LabelIP})
-    Label->adjustSize();
-  KeepBefore(LabelOP, LabelPX);
-  KeepBefore(LabelIP, LabelPY);
+  FitInformationLine();
 }
 
 void TTabletForm::EnableCurveCommands(bool Enabled) {
