@@ -1200,7 +1200,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+30"/>
+        <location filename="../forms/form_test_pad.cpp" line="+32"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1266,7 +1266,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Zrušit</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+168"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Špičková síla: %1. Nejvyšší: %2.</translation>
@@ -1361,7 +1361,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+481"/>
+        <location filename="../forms/form_tablet.cpp" line="+497"/>
         <location line="+58"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1599,7 +1599,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>BodY</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Wacom preference file not found...</source>
         <extracomment>The status line when no preference file was found.</extracomment>
         <translation>Soubor předvoleb Wacom nebyl nalezen...</translation>

@@ -876,7 +876,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../forms/form_about.cpp" line="+79"/>
+        <location filename="../forms/form_about.cpp" line="+80"/>
         <source>About</source>
         <extracomment>The about box&apos;s window title.</extracomment>
         <translation>Über</translation>
@@ -887,7 +887,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Quillmere version: %1 - %2</source>
         <extracomment>%1 is the version number, %2 the build&apos;s word size (&quot;x64&quot; or &quot;x32&quot;).</extracomment>
         <translation>Quillmere-Version: %1 - %2</translation>
@@ -1084,7 +1084,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormChoose</name>
     <message>
-        <location filename="../forms/form_choose_conf.cpp" line="+29"/>
+        <location filename="../forms/form_choose_conf.cpp" line="+31"/>
         <source>Choose Default Config - (multiple files present)</source>
         <extracomment>Title of the window that asks which of several driver preference files to open.</extracomment>
         <translation>Standardkonfiguration wählen - (mehrere Dateien vorhanden)</translation>
@@ -1111,7 +1111,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormEdit</name>
     <message>
-        <location filename="../forms/form_edit.cpp" line="+65"/>
+        <location filename="../forms/form_edit.cpp" line="+67"/>
         <source>Advanced curve editor</source>
         <translation>Erweiterter Kurveneditor</translation>
     </message>
@@ -1198,7 +1198,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+29"/>
+        <location filename="../forms/form_test_pad.cpp" line="+32"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1264,7 +1264,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+168"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Spitzenkraft: %1. Höchste: %2.</translation>
@@ -1359,7 +1359,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+478"/>
+        <location filename="../forms/form_tablet.cpp" line="+497"/>
         <location line="+58"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1469,7 +1469,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+73"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1567,7 +1567,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kein Tablett verfügbar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Point</source>
         <extracomment>Heads the information line above the graph before a file is read; later the line names the point in hand.</extracomment>
         <translation>Punkt</translation>
@@ -1597,7 +1597,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>PunktY</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Wacom preference file not found...</source>
         <extracomment>The status line when no preference file was found.</extracomment>
         <translation>Wacom-Einstellungsdatei nicht gefunden...</translation>

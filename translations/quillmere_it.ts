@@ -861,13 +861,13 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
 <context>
     <name>SystemErrorText</name>
     <message>
-        <location filename="../model/system_error_text.cpp" line="+26"/>
+        <location filename="../model/system_error_text.cpp" line="+52"/>
         <source>The disk is full</source>
         <extracomment>Why a file could not be written; it follows &quot;Cannot write &lt;path&gt;: &quot;.</extracomment>
         <translation>Il disco è pieno</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>%1: %2</source>
         <extracomment>%1 is what failed, as &quot;Cannot write &lt;path&gt;&quot;, %2 why, as &quot;The disk is full&quot;.</extracomment>
         <translation>%1: %2</translation>
@@ -876,7 +876,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../forms/form_about.cpp" line="+79"/>
+        <location filename="../forms/form_about.cpp" line="+80"/>
         <source>About</source>
         <extracomment>The about box&apos;s window title.</extracomment>
         <translation>Informazioni</translation>
@@ -887,7 +887,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Quillmere version: %1 - %2</source>
         <extracomment>%1 is the version number, %2 the build&apos;s word size (&quot;x64&quot; or &quot;x32&quot;).</extracomment>
         <translation>Versione di Quillmere: %1 - %2</translation>
@@ -1084,7 +1084,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
 <context>
     <name>TFormChoose</name>
     <message>
-        <location filename="../forms/form_choose_conf.cpp" line="+29"/>
+        <location filename="../forms/form_choose_conf.cpp" line="+31"/>
         <source>Choose Default Config - (multiple files present)</source>
         <extracomment>Title of the window that asks which of several driver preference files to open.</extracomment>
         <translation>Scegli configurazione predefinita - (più file presenti)</translation>
@@ -1111,7 +1111,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
 <context>
     <name>TFormEdit</name>
     <message>
-        <location filename="../forms/form_edit.cpp" line="+65"/>
+        <location filename="../forms/form_edit.cpp" line="+67"/>
         <source>Advanced curve editor</source>
         <translation>Editor avanzato della curva</translation>
     </message>
@@ -1198,7 +1198,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+29"/>
+        <location filename="../forms/form_test_pad.cpp" line="+32"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1264,7 +1264,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+168"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Forza di picco: %1. Massima: %2.</translation>
@@ -1359,7 +1359,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+478"/>
+        <location filename="../forms/form_tablet.cpp" line="+497"/>
         <location line="+58"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1469,7 +1469,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+73"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1567,7 +1567,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Nessuna tavoletta</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Point</source>
         <extracomment>Heads the information line above the graph before a file is read; later the line names the point in hand.</extracomment>
         <translation>Punto</translation>
@@ -1597,7 +1597,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>PuntoY</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Wacom preference file not found...</source>
         <extracomment>The status line when no preference file was found.</extracomment>
         <translation>File delle preferenze Wacom non trovato...</translation>

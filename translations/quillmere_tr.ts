@@ -1196,7 +1196,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+30"/>
+        <location filename="../forms/form_test_pad.cpp" line="+32"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%%1</translation>
@@ -1262,7 +1262,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>İptal</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+168"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Tepe kuvvet: %1. En yüksek: %2.</translation>
@@ -1357,7 +1357,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+481"/>
+        <location filename="../forms/form_tablet.cpp" line="+497"/>
         <location line="+58"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1595,7 +1595,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>NoktaY</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+11"/>
         <source>Wacom preference file not found...</source>
         <extracomment>The status line when no preference file was found.</extracomment>
         <translation>Wacom tercih dosyası bulunamadı...</translation>

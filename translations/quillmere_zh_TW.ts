@@ -874,7 +874,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../forms/form_about.cpp" line="+79"/>
+        <location filename="../forms/form_about.cpp" line="+80"/>
         <source>About</source>
         <extracomment>The about box&apos;s window title.</extracomment>
         <translation>關於</translation>
@@ -885,7 +885,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>確定</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Quillmere version: %1 - %2</source>
         <extracomment>%1 is the version number, %2 the build&apos;s word size (&quot;x64&quot; or &quot;x32&quot;).</extracomment>
         <translation>Quillmere 版本：%1 - %2</translation>
@@ -1082,7 +1082,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormChoose</name>
     <message>
-        <location filename="../forms/form_choose_conf.cpp" line="+29"/>
+        <location filename="../forms/form_choose_conf.cpp" line="+31"/>
         <source>Choose Default Config - (multiple files present)</source>
         <extracomment>Title of the window that asks which of several driver preference files to open.</extracomment>
         <translation>選擇預設設定檔 - （存在多個檔案）</translation>
@@ -1109,7 +1109,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormEdit</name>
     <message>
-        <location filename="../forms/form_edit.cpp" line="+65"/>
+        <location filename="../forms/form_edit.cpp" line="+67"/>
         <source>Advanced curve editor</source>
         <translation>進階曲線編輯器</translation>
     </message>
@@ -1196,7 +1196,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+29"/>
+        <location filename="../forms/form_test_pad.cpp" line="+32"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1262,7 +1262,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+168"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>峰值力度：%1。最高：%2。</translation>
@@ -1357,7 +1357,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+478"/>
+        <location filename="../forms/form_tablet.cpp" line="+497"/>
         <location line="+58"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1467,7 +1467,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+73"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1565,7 +1565,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>沒有可用的數位板</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Point</source>
         <extracomment>Heads the information line above the graph before a file is read; later the line names the point in hand.</extracomment>
         <translation>點</translation>
@@ -1595,7 +1595,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>點Y</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Wacom preference file not found...</source>
         <extracomment>The status line when no preference file was found.</extracomment>
         <translation>未找到 Wacom 偏好設定檔...</translation>
