@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 #include "form_test_pad.h"
 #include "preference_xml.h"
+#include "test_translators.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,24 +22,6 @@ namespace {
 // Marks every text of the given contexts: "Source" becomes "⟦Source⟧", and
 // "⟦Source|disambiguation⟧" where the text has one. Other contexts are left to
 // the source text.
-class TMarkingTranslator : public QTranslator {
-public:
-  explicit TMarkingTranslator(std::set<std::string> Contexts) : Contexts(std::move(Contexts)) {}
-
-  QString translate(const char* Context, const char* Source, const char* Disambiguation, int) const override {
-    if (!Contexts.count(Context))
-      return {};
-    QString Marked = QStringLiteral("⟦") + QString::fromUtf8(Source);
-    if (Disambiguation && *Disambiguation)
-      Marked += QStringLiteral("|") + QString::fromUtf8(Disambiguation);
-    return Marked + QStringLiteral("⟧");
-  }
-  // Qt sends no language change for a translator that says it is empty.
-  bool isEmpty() const override { return false; }
-
-private:
-  std::set<std::string> Contexts;
-};
 
 // One text a window shows. Words: a text the window words itself (its title, a
 // label, a button, a list entry), as opposed to what the user typed or a tip.
@@ -108,7 +91,8 @@ TEST_F(TDialogsLanguageTest, ALanguageChangeRewordsEveryTextAndGoingBackRestores
   for (const QWidget* Window : Windows)
     English.push_back(TextsOf(*Window));
 
-  TMarkingTranslator Marking({"TFormEdit", "TAboutBox", "TFormChoose", "TFormTestPad", "TFitWalk", "CurveFit"});
+  TMarkingTranslator Marking({"TFormEdit", "TAboutBox", "TFormChoose", "TFormTestPad", "TFitWalk", "CurveFit"}, "⟦",
+                             "⟧", true);
   ASSERT_TRUE(QCoreApplication::installTranslator(&Marking));
   QCoreApplication::processEvents();
 

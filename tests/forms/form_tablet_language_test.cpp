@@ -4,6 +4,7 @@
 #include "form_fixture.h"
 #include "form_part.h"
 #include "line_ends.h"
+#include "test_translators.h"
 #include "translations.h"
 #include "ui_language.h"
 
@@ -111,18 +112,6 @@ TEST_F(TFormLanguage, AChoiceTheSettingsFileCannotTakeIsToldAndStillSpoken) {
 }
 
 // Turns every text of the main window's context into another one, "[Copy curve]".
-class TBracketTranslator : public QTranslator {
-public:
-  QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
-                    int /*Count*/) const override {
-    // The window's own words, and those it shows of the presets and the undo steps.
-    if (qstrcmp(Context, "TTabletForm") != 0 && qstrcmp(Context, "CurvePresets") != 0 &&
-        qstrcmp(Context, "TCurveHistory") != 0)
-      return QString();
-    return QLatin1Char('[') + QString::fromUtf8(Source) + QLatin1Char(']');
-  }
-  bool isEmpty() const override { return false; }
-};
 
 // Every text the window and its menus show, by the object that shows it.
 QMap<QString, QString> WindowTexts(const QWidget& Window) {
@@ -187,7 +176,8 @@ TEST_F(TFormLanguage, ASwitchAndBackSetsEveryTextAgainInEveryState) {
     ASSERT_TRUE(Form);
     const QMap<QString, QString> Before = WindowTexts(*Form);
 
-    TBracketTranslator Translator;
+    // The window's own words, and those it shows of the presets and the undo steps.
+    TMarkingTranslator Translator({"TTabletForm", "CurvePresets", "TCurveHistory"}, "[", "]", false);
     QCoreApplication::installTranslator(&Translator);
     QCoreApplication::processEvents();
     const QMap<QString, QString> Switched = WindowTexts(*Form);

@@ -2,6 +2,7 @@
 // source texts and translates them whenever the window asks, so a language
 // installed or taken away shows at the next GetCaptions, with no new event.
 #include "graph_test_support.h"
+#include "test_translators.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -17,30 +18,21 @@ namespace {
 
 // German for the graph's words, in the graph's context only: a text asked for
 // in another context stays English.
-class TGermanGraphWords : public QTranslator {
-public:
-  bool isEmpty() const override { return false; }
-  QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
-                    int /*Count*/) const override {
-    static const std::map<std::string, QString> Words = {
-        {"Opacity:", "Deckkraft:"},
-        {"Force:", "Druck:"},
-        {"Value:", "Wert:"},
-        {"Info", "Hinweis"},
-        {"Pen", "Stift"},
-        {"Pen, not touching", "Stift, ohne Berührung"},
-        {"Upper Threshold", "Obere Schwelle"},
-        {"Lower Threshold", "Untere Schwelle"},
-        {"Lower Point", "Unterer Punkt"},
-        {"Middle Point", "Mittlerer Punkt"},
-        {"Upper Point", "Oberer Punkt"},
-    };
-    if (std::strcmp(Context, "TDrawClass") != 0)
-      return {};
-    const auto Found = Words.find(Source);
-    return Found == Words.end() ? QString() : Found->second;
-  }
-};
+TWordsTranslator GermanGraphWords() {
+  return TWordsTranslator("TDrawClass", {
+                                            {"Opacity:", "Deckkraft:"},
+                                            {"Force:", "Druck:"},
+                                            {"Value:", "Wert:"},
+                                            {"Info", "Hinweis"},
+                                            {"Pen", "Stift"},
+                                            {"Pen, not touching", "Stift, ohne Berührung"},
+                                            {"Upper Threshold", "Obere Schwelle"},
+                                            {"Lower Threshold", "Untere Schwelle"},
+                                            {"Lower Point", "Unterer Punkt"},
+                                            {"Middle Point", "Mittlerer Punkt"},
+                                            {"Upper Point", "Oberer Punkt"},
+                                        });
+}
 
 // The lower point at (16, 400), the middle at (200, 300), the upper at
 // (484, 100); the upper threshold on row 380 (grip at x 9), the lower on row
@@ -117,7 +109,7 @@ TEST(GraphLanguage, TheInformationLineFollowsTheLanguageOfTheMoment) {
     Case.Reach(Graph.Graph);
     EXPECT_EQ(Graph.Graph.GetCaptions(), Case.English);
     {
-      TGermanGraphWords German;
+      TWordsTranslator German = GermanGraphWords();
       ASSERT_TRUE(QCoreApplication::installTranslator(&German));
       EXPECT_EQ(Graph.Graph.GetCaptions(), Case.German);
       QCoreApplication::removeTranslator(&German);
@@ -132,7 +124,7 @@ TEST(GraphLanguage, TextsSetUnderALanguageComeBackInEnglish) {
   TDrawClass& G = Graph.Graph;
   G.ShowPen(0);
   {
-    TGermanGraphWords German;
+    TWordsTranslator German = GermanGraphWords();
     ASSERT_TRUE(QCoreApplication::installTranslator(&German));
     G.MouseMove(484, 100);
     EXPECT_EQ(G.GetCaptions(), (TCaptions{"Deckkraft:", "Druck:", "~468", "~384", "Oberer Punkt"}));

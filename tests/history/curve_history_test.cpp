@@ -1,4 +1,5 @@
 #include "curve_history.h"
+#include "test_translators.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -397,23 +398,15 @@ TEST(CurveHistory, StepsNameThePenOfTheirCurveWhereItHasOne) {
 
 // German for the history's words, in its context only. The curve's name goes
 // first, to show that the name and the curve are placed by one template.
-class TGermanStepWords : public QTranslator {
-public:
-  bool isEmpty() const override { return false; }
-  QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
-                    int /*Count*/) const override {
-    static const std::map<std::string, QString> Words = {
-        {"drag of the middle point", "Ziehen des mittleren Punkts"},
-        {"keyboard move of the lower point", "Verschieben des unteren Punkts per Tastatur"},
-        {"edit of a curve", "Bearbeitung einer Kurve"},
-        {"%1 (%2)", "%2: %1"},
-    };
-    if (std::strcmp(Context, "TCurveHistory") != 0)
-      return {};
-    const auto Found = Words.find(Source);
-    return Found == Words.end() ? QString() : Found->second;
-  }
-};
+TWordsTranslator GermanStepWords() {
+  return TWordsTranslator("TCurveHistory",
+                          {
+                              {"drag of the middle point", "Ziehen des mittleren Punkts"},
+                              {"keyboard move of the lower point", "Verschieben des unteren Punkts per Tastatur"},
+                              {"edit of a curve", "Bearbeitung einer Kurve"},
+                              {"%1 (%2)", "%2: %1"},
+                          });
+}
 
 QStringList StepNames(const TCurveHistory& History) {
   QStringList Names;
@@ -452,7 +445,7 @@ TEST(CurveHistory, RetranslateNamesEveryStepInTheLanguageOfTheMoment) {
                                "edit of a curve (Pro Pen 3D)", "paste of a curve (Pro Pen 3D)"};
   EXPECT_EQ(StepNames(History), English);
 
-  TGermanStepWords German;
+  TWordsTranslator German = GermanStepWords();
   ASSERT_TRUE(QCoreApplication::installTranslator(&German));
   EXPECT_EQ(DragName(1), "Ziehen des mittleren Punkts");
   PenName = "Pro-Stift 3D";

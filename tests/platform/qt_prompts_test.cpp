@@ -2,6 +2,7 @@
 
 #include "modal_driver.h"
 #include "temp_folder.h"
+#include "test_translators.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
@@ -21,21 +22,6 @@ const QString ApplyCaption = QStringLiteral("Apply changes");
 const QString ApplyText = QStringLiteral("Apply new settings?\r\n\r\n(Please close all tablet-related applications)");
 
 // A language for the dialogs' words, in their context only.
-class TDialogWords : public QTranslator {
-public:
-  explicit TDialogWords(std::map<std::string, QString> Words) : Words(std::move(Words)) {}
-  bool isEmpty() const override { return false; }
-  QString translate(const char* Context, const char* Source, const char* /*Disambiguation*/,
-                    int /*Count*/) const override {
-    if (std::strcmp(Context, "TQtPrompts") != 0)
-      return {};
-    const auto Found = Words.find(Source);
-    return Found == Words.end() ? QString() : Found->second;
-  }
-
-private:
-  std::map<std::string, QString> Words;
-};
 
 } // namespace
 
@@ -214,7 +200,7 @@ TEST(QtPrompts, FileDialogsTitlesAndFiltersFollowTheLanguage) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    TDialogWords Words(Case.Words);
+    TWordsTranslator Words("TQtPrompts", Case.Words);
     ASSERT_TRUE(QCoreApplication::installTranslator(&Words));
     TModalDriver Driver([&](QWidget* Modal) {
       auto* Dialog = qobject_cast<QFileDialog*>(Modal);
