@@ -32,6 +32,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -117,6 +119,17 @@ QMenu* AddSubmenu(QMenu* Menu, const QString& Name) {
   return Submenu;
 }
 
+// Where a group box's style draws its contents: below the caption, inside the
+// frame. contentsRect() is the whole box, caption included.
+QRect GroupBoxClientArea(QGroupBox* Box) {
+  QStyleOptionGroupBox Option;
+  Option.initFrom(Box);
+  Option.text = Box->title();
+  Option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  Option.lineWidth = 1;
+  return Box->style()->subControlRect(QStyle::CC_GroupBox, &Option, QStyle::SC_GroupBoxContents, Box);
+}
+
 } // namespace
 
 // The session shows its progress and asks for a driver file through this window.
@@ -180,9 +193,9 @@ void TTabletForm::CreateComponents() {
   GroupBox1->setGeometry(208, 8, 544, 553);
   GroupBox1->setContextMenuPolicy(Qt::CustomContextMenu);
   // The group box's children are placed in its client area, below its caption.
-  auto* Client = new QWidget(GroupBox1);
+  auto* Client = GroupBox1Client = new QWidget(GroupBox1);
   Client->setObjectName(QStringLiteral("GroupBox1Client"));
-  Client->setGeometry(GroupBox1->contentsRect());
+  Client->setGeometry(GroupBoxClientArea(GroupBox1));
 
   Image = new TGraphImage(Client);
   Image->setObjectName(QStringLiteral("Image"));
@@ -193,15 +206,18 @@ void TTabletForm::CreateComponents() {
   Image3 = PlacePicture(Client, QStringLiteral("Image3"), QString(), {508, 500, 25, 25});
 
   LabelPt = PlaceLabel(Client, QStringLiteral("LabelPt"), QString(), 24, 0);
-  LabelPt->setAlignment(Qt::AlignCenter);
   LabelOP = PlaceLabel(Client, QStringLiteral("LabelOP"), QString(), 328, 0);
   LabelPX = PlaceLabel(Client, QStringLiteral("LabelPX"), QString(), 368, 0);
   LabelIP = PlaceLabel(Client, QStringLiteral("LabelIP"), QString(), 424, 0);
   LabelPY = PlaceLabel(Client, QStringLiteral("LabelPY"), QString(), 456, 0);
   LabelPY->setFixedSize(70, 13);
-  // The information line lies over the graph's top frame band.
-  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP, LabelPY})
+  // The information line lies over the graph's top frame band. Its texts hang
+  // from the band's top: a taller script (CJK) then grows towards the plot's
+  // frame line without reaching it, where centred it would.
+  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP, LabelPY}) {
+    Label->setAlignment((Label == LabelPt ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     Label->raise();
+  }
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -545,6 +561,8 @@ void TTabletForm::Retranslate() {
   else
     //: The graph's frame title as the window opens, before the preference file is read.
     GroupBox1->setTitle(tr("Pressure Graph"));
+  // The graph stands below its frame's title, however tall the language's letters.
+  GroupBox1Client->move(GroupBoxClientArea(GroupBox1).topLeft());
 
   MenuMTool->setText(tr("Wacom utility (Backup, Reset)..."));
   //: The gear menu's submenu of the backup point.

@@ -202,6 +202,7 @@ private:
   QPushButton* BtFileSave;
   QPushButton* BtReset;
   QGroupBox* GroupBox1;
+  QWidget* GroupBox1Client = nullptr;
   TGraphImage* Image;
   QLabel* Image_Right;
   QLabel* Image_Bottom;
