@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <cmath>
 
 TProgressForm::TProgressForm(const QString& Caption, const QString& Step, QWidget* Over)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), Over(Over) {
@@ -15,7 +16,7 @@ TProgressForm::TProgressForm(const QString& Caption, const QString& Step, QWidge
   setWindowTitle(Caption);
   // The windows' font, scaled to the screen as the other windows scale theirs.
   QFont Font = FormFont();
-  Font.setPixelSize(static_cast<int>(Font.pixelSize() * logicalDpiY() / 96.0 + 0.5));
+  Font.setPixelSize(static_cast<int>(std::lround(Font.pixelSize() * logicalDpiY() / 96.0)));
   setFont(Font);
   Label = new QLabel(Step, this);
   Label->setObjectName(QStringLiteral("ProgressLabel"));
@@ -28,7 +29,7 @@ TProgressForm::TProgressForm(const QString& Caption, const QString& Step, QWidge
 // wide as a longer step needs, centred over the window it reports for.
 void TProgressForm::Place() {
   const double Scale = logicalDpiY() / 96.0;
-  const auto Scaled = [Scale](int Value) { return static_cast<int>(Value * Scale + 0.5); };
+  const auto Scaled = [Scale](int Value) { return static_cast<int>(std::lround(Value * Scale)); };
   Label->move(Scaled(15), Scaled(18));
   Label->adjustSize();
   setFixedSize(std::max(Scaled(150), Label->width() + 2 * Label->x()),

@@ -88,6 +88,7 @@ TEST_F(TDialogsLanguageTest, ALanguageChangeRewordsEveryTextAndGoingBackRestores
 
   const std::vector<const QWidget*> Windows = {Edit.get(), About.get(), Choose.get(), Pad};
   std::vector<std::vector<TShownText>> English;
+  English.reserve(Windows.size());
   for (const QWidget* Window : Windows)
     English.push_back(TextsOf(*Window));
 
