@@ -1,6 +1,7 @@
 #include "form_test_pad.h"
 
 #include "curve_fit.h"
+#include "elided_combo_box.h"
 #include "text_fit.h"
 
 #include <QComboBox>
@@ -169,7 +170,8 @@ TFormTestPad::TFormTestPad(QWidget* Owner) : QWidget(Owner, Qt::Window) {
   Notice->setWordWrap(true);
   PressureLabel = new QLabel(this);
   PressureLabel->setObjectName(QStringLiteral("PadPressureLabel"));
-  Pressure = new QComboBox(this);
+  // As narrow as the pad leaves it, an entry too long is shortened, whole in its tool tip.
+  Pressure = new TElidedComboBox(this);
   Pressure->setObjectName(QStringLiteral("PadPressure"));
   // The entries' texts are set by Retranslate().
   Pressure->addItem(QString(), static_cast<int>(TPressureArrives::ThroughAppliedCurve));
