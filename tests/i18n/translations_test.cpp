@@ -1,5 +1,6 @@
 #include "translations.h"
 
+#include "line_ends.h"
 #include "program_folder.h"
 #include "temp_folder.h"
 #include "ui_text.h"
@@ -44,10 +45,10 @@ TEST_F(Translations, TheChoiceIsKeptInTheSettingsFileAndRemovedForTheSystemDefau
   EXPECT_EQ(StoredLanguageChoice(), "");
   StoreLanguageChoice(QStringLiteral("de"));
   EXPECT_EQ(StoredLanguageChoice(), "de");
-  EXPECT_EQ(TTempFolder::Read(Ini), "[Quillmere]\nPoint Limiter=1\nLanguage=de\n");
+  EXPECT_EQ(TTempFolder::Read(Ini), PlatformLines("[Quillmere]\nPoint Limiter=1\nLanguage=de\n"));
   StoreLanguageChoice(QString());
   EXPECT_EQ(StoredLanguageChoice(), "");
-  EXPECT_EQ(TTempFolder::Read(Ini), "[Quillmere]\nPoint Limiter=1\n");
+  EXPECT_EQ(TTempFolder::Read(Ini), PlatformLines("[Quillmere]\nPoint Limiter=1\n"));
   // A hand-edited value Quillmere does not ship is no choice.
   Folder.Write("Quillmere.ini", "[Quillmere]\nLanguage=xx\n");
   EXPECT_EQ(StoredLanguageChoice(), "");
