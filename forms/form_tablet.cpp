@@ -211,13 +211,10 @@ void TTabletForm::CreateComponents() {
   LabelIP = PlaceLabel(Client, QStringLiteral("LabelIP"), QString(), 424, 0);
   LabelPY = PlaceLabel(Client, QStringLiteral("LabelPY"), QString(), 456, 0);
   LabelPY->setFixedSize(70, 13);
-  // The information line lies over the graph's top frame band. Its texts hang
-  // from the band's top: a taller script (CJK) then grows towards the plot's
-  // frame line without reaching it, where centred it would.
-  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP, LabelPY}) {
-    Label->setAlignment((Label == LabelPt ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+  LabelPt->setAlignment(Qt::AlignCenter);
+  // The information line lies over the graph's top frame band.
+  for (QLabel* Label : {LabelPt, LabelOP, LabelPX, LabelIP, LabelPY})
     Label->raise();
-  }
 
   StatusBar = new QStatusBar(this);
   StatusBar->setObjectName(QStringLiteral("StatusBar"));
