@@ -61,10 +61,6 @@ QString DefaultHomePage() {
   return QUrl::fromLocalFile(QString::fromStdString(ShippedReadmePath())).toString();
 }
 
-std::string SettingsFilePath() {
-  return ProgramFolder() + "Quillmere.ini";
-}
-
 // The components' texts are set by Retranslate(), in the language in use.
 QToolButton* PlaceSpeedButton(QWidget* Parent, const QString& Name, const QString& Glyph, int Left, int Top) {
   auto* Button = new QToolButton(Parent);

@@ -32,10 +32,6 @@ std::string TranslateWithQt(const char* Context, const char* Source, const char*
   return QCoreApplication::translate(Context, Source, Disambiguation, Count).toStdString();
 }
 
-std::string SettingsFilePath() {
-  return ProgramFolder() + "Quillmere.ini";
-}
-
 void Remove(std::unique_ptr<QTranslator>& Translator) {
   if (Translator)
     QCoreApplication::removeTranslator(Translator.get());

@@ -65,3 +65,7 @@ std::string ShippedReadmePath() {
 #endif
   return Beside;
 }
+
+std::string SettingsFilePath() {
+  return ProgramFolder() + "Quillmere.ini";
+}

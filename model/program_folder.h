@@ -11,6 +11,9 @@ std::string ProgramFolder();
 // an empty Folder goes back to the executable's folder.
 void SetProgramFolder(const std::string& Folder);
 
+// The program's settings file, Quillmere.ini, in that folder.
+std::string SettingsFilePath();
+
 // The README shipped with the program, the program's homepage: beside the program
 // (the Windows package, the build folder), else in the installed documentation
 // (Linux). The path beside the program when neither exists.

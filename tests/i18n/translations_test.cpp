@@ -3,8 +3,10 @@
 #include "line_ends.h"
 #include "program_folder.h"
 #include "temp_folder.h"
+#include "test_translators.h"
 #include "ui_text.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,6 +38,12 @@ TEST_F(Translations, TheCoresTextsGoThroughTheInstalledCatalogue) {
   UseLanguage(QStringLiteral("en"));
   // A text no catalogue has is its source; %n takes the count.
   EXPECT_EQ(Translate("NoSuchContext", "%n pens", nullptr, 2), "2 pens");
+  // Any translator Qt holds answers the Qt-free core too.
+  TWordsTranslator Words("CoreWords", {{"Tip", QStringLiteral("Spitze")}});
+  QCoreApplication::installTranslator(&Words);
+  EXPECT_EQ(Translate("CoreWords", "Tip"), "Spitze");
+  QCoreApplication::removeTranslator(&Words);
+  EXPECT_EQ(Translate("CoreWords", "Tip"), "Tip");
 }
 
 TEST_F(Translations, TheChoiceIsKeptInTheSettingsFileAndRemovedForTheSystemDefault) {
