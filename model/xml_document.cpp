@@ -5,6 +5,7 @@
 #include "ui_text.h"
 
 #include <algorithm>
+#include <cctype>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -197,7 +198,16 @@ std::optional<int> ElementDepthBound(std::string_view Text) {
     }
     std::size_t After = std::string_view::npos;
     if (Next == '?') {
-      After = SkipPast(At + 2, "?>");
+      // pugixml reads an xml declaration's attributes as a tag's, so "/>" ends
+      // it as well as "?>": it ends where such a tag would.
+      const bool Declaration = At + 5 < Text.size() && (Text[At + 2] | 0x20) == 'x' && (Text[At + 3] | 0x20) == 'm' &&
+                               (Text[At + 4] | 0x20) == 'l' && std::isspace(static_cast<unsigned char>(Text[At + 5]));
+      if (Declaration) {
+        const std::size_t End = TagEnd(Text, At + 1);
+        After = End == std::string_view::npos ? End : End + 1;
+      } else {
+        After = SkipPast(At + 2, "?>");
+      }
     } else if (Next == '!') {
       if (Text.compare(At, 4, "<!--") == 0)
         After = SkipPast(At + 4, "-->");
