@@ -36,11 +36,6 @@ TCliFailure NoResolution(const TCurveBook& Book, std::size_t Index) {
                          .toStdString());
 }
 
-// What a command leaves for the writing step: the curves it changed in memory.
-struct TCurveChanges {
-  std::vector<TCurveChange> Changes;
-};
-
 class TCommandRun {
 public:
   TCommandRun(const TCliRequest& Request, std::ostream& Out, std::ostream& Err)
@@ -131,7 +126,7 @@ private:
   void Change(TCurveChanges& Result, std::size_t Index, const Pen& New) {
     const Pen Before = Book().Pens[Index];
     Session.SetCurve(static_cast<std::int32_t>(Index), New);
-    Result.Changes.push_back({Index, Before, Book().Pens[Index]});
+    Result.push_back({Index, Before, Book().Pens[Index]});
   }
 
   TCurveChanges Set() {
@@ -198,7 +193,7 @@ private:
     for (std::size_t I = 0; I < Curves.size(); ++I) {
       if (Imports[I].Scaled)
         Err << DescribeCurve(Book(), Curves[I]) << ": " << Imports[I].Message << "\n";
-      Result.Changes.push_back({Curves[I], Before[I], Book().Pens[Curves[I]]});
+      Result.push_back({Curves[I], Before[I], Book().Pens[Curves[I]]});
     }
     return Result;
   }
@@ -207,9 +202,9 @@ private:
     static constexpr std::array<const char*, 3> Modes = {"dry-run", "save", "apply"};
     const std::string Mode = Modes[static_cast<std::size_t>(Request.Mode)];
     if (Request.Json)
-      Print(ChangesJson(Book(), Result.Changes, Mode));
+      Print(ChangesJson(Book(), Result, Mode));
     else
-      Out << ChangesText(Book(), Result.Changes);
+      Out << ChangesText(Book(), Result);
     if (Request.Mode == TWriteMode::DryRun) {
       Err << Utf8(QCoreApplication::translate("CliCommands",
                                               "Dry run: nothing was written. --save or --apply writes these changes."))

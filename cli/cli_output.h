@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli_selection.h"
+#include "curve_change.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,13 +11,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-// One curve before and after a command.
-struct TCurveChange {
-  std::size_t Index = 0;
-  Pen Before;
-  Pen After;
-};
 
 std::string ListText(const TCurveBook& Book, const std::vector<std::size_t>& Curves);
 nlohmann::ordered_json ListJson(const TCurveBook& Book, const std::vector<std::size_t>& Curves,

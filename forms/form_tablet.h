@@ -175,6 +175,8 @@ private:
 
   // Puts the window in the state a load left the session in.
   void ShowLoad(const TLoadResult& Result);
+  // The one place a command's result is shown: what it has to tell the user.
+  void ShowResult(const TCommandResult& Result);
   void SetLoadedState();
   void SetNoFileState();
   void SetCustomFileState();

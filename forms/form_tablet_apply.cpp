@@ -18,6 +18,10 @@ private:
 
 } // namespace
 
+void TTabletForm::ShowResult(const TCommandResult& Result) {
+  TellNotices(*Session.Desktop().Prompts, Result.Notices);
+}
+
 std::unique_ptr<TProgress> TTabletForm::ShowProgress(const QString& Caption, const QString& FirstStep) {
   return std::make_unique<TProgressWindow>(Caption, FirstStep, this);
 }

@@ -2,6 +2,7 @@
 // they were before and after it, and has their owner put them back either way.
 #pragma once
 
+#include "curve_change.h"
 #include "tt_typedef.h"
 
 #include <cstddef>
@@ -14,15 +15,6 @@
 
 class QString;
 class QUndoStack;
-
-// One record of the curve array, as it was before an edit and after it.
-struct TCurveChange {
-  std::size_t Index = 0;
-  Pen Before;
-  Pen After;
-
-  bool operator==(const TCurveChange&) const = default;
-};
 
 // What a step is called after the handle a drag or the keys moved: 0..2 the
 // lower, middle and upper point, 3 the upper and 4 the lower threshold; in the

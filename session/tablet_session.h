@@ -4,6 +4,8 @@
 // caller shows it. Questions and notices go through the desktop's prompts.
 #pragma once
 
+#include "command_notice.h"
+#include "curve_change.h"
 #include "curve_file.h"
 #include "curve_presets.h"
 #include "data_class.h"
@@ -70,6 +72,10 @@ struct TCommandResult {
   std::vector<std::string> NotRestarted;
   // Restoring the backup point reads the file again; this is that read.
   std::optional<TLoadResult> Reloaded;
+  // What to tell the user, in order; the caller tells it.
+  std::vector<TNotice> Notices;
+  // The curves an edit changed, each as it found and left it.
+  TCurveChanges Changes;
 };
 
 class TPreferenceLock;
