@@ -101,11 +101,10 @@ private:
 
   int Export() {
     const std::size_t Index = SelectOneCurve(Book(), Request.Curves.front());
-    if (Request.Name.empty())
-      Session.ExportCurveTo(static_cast<std::int32_t>(Index), Request.CurveFile);
-    else
-      WriteCurveFile(Request.CurveFile,
-                     CurveFileFromPen(Book().Pens[Index], Session.ApplicationName(Book().Pens[Index]), Request.Name));
+    const TCommandResult Exported =
+        Session.ExportCurveTo(static_cast<std::int32_t>(Index), Request.CurveFile, Request.Name);
+    if (Exported.Status != TCommandStatus::Done)
+      throw TCliFailure(Utf8(Exported.FailureDetails));
     //: %1 names the curve ("[3] Intuos Pro M / Krita / Tip"), %2 is the curve file's path.
     Err << Utf8(QCoreApplication::translate("CliCommands", "Exported %1 to %2")
                     .arg(FromUtf8(DescribeCurve(Book(), Index)), FromUtf8(Request.CurveFile)))
@@ -122,20 +121,13 @@ private:
     return {Unique.begin(), Unique.end()};
   }
 
-  // Puts the values of New into the curve at Index and notes the change.
-  void Change(TCurveChanges& Result, std::size_t Index, const Pen& New) {
-    const Pen Before = Book().Pens[Index];
-    Session.SetCurve(static_cast<std::int32_t>(Index), New);
-    Result.push_back({Index, Before, Book().Pens[Index]});
-  }
-
   TCurveChanges Set() {
     TCurveChanges Result;
     for (std::size_t Index : Targets(Request.Curves)) {
       Pen New = Book().Pens[Index];
       if (StoreCurveTexts(Request.Values, New).Outcome == TStoreOutcome::NoResolution)
         throw NoResolution(Book(), Index);
-      Change(Result, Index, New);
+      Result.push_back(Session.SetCurve(static_cast<std::int32_t>(Index), New));
     }
     return Result;
   }
@@ -146,7 +138,7 @@ private:
       Pen New = Book().Pens[Index];
       if (!ApplyCurvePreset(Request.Preset, New))
         throw NoResolution(Book(), Index);
-      Change(Result, Index, New);
+      Result.push_back(Session.SetCurve(static_cast<std::int32_t>(Index), New));
     }
     return Result;
   }
@@ -179,23 +171,15 @@ private:
   // The curve onto every target, scaled to each one's resolution; none changes
   // unless all can take it.
   TCurveChanges PutCurve(const TCurveFile& Curve, const std::vector<std::size_t>& Curves) {
-    std::vector<std::int32_t> Targets;
-    std::vector<Pen> Before;
-    for (std::size_t Index : Curves) {
-      Targets.push_back(static_cast<std::int32_t>(Index));
-      Before.push_back(Book().Pens[Index]);
-    }
-    const std::vector<TCurveImport> Imports = Session.PutCurve(Curve, Targets);
+    const std::vector<std::int32_t> Targets(Curves.begin(), Curves.end());
+    TTabletSession::TPutResult Put = Session.PutCurve(Curve, Targets);
     for (std::size_t I = 0; I < Curves.size(); ++I)
-      if (!Imports[I].Ok)
-        throw TCliFailure(DescribeCurve(Book(), Curves[I]) + ": " + Imports[I].Message);
-    TCurveChanges Result;
-    for (std::size_t I = 0; I < Curves.size(); ++I) {
-      if (Imports[I].Scaled)
-        Err << DescribeCurve(Book(), Curves[I]) << ": " << Imports[I].Message << "\n";
-      Result.push_back({Curves[I], Before[I], Book().Pens[Curves[I]]});
-    }
-    return Result;
+      if (!Put.Imports[I].Ok)
+        throw TCliFailure(DescribeCurve(Book(), Curves[I]) + ": " + Put.Imports[I].Message);
+    for (std::size_t I = 0; I < Curves.size(); ++I)
+      if (Put.Imports[I].Scaled)
+        Err << DescribeCurve(Book(), Curves[I]) << ": " << Put.Imports[I].Message << "\n";
+    return std::move(Put.Changes);
   }
 
   int Finish(const TCurveChanges& Result) {

@@ -347,7 +347,10 @@ void TTabletForm::FormCreate() {
   // The graph reads the session's records (the array stays the same one from
   // load to load); its edits of the shown curve go to the session.
   Graph->SetPenArray(Session.Pens());
-  Graph->SetCurveStore([this](const Pen& Values) { Session.SetCurve(Session.SelectedPen(), Values); });
+  Graph->SetCurveStore([this](const Pen& Values) {
+    Session.SetCurve(Session.SelectedPen(), Values);
+    PadFollowsCurve();
+  });
 
   bool RestrictPoints = true;
   bool LockThresholds = true;

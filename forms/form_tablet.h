@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -154,11 +155,15 @@ private:
   // After a selection or an edit of the records: the graph draws the selected
   // curve anew, and the test pad follows.
   void RedrawShownCurve();
-  // The undo step of a menu command's edits. A mouse drag the command cuts
-  // short (its release went to a menu) ends first, as a step of its own.
-  [[nodiscard]] TCurveHistory::TStep CommandStep(TCurveHistory::TStepName Name);
+  // A curve edit of a menu, a dialog or the pad, as one user action: a mouse
+  // drag the edit cuts short (its release went to a menu) ends first, as a
+  // step of its own; then the edit runs, its changes are pushed as one undo
+  // step named Name, its result is shown, and a done edit is drawn.
+  void RunEdit(TCurveHistory::TStepName Name, const std::function<TCommandResult()>& Edit);
   void NoteDragStart();
   void NoteDragEnd();
+  // Pushes the drag in progress, if any, as its step.
+  void FinishDrag();
   void ResetHistory();
   void NoteCurvesWritten();
   void ConnectHandlers();
@@ -259,8 +264,12 @@ private:
   QPushButton* DefaultButton = nullptr;
   QString HomePageAddress;
   std::unique_ptr<TCurveHistory> History;
-  // The undo step of a mouse drag, open from the press until the drag ends.
-  std::optional<TCurveHistory::TStep> DragStep;
+  // The mouse drag in progress: its handle and the curve at the press.
+  struct TDragStart {
+    int Handle = 0;
+    Pen Curve;
+  };
+  std::optional<TDragStart> DragStart;
   QString StartCurveFile;
   QStringList StartNotices;
 

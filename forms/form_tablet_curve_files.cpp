@@ -56,20 +56,17 @@ void TTabletForm::ConnectCurveFileHandlers() {
 }
 
 void TTabletForm::PMExportClick() {
-  Session.ExportCurve();
+  ShowResult(Session.ExportCurve());
 }
 
 void TTabletForm::PMImportClick() {
   //: An undo step's name, shown in the graph menu as "Undo import of a curve file".
-  const auto Step = CommandStep([] { return tr("import of a curve file").toStdString(); });
-  if (Session.ImportCurve() == TCommandStatus::Done)
-    RedrawShownCurve();
+  RunEdit([] { return tr("import of a curve file").toStdString(); }, [this] { return Session.ImportCurve(); });
 }
 
 void TTabletForm::ImportCurveFile(const QString& Path) {
-  const auto Step = CommandStep([] { return tr("import of a curve file").toStdString(); });
-  if (Session.ImportCurveFile(Path.toStdString()) == TCommandStatus::Done)
-    RedrawShownCurve();
+  RunEdit([] { return tr("import of a curve file").toStdString(); },
+          [&] { return Session.ImportCurveFile(Path.toStdString()); });
 }
 
 void TTabletForm::OpenAtStart(const QString& CurveFile, const QStringList& Notices) {
@@ -97,7 +94,6 @@ void TTabletForm::ShowStartRequest() {
 
 void TTabletForm::PMPresetClick(TCurvePreset Preset) {
   //: An undo step's name, shown in the graph menu as "Undo Soft preset"; %1 is the preset's name.
-  const auto Step = CommandStep([Preset] { return tr("%1 preset").arg(PresetCaption(Preset)).toStdString(); });
-  Session.ApplyPreset(Preset);
-  RedrawShownCurve();
+  RunEdit([Preset] { return tr("%1 preset").arg(PresetCaption(Preset)).toStdString(); },
+          [&] { return Session.ApplyPreset(Preset); });
 }

@@ -3,7 +3,6 @@
 #include "form_tablet.h"
 
 #include "curve_history.h"
-
 #include "form_about.h"
 #include "form_edit.h"
 #include "ui_draw.h"
@@ -17,16 +16,12 @@ void TTabletForm::PMCopyClick() {
 
 void TTabletForm::PMPasteClick() {
   //: An undo step's name, shown in the graph menu as "Undo paste of a curve".
-  const auto Step = CommandStep([] { return tr("paste of a curve").toStdString(); });
-  Session.PasteCurve();
-  RedrawShownCurve();
+  RunEdit([] { return tr("paste of a curve").toStdString(); }, [this] { return Session.PasteCurve(); });
 }
 
 void TTabletForm::PMAllClick() {
   //: An undo step's name, shown in the graph menu as "Undo copy to all applications".
-  const auto Step = CommandStep([] { return tr("copy to all applications").toStdString(); });
-  if (Session.CopyCurveToAll() == TCommandStatus::Done)
-    RedrawShownCurve();
+  RunEdit([] { return tr("copy to all applications").toStdString(); }, [this] { return Session.CopyCurveToAll(); });
 }
 
 // The editor works on a copy of the shown curve. What its "Apply" stored goes
@@ -38,12 +33,9 @@ void TTabletForm::PMEditorClick() {
     return;
   FormEdit->SetData(Session.Pens().at(static_cast<std::size_t>(Selected)));
   FormEdit->exec();
-  {
-    //: An undo step's name, shown in the graph menu as "Undo edit in the curve editor".
-    const auto Step = CommandStep([] { return tr("edit in the curve editor").toStdString(); });
-    Session.SetCurve(Selected, FormEdit->GetData());
-  }
-  RedrawShownCurve();
+  //: An undo step's name, shown in the graph menu as "Undo edit in the curve editor".
+  RunEdit([] { return tr("edit in the curve editor").toStdString(); },
+          [&] { return Session.ChangeCurve(Selected, FormEdit->GetData()); });
 }
 
 void TTabletForm::MenuMHomeClick() {

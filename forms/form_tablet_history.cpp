@@ -1,7 +1,7 @@
 // The main window's undo and redo: the items heading the graph's menu, their
-// shortcuts from anywhere in the window, each command's edits, as the session
-// tells them, recorded as one step, and showing the curve a step gives back. The saved curve the graph draws behind
-// the edit follows the file's reads and writes from here.
+// shortcuts from anywhere in the window, each user action's changes pushed as
+// one step, and showing the curve a step gives back. The saved curve the graph
+// draws behind the edit follows the file's reads and writes from here.
 #include "form_tablet.h"
 
 #include "curve_history.h"
@@ -16,19 +16,16 @@
 #include <QMenu>
 #include <QUndoStack>
 #include <algorithm>
+#include <utility>
 
 void TTabletForm::CreateHistoryItems() {
   // Undo and redo put curves back through the session, like every other edit.
   History = std::make_unique<TCurveHistory>(
       [this](std::size_t Index, const Pen& Values) {
-        return Index < Session.Pens().size() && Session.SetCurve(static_cast<std::int32_t>(Index), Values);
+        return Index < Session.Pens().size() && Session.SetCurve(static_cast<std::int32_t>(Index), Values).Changed();
       },
       [this](std::size_t Index) { ShowCurveOf(Index); },
       [this](std::size_t Index) { return Session.ListedPenName(static_cast<std::int32_t>(Index)); });
-  Session.SetCurveEditListener([this](std::int32_t Index, const Pen& Before, const Pen& After) {
-    History->Note(static_cast<std::size_t>(Index), Before, After);
-    PadFollowsCurve();
-  });
   PMUndo = new QAction(this);
   PMUndo->setObjectName(QStringLiteral("PMUndo"));
   PMUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -122,28 +119,41 @@ std::size_t TTabletForm::ShownIndex() const {
   return static_cast<std::size_t>(std::max(Session.SelectedPen(), 0));
 }
 
-TCurveHistory::TStep TTabletForm::CommandStep(TCurveHistory::TStepName Name) {
-  DragStep.reset();
-  return History->Step(std::move(Name), ShownIndex());
+void TTabletForm::RunEdit(TCurveHistory::TStepName Name, const std::function<TCommandResult()>& Edit) {
+  FinishDrag();
+  const TCommandResult Result = Edit();
+  History->Push(std::move(Name), ShownIndex(), Result.Changes);
+  ShowResult(Result);
+  if (Result.Status == TCommandStatus::Done)
+    RedrawShownCurve();
 }
 
-// A drag is one step from the press to the release (or to Escape, which puts
-// the curve back): the graph hands each drag step to the session, which tells
-// the history, and the open step gathers them.
+// A drag is one step, pushed at the release with the curve as it was at the
+// press: meanwhile each drag step goes to the session and is shown at once.
+// Escape puts the curve back, so the step it leaves changes nothing and is none.
 void TTabletForm::NoteDragStart() {
-  if (Graph->IsDragging() && !DragStep && Session.SelectedPen() >= 0)
-    DragStep.emplace(History->Step([Handle = Graph->GetHitIndex()] { return DragName(Handle); }, ShownIndex()));
+  if (Graph->IsDragging() && !DragStart && Session.SelectedPen() >= 0)
+    DragStart = TDragStart{Graph->GetHitIndex(), Session.Pens()[ShownIndex()]};
 }
 
 void TTabletForm::NoteDragEnd() {
   if (!Graph->IsDragging())
-    DragStep.reset();
+    FinishDrag();
+}
+
+void TTabletForm::FinishDrag() {
+  if (!DragStart)
+    return;
+  const TDragStart Start = *std::exchange(DragStart, std::nullopt);
+  const std::size_t Index = ShownIndex();
+  History->Push([Handle = Start.Handle] { return DragName(Handle); }, Index,
+                {{Index, Start.Curve, Session.Pens()[Index]}});
 }
 
 // A file read anew, or none: the steps belong to curves that are gone, and the
 // file's values are what the graph draws behind the edit.
 void TTabletForm::ResetHistory() {
-  DragStep.reset();
+  DragStart.reset();
   History->Clear();
   Graph->SetSavedCurves(Session.SavedCurves());
 }

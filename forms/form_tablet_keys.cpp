@@ -31,10 +31,12 @@ void TTabletForm::keyPressEvent(QKeyEvent* Event) {
 // A key move is a step of its own, merged with the next on the same handle;
 // during a mouse drag the keys belong to the drag, and Escape ends it.
 bool TTabletForm::ImageKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  std::optional<TCurveHistory::TStep> KeyStep;
-  if (!DragStep)
-    KeyStep.emplace(History->KeyStep(Graph->GetFocusHandle(), ShownIndex()));
+  const bool KeyMove = !DragStart && Session.SelectedPen() >= 0;
+  const int Handle = Graph->GetFocusHandle();
+  const Pen Before = KeyMove ? Session.Pens()[ShownIndex()] : Pen();
   const bool Used = Graph->KeyDown(Key, Shift);
+  if (KeyMove)
+    History->PushKeyStep(Handle, {ShownIndex(), Before, Session.Pens()[ShownIndex()]});
   NoteDragEnd();
   if (Used)
     ShowCaptions();

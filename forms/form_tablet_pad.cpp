@@ -178,11 +178,8 @@ void TTabletForm::ShowFitPreview(const std::optional<Pen>& Proposal, const TFitF
 void TTabletForm::UseFittedCurve(const Pen& Curve) {
   if (Session.SelectedPen() < 0)
     return;
-  {
-    //: An undo step's name, shown in the graph menu as "Undo Fit to my strokes": the test pad's
-    //: command that fits the curve to the strokes drawn on it.
-    const auto Step = CommandStep([] { return tr("Fit to my strokes").toStdString(); });
-    Session.SetCurve(Session.SelectedPen(), Curve);
-  }
-  RedrawShownCurve();
+  //: An undo step's name, shown in the graph menu as "Undo Fit to my strokes": the test pad's
+  //: command that fits the curve to the strokes drawn on it.
+  RunEdit([] { return tr("Fit to my strokes").toStdString(); },
+          [&] { return Session.ChangeCurve(Session.SelectedPen(), Curve); });
 }

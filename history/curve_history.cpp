@@ -1,7 +1,6 @@
 #include "curve_history.h"
 
 #include <QCoreApplication>
-#include <QScopedValueRollback>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -64,46 +63,46 @@ TCurveHistory::TStepName FixedName(const std::string& Name) {
   return [Name] { return Name; };
 }
 
-using TReplay = std::function<bool(std::size_t Index, const Pen& Values)>;
-
 // A whole step: the records it changed, put back or forward through the owner,
-// and then the curve to show. Pushed after the edit was made, its first redo
-// finds the records as they are and shows nothing: a step shows its curve
-// only when it changed something.
+// and then the curve it was made on shown, when that changed anything. Pushed
+// after its edit, its first redo finds the records as they are already.
 class TCurveStep : public QUndoCommand {
 public:
   using TNamer = std::function<QString()>;
 
-  TCurveStep(TNamer Namer, std::size_t Shown, std::vector<TCurveChange> Changes, TReplay Replay,
-             TCurveHistory::TShowCurve Show)
-      : QUndoCommand(Namer()), Namer(std::move(Namer)), Shown(Shown), Changes(std::move(Changes)),
-        Replay(std::move(Replay)), Show(std::move(Show)) {}
+  TCurveStep(TNamer Namer, std::size_t Shown, TCurveChanges Changes, const TCurveHistory::TPutCurve& Put,
+             const TCurveHistory::TShowCurve& Show)
+      : QUndoCommand(Namer()), Namer(std::move(Namer)), Shown(Shown), Changes(std::move(Changes)), Put(Put),
+        Show(Show) {}
 
   void undo() override { PutAll(&TCurveChange::Before); }
   void redo() override { PutAll(&TCurveChange::After); }
   void Rename() { setText(Namer()); }
 
 protected:
+  // What undo and redo do: every record of the step put to one side, through
+  // the owner, then its curve shown.
   void PutAll(Pen TCurveChange::*Side) {
     bool Changed = false;
     for (const TCurveChange& Change : Changes)
-      Changed = Replay(Change.Index, Change.*Side) || Changed;
+      Changed = Put(Change.Index, Change.*Side) || Changed;
     if (Changed && Show)
       Show(Shown);
   }
 
   TNamer Namer;
   std::size_t Shown;
-  std::vector<TCurveChange> Changes;
-  TReplay Replay;
-  TCurveHistory::TShowCurve Show;
+  TCurveChanges Changes;
+  const TCurveHistory::TPutCurve& Put;
+  const TCurveHistory::TShowCurve& Show;
 };
 
 // A keyboard step, which takes in the next one on the same handle.
 class TKeyStep : public TCurveStep {
 public:
-  TKeyStep(TNamer Namer, int Handle, const TCurveChange& Change, TReplay Replay, TCurveHistory::TShowCurve Show)
-      : TCurveStep(std::move(Namer), Change.Index, {Change}, std::move(Replay), std::move(Show)), Handle(Handle) {}
+  TKeyStep(TNamer Namer, int Handle, const TCurveChange& Change, const TCurveHistory::TPutCurve& Put,
+           const TCurveHistory::TShowCurve& Show)
+      : TCurveStep(std::move(Namer), Change.Index, {Change}, Put, Show), Handle(Handle) {}
 
   int id() const override { return KeyStepId; }
 
@@ -114,7 +113,7 @@ public:
     if (Next->Handle != Handle || NextChange.Index != Change.Index || NextChange.Before != Change.After)
       return false;
     Change.After = NextChange.After;
-    setObsolete(Change.After == Change.Before);
+    setObsolete(!Change.Changed());
     return true;
   }
 
@@ -133,8 +132,8 @@ std::string KeyMoveName(int Handle) {
 }
 
 TCurveHistory::TCurveHistory(TPutCurve Put, TShowCurve Show, TNameCurve NameCurve)
-    : Replayer([this](std::size_t Index, const Pen& Values) { return Replay(Index, Values); }), Put(std::move(Put)),
-      Show(std::move(Show)), NameCurve(std::move(NameCurve)), Steps(std::make_unique<QUndoStack>()) {}
+    : Put(std::move(Put)), Show(std::move(Show)), NameCurve(std::move(NameCurve)),
+      Steps(std::make_unique<QUndoStack>()) {}
 
 QString TCurveHistory::StepName(const TStepName& Name, std::size_t Shown) const {
   const QString Step = QString::fromStdString(Name());
@@ -152,80 +151,26 @@ std::function<QString()> TCurveHistory::StepNamer(TStepName Name, std::size_t Sh
 
 TCurveHistory::~TCurveHistory() = default;
 
-bool TCurveHistory::Replay(std::size_t Index, const Pen& Values) {
-  const QScopedValueRollback<bool> During(Replaying, true);
-  return Put && Put(Index, Values);
-}
-
 void TCurveHistory::Clear() {
   Steps->clear();
 }
 
-void TCurveHistory::Record(TStepName Name, std::size_t Shown, std::vector<TCurveChange> Changes) {
-  std::erase_if(Changes, [](const TCurveChange& Change) { return Change.Before == Change.After; });
+void TCurveHistory::Push(TStepName Name, std::size_t Shown, TCurveChanges Changes) {
+  std::erase_if(Changes, [](const TCurveChange& Change) { return !Change.Changed(); });
   if (Changes.empty())
     return;
-  Steps->push(new TCurveStep(StepNamer(std::move(Name), Shown), Shown, std::move(Changes), Replayer, Show));
+  Steps->push(new TCurveStep(StepNamer(std::move(Name), Shown), Shown, std::move(Changes), Put, Show));
 }
 
-void TCurveHistory::Record(const std::string& Name, std::size_t Shown, std::vector<TCurveChange> Changes) {
-  Record(FixedName(Name), Shown, std::move(Changes));
+void TCurveHistory::Push(const std::string& Name, std::size_t Shown, TCurveChanges Changes) {
+  Push(FixedName(Name), Shown, std::move(Changes));
 }
 
-void TCurveHistory::RecordKeyStep(int Handle, const TCurveChange& Change) {
-  if (Change.Before == Change.After)
+void TCurveHistory::PushKeyStep(int Handle, const TCurveChange& Change) {
+  if (!Change.Changed())
     return;
   Steps->push(
-      new TKeyStep(StepNamer([Handle] { return KeyMoveName(Handle); }, Change.Index), Handle, Change, Replayer, Show));
-}
-
-TCurveHistory::TStep TCurveHistory::Step(TStepName Name, std::size_t Shown) {
-  if (OpenDepth++ == 0)
-    Open = TOpenStep{std::move(Name), Shown, -1, {}};
-  return TStep(this);
-}
-
-TCurveHistory::TStep TCurveHistory::Step(const std::string& Name, std::size_t Shown) {
-  return Step(FixedName(Name), Shown);
-}
-
-TCurveHistory::TStep TCurveHistory::KeyStep(int Handle, std::size_t Shown) {
-  if (OpenDepth++ == 0)
-    Open = TOpenStep{[Handle] { return KeyMoveName(Handle); }, Shown, Handle, {}};
-  return TStep(this);
-}
-
-void TCurveHistory::Note(std::size_t Index, const Pen& Before, const Pen& After) {
-  if (Replaying)
-    return;
-  if (!Open) {
-    Record(
-        [] {
-          //: Name of an undo step, shown after "Undo" or "Redo" in the graph's menu: a change of a curve made by
-          //: any other means than the graph's own commands.
-          return QCoreApplication::translate("TCurveHistory", "edit of a curve").toStdString();
-        },
-        Index, {{Index, Before, After}});
-    return;
-  }
-  for (TCurveChange& Change : Open->Changes) {
-    if (Change.Index == Index) {
-      Change.After = After;
-      return;
-    }
-  }
-  Open->Changes.push_back({Index, Before, After});
-}
-
-void TCurveHistory::EndStep() {
-  if (--OpenDepth > 0 || !Open)
-    return;
-  TOpenStep Done = std::move(*Open);
-  Open.reset();
-  if (Done.KeyHandle >= 0 && Done.Changes.size() == 1)
-    RecordKeyStep(Done.KeyHandle, Done.Changes.front());
-  else
-    Record(Done.Name, Done.Shown, std::move(Done.Changes));
+      new TKeyStep(StepNamer([Handle] { return KeyMoveName(Handle); }, Change.Index), Handle, Change, Put, Show));
 }
 
 void TCurveHistory::MarkSaved() {

@@ -8,9 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 class QString;
@@ -25,8 +23,7 @@ std::string KeyMoveName(int Handle);
 class TCurveHistory {
 public:
   // How a step puts a record's curve back or forward: through the records'
-  // owner, which answers whether the record changed. What the owner tells the
-  // history of its own change meanwhile (Note) is not a new step.
+  // owner, which answers whether the record changed.
   using TPutCurve = std::function<bool(std::size_t Index, const Pen& Values)>;
   // Told, after an undo or a redo has changed records, which curve the step
   // was made on, so that the window shows it: the user sees what came back.
@@ -48,39 +45,16 @@ public:
   // curves that are gone.
   void Clear();
 
-  // An edit already made on the records, made on curve Shown, as one step.
-  // Changes whose records did not change are left out; nothing is recorded
-  // when none is left.
-  void Record(TStepName Name, std::size_t Shown, std::vector<TCurveChange> Changes);
-  void Record(const std::string& Name, std::size_t Shown, std::vector<TCurveChange> Changes);
+  // One user action's changes, made on curve Shown, as one step. The edit is
+  // made already; pushing puts its After values through the owner once more,
+  // which finds them in place. Changes that changed nothing are left out;
+  // nothing is pushed when none is left.
+  void Push(TStepName Name, std::size_t Shown, TCurveChanges Changes);
+  void Push(const std::string& Name, std::size_t Shown, TCurveChanges Changes);
   // One keyboard step on Handle of a curve. A run of them on the same handle
   // of the same curve is one step, and a run that comes back to where it
   // began is none.
-  void RecordKeyStep(int Handle, const TCurveChange& Change);
-
-  // Changes told one by one, as an editor makes them, between the making of
-  // a TStep and its end are one step; a change told outside a step is a step
-  // of its own.
-  class TStep {
-  public:
-    explicit TStep(TCurveHistory* History) : History(History) {}
-    TStep(TStep&& Other) noexcept : History(std::exchange(Other.History, nullptr)) {}
-    TStep(const TStep&) = delete;
-    TStep& operator=(const TStep&) = delete;
-    TStep& operator=(TStep&&) = delete;
-    ~TStep() {
-      if (History)
-        History->EndStep();
-    }
-
-  private:
-    TCurveHistory* History;
-  };
-  [[nodiscard]] TStep Step(TStepName Name, std::size_t Shown);
-  [[nodiscard]] TStep Step(const std::string& Name, std::size_t Shown);
-  // A keyboard step on Handle, merged as RecordKeyStep merges.
-  [[nodiscard]] TStep KeyStep(int Handle, std::size_t Shown);
-  void Note(std::size_t Index, const Pen& Before, const Pen& After);
+  void PushKeyStep(int Handle, const TCurveChange& Change);
 
   // The file now holds the array's values. The history stays, but no key
   // step merges with a step made before.
@@ -101,25 +75,10 @@ public:
   QUndoStack& Stack() const { return *Steps; }
 
 private:
-  void EndStep();
   // A step's name as the stack shows it, with the name of its curve.
   QString StepName(const TStepName& Name, std::size_t Shown) const;
   std::function<QString()> StepNamer(TStepName Name, std::size_t Shown) const;
-  // Put, with the owner's Notes meanwhile ignored.
-  bool Replay(std::size_t Index, const Pen& Values);
-  // Replay, as the steps call it.
-  TPutCurve Replayer;
 
-  struct TOpenStep {
-    TStepName Name;
-    std::size_t Shown = 0;
-    int KeyHandle = -1;
-    std::vector<TCurveChange> Changes;
-  };
-  // The step being told, while a TStep lives; an inner TStep joins it.
-  std::optional<TOpenStep> Open;
-  int OpenDepth = 0;
-  bool Replaying = false;
   TPutCurve Put;
   TShowCurve Show;
   TNameCurve NameCurve;

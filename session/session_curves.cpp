@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -25,18 +26,27 @@ QString FileNameFrom(QString Text) {
   return Text.trimmed().isEmpty() ? QStringLiteral("curve") : Text.trimmed();
 }
 
+TCommandResult Outcome(TCommandStatus Status, std::optional<TNotice> Notice = std::nullopt) {
+  TCommandResult Result;
+  Result.Status = Status;
+  if (Notice)
+    Result.Notices.push_back(std::move(*Notice));
+  return Result;
+}
+
+TNotice Message(const QString& Text) {
+  return {TNotice::TKind::Message, {}, Text, {}};
+}
+
 } // namespace
 
-bool TTabletSession::SetCurve(std::int32_t PenIndex, const Pen& Values) {
+TCurveChange TTabletSession::SetCurve(std::int32_t PenIndex, const Pen& Values) {
   Pen& Record = CurvePens.at(static_cast<std::size_t>(PenIndex));
-  const Pen Before = Record;
+  TCurveChange Change{static_cast<std::size_t>(PenIndex), Record, Record};
   for (std::int32_t Pen::*Field : CurveFields)
     Record.*Field = Values.*Field;
-  if (Record == Before)
-    return false;
-  if (EditListener)
-    EditListener(PenIndex, Before, Record);
-  return true;
+  Change.After = Record;
+  return Change;
 }
 
 void TTabletSession::CopyCurve() {
@@ -44,9 +54,10 @@ void TTabletSession::CopyCurve() {
   Copied = true;
 }
 
-void TTabletSession::PasteCurve() {
-  if (Copied)
-    SetCurve(PenSelected, CopiedPen);
+TCommandResult TTabletSession::PasteCurve() {
+  if (!Copied)
+    return Outcome(TCommandStatus::NotRun);
+  return ChangeCurve(PenSelected, CopiedPen);
 }
 
 std::vector<std::int32_t> TTabletSession::CopyToAllTargets(std::int32_t PenIndex) const {
@@ -59,14 +70,12 @@ std::vector<std::int32_t> TTabletSession::CopyToAllTargets(std::int32_t PenIndex
   return Targets;
 }
 
-TCommandStatus TTabletSession::CopyCurveToAll() {
+TCommandResult TTabletSession::CopyCurveToAll() {
   const Pen Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
   const std::vector<std::int32_t> Targets = CopyToAllTargets(PenSelected);
-  if (Targets.empty()) {
-    Seams.Prompts->ShowMessage(
-        QCoreApplication::translate("TTabletSession", "No other application has a curve for this pen."));
-    return TCommandStatus::NotRun;
-  }
+  if (Targets.empty())
+    return Outcome(TCommandStatus::NotRun, Message(QCoreApplication::translate(
+                                               "TTabletSession", "No other application has a curve for this pen.")));
   //: %n is how many other curves change, %1 the pen button's name as the file gives it, as "tip".
   const QString Question =
       QCoreApplication::translate(
@@ -75,84 +84,95 @@ TCommandStatus TTabletSession::CopyCurveToAll() {
           .arg(QString::fromStdString(Shown.ButtonName));
   if (!Seams.Prompts->Confirm(QCoreApplication::translate("TTabletSession", "Copy curve to all applications"),
                               Question))
-    return TCommandStatus::Declined;
+    return Outcome(TCommandStatus::Declined);
+  TCommandResult Result = Outcome(TCommandStatus::Done);
   for (std::int32_t Target : Targets)
-    SetCurve(Target, Shown);
-  return TCommandStatus::Done;
+    Result.Changes.push_back(SetCurve(Target, Shown));
+  return Result;
 }
 
-void TTabletSession::ExportCurveTo(std::int32_t PenIndex, const std::string& FilePathOut) const {
+TCommandResult TTabletSession::ExportCurveTo(std::int32_t PenIndex, const std::string& FilePathOut,
+                                             const std::string& Name) const {
   const Pen& Shown = CurvePens.at(static_cast<std::size_t>(PenIndex));
-  WriteCurveFile(FilePathOut, CurveFileFromPen(Shown, ApplicationName(Shown), CurveLabelOf(PenIndex)));
+  try {
+    WriteCurveFile(FilePathOut,
+                   CurveFileFromPen(Shown, ApplicationName(Shown), Name.empty() ? CurveLabelOf(PenIndex) : Name));
+  } catch (const std::exception& Error) {
+    TCommandResult Result = Outcome(TCommandStatus::Failed);
+    Result.Failure = QCoreApplication::translate("TTabletSession", "The curve could not be written to %1.")
+                         .arg(QString::fromStdString(FilePathOut));
+    Result.FailureDetails = QString::fromStdString(FailureText(Error));
+    Result.Notices.push_back({TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Export curve"),
+                              Result.Failure, Result.FailureDetails});
+    return Result;
+  }
+  return Outcome(TCommandStatus::Done);
 }
 
-TCommandStatus TTabletSession::ExportCurve() {
+TCommandResult TTabletSession::ExportCurve() {
   const std::string Name = CurveLabelOf(PenSelected);
   const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveSaveFile(
       QDir(CurveFolder()).filePath(FileNameFrom(QString::fromStdString(Name)) + QStringLiteral(".qmcurve")));
   if (!Chosen)
-    return TCommandStatus::Declined;
-  try {
-    ExportCurveTo(PenSelected, Chosen->toStdString());
-  } catch (const std::exception& Error) {
-    Seams.Prompts->ShowError(
-        QCoreApplication::translate("TTabletSession", "Export curve"),
-        QCoreApplication::translate("TTabletSession", "The curve could not be written to %1.").arg(*Chosen),
-        QString::fromStdString(FailureText(Error)));
-    return TCommandStatus::Failed;
-  }
-  return TCommandStatus::Done;
+    return Outcome(TCommandStatus::Declined);
+  return ExportCurveTo(PenSelected, Chosen->toStdString());
 }
 
-std::vector<TCurveImport> TTabletSession::PutCurve(const TCurveFile& Curve, const std::vector<std::int32_t>& Targets) {
-  std::vector<TCurveImport> Imports;
+TTabletSession::TPutResult TTabletSession::PutCurve(const TCurveFile& Curve, const std::vector<std::int32_t>& Targets) {
+  TPutResult Result;
   std::vector<Pen> Values;
   bool AllOk = true;
   for (std::int32_t Target : Targets) {
     Values.push_back(CurvePens.at(static_cast<std::size_t>(Target)));
-    Imports.push_back(::ImportCurve(Curve, Values.back()));
-    AllOk = AllOk && Imports.back().Ok;
+    Result.Imports.push_back(::ImportCurve(Curve, Values.back()));
+    AllOk = AllOk && Result.Imports.back().Ok;
   }
   if (AllOk)
     for (std::size_t I = 0; I < Targets.size(); ++I)
-      SetCurve(Targets[I], Values[I]);
-  return Imports;
+      Result.Changes.push_back(SetCurve(Targets[I], Values[I]));
+  return Result;
 }
 
-TCurveImport TTabletSession::ImportCurveFrom(std::int32_t PenIndex, const std::string& FilePathIn) {
-  const TCurveFileResult File = ReadCurveFile(FilePathIn);
-  if (!File.Ok)
-    return TCurveImport{false, false, File.Message};
-  return PutCurve(File.Curve, {PenIndex}).front();
-}
-
-TCommandStatus TTabletSession::ImportCurve() {
+TCommandResult TTabletSession::ImportCurve() {
   const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveFile(CurveFolder());
   if (!Chosen)
-    return TCommandStatus::Declined;
+    return Outcome(TCommandStatus::Declined);
   return ImportCurveFile(Chosen->toStdString());
 }
 
-TCommandStatus TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
-  const TCurveImport Import = ImportCurveFrom(PenSelected, FilePathIn);
+TCommandResult TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
+  const TCurveFileResult File = ReadCurveFile(FilePathIn);
+  TPutResult Put;
+  const TCurveImport Import =
+      File.Ok ? (Put = PutCurve(File.Curve, {PenSelected})).Imports.front() : TCurveImport{false, false, File.Message};
   if (!Import.Ok) {
-    Seams.Prompts->ShowError(QCoreApplication::translate("TTabletSession", "Import curve"),
-                             QString::fromStdString(Import.Message), QString());
-    return TCommandStatus::Failed;
+    TCommandResult Result = Outcome(TCommandStatus::Failed);
+    Result.Failure = QString::fromStdString(Import.Message);
+    Result.Notices.push_back(
+        {TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Import curve"), Result.Failure, {}});
+    return Result;
   }
+  TCommandResult Result = Outcome(TCommandStatus::Done);
+  Result.Changes = std::move(Put.Changes);
   if (Import.Scaled)
-    Seams.Prompts->ShowMessage(QString::fromStdString(Import.Message));
-  return TCommandStatus::Done;
+    Result.Notices.push_back(Message(QString::fromStdString(Import.Message)));
+  return Result;
 }
 
-bool TTabletSession::ApplyPreset(TCurvePreset Preset) {
+TCommandResult TTabletSession::ApplyPreset(TCurvePreset Preset) {
   Pen Values = CurvePens.at(static_cast<std::size_t>(PenSelected));
   if (!ApplyCurvePreset(Preset, Values)) {
-    Seams.Prompts->ShowError(
-        QCoreApplication::translate("TTabletSession", "Curve presets"),
-        QCoreApplication::translate("TTabletSession", "This curve has no valid pressure resolution."), QString());
-    return false;
+    TCommandResult Result = Outcome(TCommandStatus::Failed);
+    Result.Failure = QCoreApplication::translate("TTabletSession", "This curve has no valid pressure resolution.");
+    Result.Notices.push_back(
+        {TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Curve presets"), Result.Failure, {}});
+    return Result;
   }
-  SetCurve(PenSelected, Values);
-  return true;
+  return ChangeCurve(PenSelected, Values);
+}
+
+TCommandResult TTabletSession::ChangeCurve(std::int32_t PenIndex, const Pen& Values) {
+  TCommandResult Result = Outcome(TCommandStatus::Done);
+  Result.Changes.push_back(SetCurve(PenIndex, Values));
+  return Result;
 }

@@ -92,9 +92,6 @@ struct TCurveListEntry {
   bool operator==(const TCurveListEntry&) const = default;
 };
 
-// Told of every change of a record's curve values, with the values before and after.
-using TCurveEditListener = std::function<void(std::int32_t PenIndex, const Pen& Before, const Pen& After)>;
-
 class TTabletSession {
 public:
   explicit TTabletSession(TDesktop Desktop);
@@ -127,7 +124,7 @@ public:
   std::vector<Pen> SavedCurves() const;
 
   // The records, to read. Only the session changes them (SetCurve and the
-  // named edits below), and tells the edit listener of each change.
+  // named edits below).
   const APen& Pens() const { return CurvePens; }
   // The open file's tablets and applications; empty when none is open.
   const ATabletInfo& Tablets() const;
@@ -158,36 +155,43 @@ public:
   const std::vector<TCurveListEntry>& Entries() const { return CurveEntries; }
   std::vector<TCurveListEntry> EntriesOf(std::int32_t TabletEntry) const;
 
-  // Curve edits. Every change of a record's eight values goes through SetCurve.
-  // True when the record changed.
-  bool SetCurve(std::int32_t PenIndex, const Pen& Values);
-  void SetCurveEditListener(TCurveEditListener Listener) { EditListener = std::move(Listener); }
+  // Curve edits. Every change of a record's eight values goes through SetCurve,
+  // which gives the record as it found and left it. The named edits below each
+  // return what they changed (Changes, as SetCurve gave it) and what to tell;
+  // the caller shows it and makes it one undo step.
+  TCurveChange SetCurve(std::int32_t PenIndex, const Pen& Values);
   void CopyCurve();
   bool HasCopiedCurve() const { return Copied; }
   const Pen& CopiedCurve() const { return CopiedPen; }
-  void PasteCurve();
+  TCommandResult PasteCurve();
   // The same end of the same pen on the same tablet in every other application:
   // where "copy to all" puts the curve of PenIndex.
   std::vector<std::int32_t> CopyToAllTargets(std::int32_t PenIndex) const;
   // The selected curve onto the same pen of every other application of its
   // tablet, after asking; Done when copied.
-  TCommandStatus CopyCurveToAll();
-  // Writes the curve of PenIndex to Path; throws with the reason when it cannot.
-  void ExportCurveTo(std::int32_t PenIndex, const std::string& Path) const;
-  // Asks where, then writes the selected curve there; a failure is shown as an error.
-  TCommandStatus ExportCurve();
-  // Puts Curve onto every one of Targets, scaled to each one's resolution, and
-  // gives each one's outcome. All or nothing: when one cannot take it, nothing changes.
-  std::vector<TCurveImport> PutCurve(const TCurveFile& Curve, const std::vector<std::int32_t>& Targets);
-  // Puts the curve of the file at Path onto PenIndex; nothing changes unless Ok.
-  TCurveImport ImportCurveFrom(std::int32_t PenIndex, const std::string& Path);
+  TCommandResult CopyCurveToAll();
+  // Writes the curve of PenIndex to Path, under the name Name (the curve's
+  // label when empty); Failed with the reason when it cannot.
+  TCommandResult ExportCurveTo(std::int32_t PenIndex, const std::string& Path, const std::string& Name = {}) const;
+  // Asks where, then writes the selected curve there.
+  TCommandResult ExportCurve();
+  // What PutCurve did: each target's outcome, and the changes when all took it.
+  struct TPutResult {
+    std::vector<TCurveImport> Imports;
+    TCurveChanges Changes;
+  };
+  // Puts Curve onto every one of Targets, scaled to each one's resolution. All or
+  // nothing: when one cannot take it, nothing changes.
+  TPutResult PutCurve(const TCurveFile& Curve, const std::vector<std::int32_t>& Targets);
   // Asks for a file, then imports it as ImportCurveFile does.
-  TCommandStatus ImportCurve();
-  // Imports the file at Path (UTF-8) onto the selected curve; a refusal is shown
-  // as an error, a scaling as a message.
-  TCommandStatus ImportCurveFile(const std::string& Path);
-  // False, with an error shown, when the selected curve has no valid resolution.
-  bool ApplyPreset(TCurvePreset Preset);
+  TCommandResult ImportCurve();
+  // Imports the file at Path (UTF-8) onto the selected curve; a refusal is
+  // told as an error, a scaling as a message.
+  TCommandResult ImportCurveFile(const std::string& Path);
+  // Failed, with an error to tell, when the selected curve has no valid resolution.
+  TCommandResult ApplyPreset(TCurvePreset Preset);
+  // The values of one curve set as a whole: the curve editor's, a fit's.
+  TCommandResult ChangeCurve(std::int32_t PenIndex, const Pen& Values);
 
   // Writing. Apply, Save, Save file and Restore leave a preference file marked
   // read-only as it is, and say so before they ask anything.
@@ -253,6 +257,5 @@ private:
   std::vector<TCurveListEntry> CurveEntries;
   Pen CopiedPen;
   bool Copied = false;
-  TCurveEditListener EditListener;
   std::function<void()> ClosedListener;
 };

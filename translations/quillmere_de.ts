@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1: diese Kurve hat keine gültige Druckauflösung</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply schreibt die Dateien des Treibers; %1 wird mit --save geschrieben</translation>
@@ -353,13 +353,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Gezeichnet in %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exported %1 to %2</source>
         <extracomment>%1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;), %2 is the curve file&apos;s path.</extracomment>
         <translation>%1 nach %2 exportiert</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+46"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Keine andere Anwendung hat eine Kurve für diesen Stift.</translation>
     </message>
@@ -370,7 +370,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Die Kurvendatei %1 ist nicht verwendbar: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+27"/>
         <source>Dry run: nothing was written. --save or --apply writes these changes.</source>
         <translation>Probelauf: nichts wurde geschrieben. --save oder --apply schreibt diese Änderungen.</translation>
     </message>
@@ -902,7 +902,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TCurveHistory</name>
     <message>
-        <location filename="../history/curve_history.cpp" line="+21"/>
+        <location filename="../history/curve_history.cpp" line="+20"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
         <translation>Ziehen des unteren Punkts</translation>
@@ -978,12 +978,6 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>%1 (%2)</source>
         <extracomment>An undo step&apos;s name (%1, such as &quot;paste of a curve&quot;) with the pen whose curve it changed (%2, a name from the tablet driver), shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu.</extracomment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+60"/>
-        <source>edit of a curve</source>
-        <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a change of a curve made by any other means than the graph&apos;s own commands.</extracomment>
-        <translation>Bearbeitung einer Kurve</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1192,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+32"/>
+        <location filename="../forms/form_test_pad.cpp" line="+33"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1210,7 +1204,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1 von %2 (%3 %)</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+210"/>
         <source>Test pad</source>
         <extracomment>The title of the window where the user draws with the pen to try the curve.</extracomment>
         <translation>Testfeld</translation>
@@ -1359,14 +1353,14 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+497"/>
-        <location line="+58"/>
+        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
         <translation>Sprache</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>The language could not be kept in %1. Quillmere speaks it until it is closed.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Die Sprache konnte nicht in %1 gespeichert werden. Quillmere verwendet sie, bis es geschlossen wird.</translation>
@@ -1408,13 +1402,13 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+2"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Test pad</source>
         <extracomment>The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.</extracomment>
         <translation>Testfeld</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Tablet</source>
         <extracomment>Status tip of the picture of a tablet beside the tablet list.</extracomment>
         <translation>Tablett</translation>
@@ -1482,7 +1476,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Druckdiagramm</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Wacom utility (Backup, Reset)...</source>
         <translation>Wacom-Dienstprogramm (Sicherung, Zurücksetzen)...</translation>
     </message>
@@ -1620,13 +1614,13 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+19"/>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>import of a curve file</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo import of a curve file&quot;.</extracomment>
         <translation>Import einer Kurvendatei</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Import curve</source>
         <extracomment>The caption of the message when the curve file given at start has no curve to go onto.</extracomment>
         <translation>Kurve importieren</translation>
@@ -1644,25 +1638,25 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Vorgabe %1</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_curves.cpp" line="+20"/>
+        <location filename="../forms/form_tablet_curves.cpp" line="+19"/>
         <source>paste of a curve</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo paste of a curve&quot;.</extracomment>
         <translation>Einfügen einer Kurve</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>copy to all applications</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo copy to all applications&quot;.</extracomment>
         <translation>Kopieren in alle Anwendungen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>edit in the curve editor</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo edit in the curve editor&quot;.</extracomment>
         <translation>Bearbeitung im Kurveneditor</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_history.cpp" line="+68"/>
+        <location filename="../forms/form_tablet_history.cpp" line="+65"/>
         <source>Undo</source>
         <extracomment>The graph menu&apos;s undo item while there is no step to undo.</extracomment>
         <translation>Rückgängig</translation>
@@ -1704,7 +1698,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kraft:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>An meine Striche anpassen</translation>
@@ -1911,12 +1905,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Bitte verwenden Sie das Dienstprogramm für Wacom-Tablett-Einstellungsdateien.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+67"/>
+        <location filename="../session/session_curves.cpp" line="+78"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Keine andere Anwendung hat eine Kurve für diesen Stift.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1936,27 +1930,27 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kurve in alle Anwendungen kopieren</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Export curve</source>
         <translation>Kurve exportieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The curve could not be written to %1.</source>
         <translation>Die Kurve konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Import curve</source>
         <translation>Kurve importieren</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Curve presets</source>
         <translation>Kurvenvorgaben</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Diese Kurve hat keine gültige Druckauflösung.</translation>
     </message>
@@ -2022,7 +2016,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../model/xml_document.cpp" line="+96"/>
+        <location filename="../model/xml_document.cpp" line="+97"/>
         <source>The file is not well-formed XML: %1 at offset %2.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, %2 a byte offset in the file.</extracomment>
         <translation>Die Datei ist kein wohlgeformtes XML: %1 bei Offset %2.</translation>
@@ -2034,7 +2028,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Die Datei ist kein wohlgeformtes XML: %1 in Zeile %2, Spalte %3.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+182"/>
         <source>%1 is not a file.</source>
         <translation>%1 ist keine Datei.</translation>
     </message>

@@ -341,7 +341,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>%1: deze curve heeft geen geldige drukresolutie</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply schrijft de eigen bestanden van het stuurprogramma; %1 wordt geschreven met --save</translation>
@@ -353,13 +353,13 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Getekend in %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exported %1 to %2</source>
         <extracomment>%1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;), %2 is the curve file&apos;s path.</extracomment>
         <translation>%1 geëxporteerd naar %2</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+46"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Geen andere toepassing heeft een curve voor deze pen.</translation>
     </message>
@@ -370,7 +370,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Het curvebestand %1 is niet bruikbaar: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+27"/>
         <source>Dry run: nothing was written. --save or --apply writes these changes.</source>
         <translation>Proefrun: er is niets geschreven. --save of --apply schrijft deze wijzigingen.</translation>
     </message>
@@ -902,7 +902,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
 <context>
     <name>TCurveHistory</name>
     <message>
-        <location filename="../history/curve_history.cpp" line="+21"/>
+        <location filename="../history/curve_history.cpp" line="+20"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
         <translation>slepen van het onderste punt</translation>
@@ -978,12 +978,6 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <source>%1 (%2)</source>
         <extracomment>An undo step&apos;s name (%1, such as &quot;paste of a curve&quot;) with the pen whose curve it changed (%2, a name from the tablet driver), shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu.</extracomment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+60"/>
-        <source>edit of a curve</source>
-        <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a change of a curve made by any other means than the graph&apos;s own commands.</extracomment>
-        <translation>bewerking van een curve</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1192,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+32"/>
+        <location filename="../forms/form_test_pad.cpp" line="+33"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1210,7 +1204,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>%1 van %2 (%3 %)</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+210"/>
         <source>Test pad</source>
         <extracomment>The title of the window where the user draws with the pen to try the curve.</extracomment>
         <translation>Testvlak</translation>
@@ -1359,14 +1353,14 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+497"/>
-        <location line="+58"/>
+        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
         <translation>Taal</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>The language could not be kept in %1. Quillmere speaks it until it is closed.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>De taal kon niet in %1 worden bewaard. Quillmere gebruikt deze tot het programma wordt gesloten.</translation>
@@ -1408,13 +1402,13 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
     </message>
     <message>
         <location line="+2"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Test pad</source>
         <extracomment>The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.</extracomment>
         <translation>Testvlak</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Tablet</source>
         <extracomment>Status tip of the picture of a tablet beside the tablet list.</extracomment>
         <translation>Tablet</translation>
@@ -1482,7 +1476,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Drukgrafiek</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Wacom utility (Backup, Reset)...</source>
         <translation>Wacom-hulpprogramma (back-up, reset)...</translation>
     </message>
@@ -1620,13 +1614,13 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
     </message>
     <message>
         <location line="+19"/>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>import of a curve file</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo import of a curve file&quot;.</extracomment>
         <translation>import van een curvebestand</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Import curve</source>
         <extracomment>The caption of the message when the curve file given at start has no curve to go onto.</extracomment>
         <translation>Curve importeren</translation>
@@ -1644,25 +1638,25 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>voorinstelling %1</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_curves.cpp" line="+20"/>
+        <location filename="../forms/form_tablet_curves.cpp" line="+19"/>
         <source>paste of a curve</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo paste of a curve&quot;.</extracomment>
         <translation>plakken van een curve</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>copy to all applications</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo copy to all applications&quot;.</extracomment>
         <translation>kopiëren naar alle toepassingen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>edit in the curve editor</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo edit in the curve editor&quot;.</extracomment>
         <translation>bewerking in de curve-editor</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_history.cpp" line="+68"/>
+        <location filename="../forms/form_tablet_history.cpp" line="+65"/>
         <source>Undo</source>
         <extracomment>The graph menu&apos;s undo item while there is no step to undo.</extracomment>
         <translation>Ongedaan maken</translation>
@@ -1704,7 +1698,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Kracht:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Aanpassen aan mijn streken</translation>
@@ -1911,12 +1905,12 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Gebruik Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+67"/>
+        <location filename="../session/session_curves.cpp" line="+78"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Geen andere toepassing heeft een curve voor deze pen.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1936,27 +1930,27 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Curve naar alle toepassingen kopiëren</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Export curve</source>
         <translation>Curve exporteren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The curve could not be written to %1.</source>
         <translation>De curve kon niet naar %1 worden geschreven.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Import curve</source>
         <translation>Curve importeren</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Curve presets</source>
         <translation>Voorinstellingen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Deze curve heeft geen geldige drukresolutie.</translation>
     </message>
@@ -2022,7 +2016,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../model/xml_document.cpp" line="+96"/>
+        <location filename="../model/xml_document.cpp" line="+97"/>
         <source>The file is not well-formed XML: %1 at offset %2.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, %2 a byte offset in the file.</extracomment>
         <translation>Het bestand is geen welgevormde XML: %1 op offset %2.</translation>
@@ -2034,7 +2028,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Het bestand is geen welgevormde XML: %1 op regel %2, kolom %3.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+182"/>
         <source>%1 is not a file.</source>
         <translation>%1 is geen bestand.</translation>
     </message>

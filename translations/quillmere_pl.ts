@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1: ta krzywa nie ma prawidłowej rozdzielczości nacisku</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply zapisuje pliki samego sterownika; %1 zapisuje się za pomocą --save</translation>
@@ -353,13 +353,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Narysowano do %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exported %1 to %2</source>
         <extracomment>%1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;), %2 is the curve file&apos;s path.</extracomment>
         <translation>Wyeksportowano %1 do %2</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+46"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Żadna inna aplikacja nie ma krzywej dla tego pióra.</translation>
     </message>
@@ -370,7 +370,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Nie można użyć pliku krzywej %1: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+27"/>
         <source>Dry run: nothing was written. --save or --apply writes these changes.</source>
         <translation>Próba: nic nie zapisano. --save lub --apply zapisuje te zmiany.</translation>
     </message>
@@ -904,7 +904,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TCurveHistory</name>
     <message>
-        <location filename="../history/curve_history.cpp" line="+21"/>
+        <location filename="../history/curve_history.cpp" line="+20"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
         <translation>przeciągnięcie dolnego punktu</translation>
@@ -980,12 +980,6 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>%1 (%2)</source>
         <extracomment>An undo step&apos;s name (%1, such as &quot;paste of a curve&quot;) with the pen whose curve it changed (%2, a name from the tablet driver), shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu.</extracomment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+60"/>
-        <source>edit of a curve</source>
-        <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a change of a curve made by any other means than the graph&apos;s own commands.</extracomment>
-        <translation>edycja krzywej</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1194,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+32"/>
+        <location filename="../forms/form_test_pad.cpp" line="+33"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1212,7 +1206,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1 z %2 (%3 %)</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+210"/>
         <source>Test pad</source>
         <extracomment>The title of the window where the user draws with the pen to try the curve.</extracomment>
         <translation>Pole testowe</translation>
@@ -1361,14 +1355,14 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+497"/>
-        <location line="+58"/>
+        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
         <translation>Język</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>The language could not be kept in %1. Quillmere speaks it until it is closed.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Nie udało się zachować języka w %1. Quillmere będzie go używać do czasu zamknięcia.</translation>
@@ -1410,13 +1404,13 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+2"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Test pad</source>
         <extracomment>The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.</extracomment>
         <translation>Pole testowe</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Tablet</source>
         <extracomment>Status tip of the picture of a tablet beside the tablet list.</extracomment>
         <translation>Tablet</translation>
@@ -1484,7 +1478,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Wykres nacisku</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Wacom utility (Backup, Reset)...</source>
         <translation>Narzędzie Wacom (kopia zapasowa, reset)...</translation>
     </message>
@@ -1622,13 +1616,13 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+19"/>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>import of a curve file</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo import of a curve file&quot;.</extracomment>
         <translation>import pliku krzywej</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Import curve</source>
         <extracomment>The caption of the message when the curve file given at start has no curve to go onto.</extracomment>
         <translation>Importuj krzywą</translation>
@@ -1646,25 +1640,25 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>gotowa krzywa %1</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_curves.cpp" line="+20"/>
+        <location filename="../forms/form_tablet_curves.cpp" line="+19"/>
         <source>paste of a curve</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo paste of a curve&quot;.</extracomment>
         <translation>wklejenie krzywej</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>copy to all applications</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo copy to all applications&quot;.</extracomment>
         <translation>kopiowanie do wszystkich aplikacji</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>edit in the curve editor</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo edit in the curve editor&quot;.</extracomment>
         <translation>edycja w edytorze krzywej</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_history.cpp" line="+68"/>
+        <location filename="../forms/form_tablet_history.cpp" line="+65"/>
         <source>Undo</source>
         <extracomment>The graph menu&apos;s undo item while there is no step to undo.</extracomment>
         <translation>Cofnij</translation>
@@ -1706,7 +1700,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Siła:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Dopasowanie do moich kresek</translation>
@@ -1915,12 +1909,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Użyj programu Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+67"/>
+        <location filename="../session/session_curves.cpp" line="+78"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Żadna inna aplikacja nie ma krzywej dla tego pióra.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1943,27 +1937,27 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Skopiuj krzywą do wszystkich aplikacji</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Export curve</source>
         <translation>Eksportuj krzywą</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The curve could not be written to %1.</source>
         <translation>Nie można zapisać krzywej do %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Import curve</source>
         <translation>Importuj krzywą</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Curve presets</source>
         <translation>Gotowe krzywe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Ta krzywa nie ma prawidłowej rozdzielczości nacisku.</translation>
     </message>
@@ -2029,7 +2023,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../model/xml_document.cpp" line="+96"/>
+        <location filename="../model/xml_document.cpp" line="+97"/>
         <source>The file is not well-formed XML: %1 at offset %2.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, %2 a byte offset in the file.</extracomment>
         <translation>Plik nie jest poprawnym dokumentem XML: %1 (bajt %2).</translation>
@@ -2041,7 +2035,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Plik nie jest poprawnym dokumentem XML: %1 w wierszu %2, kolumnie %3.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+182"/>
         <source>%1 is not a file.</source>
         <translation>%1 nie jest plikiem.</translation>
     </message>

@@ -341,7 +341,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>%1: bu eğrinin geçerli bir basınç çözünürlüğü yok</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply sürücünün kendi dosyalarını yazar; %1 --save ile yazılır</translation>
@@ -353,13 +353,13 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Çizildi: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exported %1 to %2</source>
         <extracomment>%1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;), %2 is the curve file&apos;s path.</extracomment>
         <translation>%1 şuraya dışa aktarıldı: %2</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+46"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Başka hiçbir uygulamanın bu kalem için eğrisi yok.</translation>
     </message>
@@ -370,7 +370,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Eğri dosyası kullanılamıyor: %1: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+27"/>
         <source>Dry run: nothing was written. --save or --apply writes these changes.</source>
         <translation>Deneme çalıştırması: hiçbir şey yazılmadı. Bu değişiklikleri --save veya --apply yazar.</translation>
     </message>
@@ -900,7 +900,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
 <context>
     <name>TCurveHistory</name>
     <message>
-        <location filename="../history/curve_history.cpp" line="+21"/>
+        <location filename="../history/curve_history.cpp" line="+20"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
         <translation>alt noktanın sürüklenmesi</translation>
@@ -976,12 +976,6 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <source>%1 (%2)</source>
         <extracomment>An undo step&apos;s name (%1, such as &quot;paste of a curve&quot;) with the pen whose curve it changed (%2, a name from the tablet driver), shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu.</extracomment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+60"/>
-        <source>edit of a curve</source>
-        <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a change of a curve made by any other means than the graph&apos;s own commands.</extracomment>
-        <translation>eğri düzenlemesi</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1190,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+32"/>
+        <location filename="../forms/form_test_pad.cpp" line="+33"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%%1</translation>
@@ -1208,7 +1202,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>%1 / %2 (%%3)</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+210"/>
         <source>Test pad</source>
         <extracomment>The title of the window where the user draws with the pen to try the curve.</extracomment>
         <translation>Test alanı</translation>
@@ -1357,14 +1351,14 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+497"/>
-        <location line="+58"/>
+        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
         <translation>Dil</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>The language could not be kept in %1. Quillmere speaks it until it is closed.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Dil şuraya kaydedilemedi: %1. Quillmere kapatılana kadar bu dili kullanır.</translation>
@@ -1406,13 +1400,13 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
     </message>
     <message>
         <location line="+2"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Test pad</source>
         <extracomment>The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.</extracomment>
         <translation>Test alanı</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Tablet</source>
         <extracomment>Status tip of the picture of a tablet beside the tablet list.</extracomment>
         <translation>Tablet</translation>
@@ -1480,7 +1474,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Basınç grafiği</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Wacom utility (Backup, Reset)...</source>
         <translation>Wacom yardımcı programı (Yedek, Sıfırlama)...</translation>
     </message>
@@ -1618,13 +1612,13 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
     </message>
     <message>
         <location line="+19"/>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>import of a curve file</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo import of a curve file&quot;.</extracomment>
         <translation>eğri dosyasının içe aktarılması</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Import curve</source>
         <extracomment>The caption of the message when the curve file given at start has no curve to go onto.</extracomment>
         <translation>Eğriyi içe aktar</translation>
@@ -1642,25 +1636,25 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>%1 hazır ayarı</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_curves.cpp" line="+20"/>
+        <location filename="../forms/form_tablet_curves.cpp" line="+19"/>
         <source>paste of a curve</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo paste of a curve&quot;.</extracomment>
         <translation>eğrinin yapıştırılması</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>copy to all applications</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo copy to all applications&quot;.</extracomment>
         <translation>tüm uygulamalara kopyalama</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>edit in the curve editor</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo edit in the curve editor&quot;.</extracomment>
         <translation>eğri düzenleyicide düzenleme</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_history.cpp" line="+68"/>
+        <location filename="../forms/form_tablet_history.cpp" line="+65"/>
         <source>Undo</source>
         <extracomment>The graph menu&apos;s undo item while there is no step to undo.</extracomment>
         <translation>Geri al</translation>
@@ -1702,7 +1696,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Kuvvet:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Çizgilerime uydur</translation>
@@ -1907,12 +1901,12 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Lütfen Wacom Tablet Preference File Utility&apos;yi kullanın.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+67"/>
+        <location filename="../session/session_curves.cpp" line="+78"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Başka hiçbir uygulamanın bu kalem için eğrisi yok.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1929,27 +1923,27 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Eğriyi tüm uygulamalara kopyala</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Export curve</source>
         <translation>Eğriyi dışa aktar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The curve could not be written to %1.</source>
         <translation>Eğri şuraya yazılamadı: %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Import curve</source>
         <translation>Eğriyi içe aktar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Curve presets</source>
         <translation>Eğri hazır ayarları</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Bu eğrinin geçerli bir basınç çözünürlüğü yok.</translation>
     </message>
@@ -2015,7 +2009,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../model/xml_document.cpp" line="+96"/>
+        <location filename="../model/xml_document.cpp" line="+97"/>
         <source>The file is not well-formed XML: %1 at offset %2.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, %2 a byte offset in the file.</extracomment>
         <translation>Dosya iyi biçimlendirilmiş XML değil: %1, konum %2.</translation>
@@ -2027,7 +2021,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Dosya iyi biçimlendirilmiş XML değil: %1, satır %2, sütun %3.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+182"/>
         <source>%1 is not a file.</source>
         <translation>%1 bir dosya değil.</translation>
     </message>

@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1: ця крива не має чинної роздільності натиску</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+16"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply записує власні файли драйвера; %1 записується з --save</translation>
@@ -353,13 +353,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Намальовано в %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Exported %1 to %2</source>
         <extracomment>%1 names the curve (&quot;[3] Intuos Pro M / Krita / Tip&quot;), %2 is the curve file&apos;s path.</extracomment>
         <translation>%1 експортовано в %2</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+46"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Жодна інша програма не має кривої для цього пера.</translation>
     </message>
@@ -370,7 +370,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Файл кривої %1 не можна використати: %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+27"/>
         <source>Dry run: nothing was written. --save or --apply writes these changes.</source>
         <translation>Пробний запуск: нічого не записано. --save або --apply запише ці зміни.</translation>
     </message>
@@ -904,7 +904,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TCurveHistory</name>
     <message>
-        <location filename="../history/curve_history.cpp" line="+21"/>
+        <location filename="../history/curve_history.cpp" line="+20"/>
         <source>drag of the lower point</source>
         <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a mouse drag of the curve&apos;s first control point (at the lowest pressure).</extracomment>
         <translation>перетягування нижньої точки</translation>
@@ -980,12 +980,6 @@ without its backup (the file holds the changes; the timestamped backup could not
         <source>%1 (%2)</source>
         <extracomment>An undo step&apos;s name (%1, such as &quot;paste of a curve&quot;) with the pen whose curve it changed (%2, a name from the tablet driver), shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu.</extracomment>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+60"/>
-        <source>edit of a curve</source>
-        <extracomment>Name of an undo step, shown after &quot;Undo&quot; or &quot;Redo&quot; in the graph&apos;s menu: a change of a curve made by any other means than the graph&apos;s own commands.</extracomment>
-        <translation>зміна кривої</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1194,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TFormTestPad</name>
     <message>
-        <location filename="../forms/form_test_pad.cpp" line="+32"/>
+        <location filename="../forms/form_test_pad.cpp" line="+33"/>
         <source>%1 %</source>
         <extracomment>A pen force in percent of full force, in the test pad&apos;s peak force line.</extracomment>
         <translation>%1 %</translation>
@@ -1212,7 +1206,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1 з %2 (%3 %)</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+210"/>
         <source>Test pad</source>
         <extracomment>The title of the window where the user draws with the pen to try the curve.</extracomment>
         <translation>Тестова панель</translation>
@@ -1361,14 +1355,14 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+497"/>
-        <location line="+58"/>
+        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
         <translation>Мова</translation>
     </message>
     <message>
-        <location line="-56"/>
+        <location line="-58"/>
         <source>The language could not be kept in %1. Quillmere speaks it until it is closed.</source>
         <extracomment>%1 is the settings file&apos;s path.</extracomment>
         <translation>Не вдалося зберегти мову в %1. Quillmere використовує її до закриття.</translation>
@@ -1410,13 +1404,13 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+2"/>
-        <location line="+47"/>
+        <location line="+49"/>
         <source>Test pad</source>
         <extracomment>The test pad: a window to draw in with the pen. Caption of its button and of its graph menu item.</extracomment>
         <translation>Тестова панель</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-47"/>
         <source>Tablet</source>
         <extracomment>Status tip of the picture of a tablet beside the tablet list.</extracomment>
         <translation>Планшет</translation>
@@ -1484,7 +1478,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Графік натиску</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Wacom utility (Backup, Reset)...</source>
         <translation>Утиліта Wacom (резервна копія, скидання)...</translation>
     </message>
@@ -1622,13 +1616,13 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+19"/>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>import of a curve file</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo import of a curve file&quot;.</extracomment>
         <translation>імпорт файлу кривої</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Import curve</source>
         <extracomment>The caption of the message when the curve file given at start has no curve to go onto.</extracomment>
         <translation>Імпорт кривої</translation>
@@ -1646,25 +1640,25 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>набір «%1»</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_curves.cpp" line="+20"/>
+        <location filename="../forms/form_tablet_curves.cpp" line="+19"/>
         <source>paste of a curve</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo paste of a curve&quot;.</extracomment>
         <translation>вставлення кривої</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>copy to all applications</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo copy to all applications&quot;.</extracomment>
         <translation>копіювання в усі програми</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>edit in the curve editor</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo edit in the curve editor&quot;.</extracomment>
         <translation>редагування в редакторі кривої</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_history.cpp" line="+68"/>
+        <location filename="../forms/form_tablet_history.cpp" line="+65"/>
         <source>Undo</source>
         <extracomment>The graph menu&apos;s undo item while there is no step to undo.</extracomment>
         <translation>Повернути</translation>
@@ -1706,7 +1700,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Сила:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+184"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>підгонка під мої штрихи</translation>
@@ -1915,12 +1909,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Скористайтеся утилітою файлу налаштувань планшета Wacom.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+67"/>
+        <location filename="../session/session_curves.cpp" line="+78"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Жодна інша програма не має кривої для цього пера.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1943,27 +1937,27 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Копіювати криву в усі програми</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Export curve</source>
         <translation>Експорт кривої</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The curve could not be written to %1.</source>
         <translation>Не вдалося записати криву в %1.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+50"/>
         <source>Import curve</source>
         <translation>Імпорт кривої</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Curve presets</source>
         <translation>Набори кривих</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-2"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Ця крива не має чинної роздільності натиску.</translation>
     </message>
@@ -2029,7 +2023,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../model/xml_document.cpp" line="+96"/>
+        <location filename="../model/xml_document.cpp" line="+97"/>
         <source>The file is not well-formed XML: %1 at offset %2.</source>
         <extracomment>%1 is the XML parser&apos;s own English description of the fault, %2 a byte offset in the file.</extracomment>
         <translation>Файл не є коректним XML: %1 за зміщенням %2.</translation>
@@ -2041,7 +2035,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Файл не є коректним XML: %1 у рядку %2, стовпці %3.</translation>
     </message>
     <message>
-        <location line="+173"/>
+        <location line="+182"/>
         <source>%1 is not a file.</source>
         <translation>%1 не є файлом.</translation>
     </message>

@@ -55,8 +55,8 @@ void SetMiddle(APen& Pens, std::size_t Index, std::int32_t X, std::int32_t Y) {
 }
 
 // A history on four curves whose owner puts a curve as the session does: it
-// changes the record and tells the history of the change. The history writes
-// down every curve it asks to show.
+// changes the record and answers whether it changed. The history writes down
+// every curve it asks to show.
 struct THistoryOnCurves {
   APen Pens = FourCurves();
   std::vector<std::size_t> Shown;
@@ -68,24 +68,21 @@ struct THistoryOnCurves {
     ++Puts;
     const Pen Before = Pens[Index];
     Pens[Index] = Values;
-    if (Before == Values)
-      return false;
-    History.Note(Index, Before, Values);
-    return true;
+    return Before != Values;
   }
 
-  // The edit made and recorded as the window records it: the whole array
-  // before it, the records that changed after it.
+  // The edit made and pushed as the window pushes it: the whole array before
+  // it, the records that changed after it.
   void Edit(const std::string& Name, std::size_t ShownIndex, const std::function<void()>& Change) {
     const std::vector<Pen> Before = Pens;
     Change();
-    History.Record(Name, ShownIndex, ChangesSince(Before, Pens));
+    History.Push(Name, ShownIndex, ChangesSince(Before, Pens));
   }
 
   void KeyStep(std::size_t Index, int Handle, int Dx) {
     const Pen Before = Pens[Index];
     Pens[Index].P2X += Dx;
-    History.RecordKeyStep(Handle, {Index, Before, Pens[Index]});
+    History.PushKeyStep(Handle, {Index, Before, Pens[Index]});
   }
 };
 
@@ -174,8 +171,8 @@ TEST(CurveHistory, StepsUndoInTurnAndANewEditDropsWhatWasUndone) {
 TEST(CurveHistory, AnEditThatChangedNothingIsNoStep) {
   THistoryOnCurves H;
   H.Edit(DragName(1), 1, [] {});
-  H.History.Record("paste of a curve", 1, {{1, H.Pens[1], H.Pens[1]}});
-  H.History.RecordKeyStep(1, {1, H.Pens[1], H.Pens[1]});
+  H.History.Push("paste of a curve", 1, {{1, H.Pens[1], H.Pens[1]}});
+  H.History.PushKeyStep(1, {1, H.Pens[1], H.Pens[1]});
   EXPECT_FALSE(H.History.CanUndo());
   EXPECT_EQ(H.History.Stack().count(), 0);
 }
@@ -268,16 +265,15 @@ TEST(CurveHistory, SavingKeepsTheHistoryAndClearForgetsIt) {
   EXPECT_EQ(H.Puts, Puts);
 }
 
-// Undo and redo make their change through the owner, which tells the history
-// of it as of any change: that is the step replayed, not a new one.
-TEST(CurveHistory, ReplayingAStepThroughTheOwnerMakesNoNewStep) {
+// Undo and redo make their change through the owner, record by record, and
+// are no new step: the stack stays as it was.
+TEST(CurveHistory, UndoAndRedoPutEveryRecordThroughTheOwner) {
   THistoryOnCurves H;
   const std::vector<Pen> Start = H.Pens;
-  {
-    const auto Step = H.History.Step("copy to all applications", 0);
-    H.Put(1, H.Pens[0]);
-    H.Put(2, H.Pens[0]);
-  }
+  H.Edit("copy to all applications", 0, [&] {
+    H.Pens[1] = H.Pens[0];
+    H.Pens[2] = H.Pens[0];
+  });
   const std::vector<Pen> End = H.Pens;
   ASSERT_EQ(H.History.Stack().count(), 1);
   const int PutsBefore = H.Puts;
@@ -293,71 +289,17 @@ TEST(CurveHistory, ReplayingAStepThroughTheOwnerMakesNoNewStep) {
   EXPECT_EQ(H.Shown, (std::vector<std::size_t>{0, 0}));
 }
 
-// Changes told one by one, as the session tells them: the record set, then the history told.
-TEST(CurveHistory, ChangesToldWithinAStepAreThatStep) {
-  const auto Tell = [](THistoryOnCurves& H, std::size_t Index, std::int32_t Middle) {
-    const Pen Before = H.Pens[Index];
-    SetMiddle(H.Pens, Index, Middle, Middle);
-    H.History.Note(Index, Before, H.Pens[Index]);
-  };
-  const struct {
-    const char* Name;
-    std::function<void(THistoryOnCurves&)> Steps;
-    int StepCount;
-    std::string LastName;
-  } Cases[] = {
-      {"two records in one step",
-       [&](THistoryOnCurves& H) {
-         const auto Step = H.History.Step("copy to all applications", 0);
-         Tell(H, 1, 10);
-         Tell(H, 2, 20);
-       },
-       1, "copy to all applications"},
-      {"one record told twice",
-       [&](THistoryOnCurves& H) {
-         const auto Step = H.History.Step("edit in the curve editor", 1);
-         Tell(H, 1, 10);
-         Tell(H, 1, 30);
-       },
-       1, "edit in the curve editor"},
-      {"a step inside another joins it",
-       [&](THistoryOnCurves& H) {
-         const auto Outer = H.History.Step("paste of a curve", 1);
-         Tell(H, 1, 10);
-         {
-           const auto Inner = H.History.Step("Soft preset", 1);
-           Tell(H, 2, 10);
-         }
-         Tell(H, 3, 10);
-       },
-       1, "paste of a curve"},
-      {"a change told outside a step", [&](THistoryOnCurves& H) { Tell(H, 1, 10); }, 1, "edit of a curve"},
-      {"a step told nothing", [&](THistoryOnCurves& H) { const auto Step = H.History.Step("paste of a curve", 1); }, 0,
-       ""},
-      {"key steps told merge",
-       [&](THistoryOnCurves& H) {
-         for (std::int32_t Middle : {401, 402, 403}) {
-           const auto Step = H.History.KeyStep(1, 1);
-           Tell(H, 1, Middle);
-         }
-       },
-       1, "keyboard move of the middle point"},
-  };
-  for (const auto& Case : Cases) {
-    SCOPED_TRACE(Case.Name);
-    THistoryOnCurves H;
-    const std::vector<Pen> Start = H.Pens;
-    Case.Steps(H);
-    const std::vector<Pen> End = H.Pens;
-    EXPECT_EQ(H.History.Stack().count(), Case.StepCount);
-    EXPECT_EQ(H.History.UndoName(), Case.LastName);
-    if (Case.StepCount == 0)
-      continue;
-    H.History.Undo();
-    EXPECT_EQ(H.Pens, Start);
-    H.History.Redo();
-    EXPECT_EQ(H.Pens, End);
-  }
+// A step whose records the owner finds as they are already (a put of the same
+// values) shows nothing: only a step that changed something brings its curve.
+TEST(CurveHistory, AStepThatFindsItsValuesInPlaceShowsNothing) {
+  THistoryOnCurves H;
+  H.Edit(DragName(1), 2, [&] { SetMiddle(H.Pens, 2, 10, 20); });
+  H.History.Undo();
+  H.Pens[2].P2X = 10;
+  H.Pens[2].P2Y = 20;
+  H.Shown.clear();
+  H.History.Redo();
+  EXPECT_TRUE(H.Shown.empty());
 }
 
 TEST(CurveHistory, ChangesSinceNamesTheChangedRecords) {
@@ -374,7 +316,7 @@ TEST(CurveHistory, ChangesSinceNamesTheChangedRecords) {
 }
 
 // Where the list names a curve's pen, its steps name it too, key steps and
-// steps told change by change alike.
+// others alike.
 TEST(CurveHistory, StepsNameThePenOfTheirCurveWhereItHasOne) {
   APen Pens = FourCurves();
   TCurveHistory History([&](std::size_t Index, const Pen& Values) { return (Pens[Index] = Values, true); }, {},
@@ -384,15 +326,11 @@ TEST(CurveHistory, StepsNameThePenOfTheirCurveWhereItHasOne) {
     After.P2X += 5;
     return TCurveChange{Index, Pens[Index], After};
   };
-  History.Record("paste of a curve", 1, {Changed(1)});
+  History.Push("paste of a curve", 1, {Changed(1)});
   EXPECT_EQ(History.UndoName(), "paste of a curve (Pro Pen 3D)");
-  History.RecordKeyStep(0, Changed(1));
+  History.PushKeyStep(0, Changed(1));
   EXPECT_EQ(History.UndoName(), "keyboard move of the lower point (Pro Pen 3D)");
-  {
-    const auto Step = History.Step(DragName(2), 0);
-    const TCurveChange Change = Changed(0);
-    History.Note(0, Change.Before, Change.After);
-  }
+  History.Push(DragName(2), 0, {Changed(0)});
   EXPECT_EQ(History.UndoName(), "drag of the upper point");
 }
 
@@ -403,7 +341,7 @@ TWordsTranslator GermanStepWords() {
                           {
                               {"drag of the middle point", "Ziehen des mittleren Punkts"},
                               {"keyboard move of the lower point", "Verschieben des unteren Punkts per Tastatur"},
-                              {"edit of a curve", "Bearbeitung einer Kurve"},
+                              {"drag of the lower point", "Ziehen des unteren Punkts"},
                               {"%1 (%2)", "%2: %1"},
                           });
 }
@@ -432,17 +370,12 @@ TEST(CurveHistory, RetranslateNamesEveryStepInTheLanguageOfTheMoment) {
     After.P2X += 5;
     return TCurveChange{Index, Pens[Index], After};
   };
-  {
-    const auto Step = History.Step([] { return DragName(1); }, 0);
-    const TCurveChange Change = Changed(0);
-    History.Note(0, Change.Before, Change.After);
-  }
-  History.RecordKeyStep(0, Changed(1));
-  const TCurveChange Edit = Changed(1);
-  History.Note(1, Edit.Before, Edit.After);
-  History.Record("paste of a curve", 1, {Changed(1)});
+  History.Push([] { return DragName(1); }, 0, {Changed(0)});
+  History.PushKeyStep(0, Changed(1));
+  History.Push([] { return DragName(0); }, 1, {Changed(1)});
+  History.Push("paste of a curve", 1, {Changed(1)});
   const QStringList English = {"drag of the middle point", "keyboard move of the lower point (Pro Pen 3D)",
-                               "edit of a curve (Pro Pen 3D)", "paste of a curve (Pro Pen 3D)"};
+                               "drag of the lower point (Pro Pen 3D)", "paste of a curve (Pro Pen 3D)"};
   EXPECT_EQ(StepNames(History), English);
 
   TWordsTranslator German = GermanStepWords();
@@ -452,11 +385,11 @@ TEST(CurveHistory, RetranslateNamesEveryStepInTheLanguageOfTheMoment) {
   History.Retranslate();
   EXPECT_EQ(StepNames(History),
             (QStringList{"Ziehen des mittleren Punkts", "Pro-Stift 3D: Verschieben des unteren Punkts per Tastatur",
-                         "Pro-Stift 3D: Bearbeitung einer Kurve", "Pro-Stift 3D: paste of a curve"}));
+                         "Pro-Stift 3D: Ziehen des unteren Punkts", "Pro-Stift 3D: paste of a curve"}));
   EXPECT_EQ(History.UndoName(), "Pro-Stift 3D: paste of a curve");
   History.Undo();
   EXPECT_EQ(History.RedoName(), "Pro-Stift 3D: paste of a curve");
-  EXPECT_EQ(History.UndoName(), "Pro-Stift 3D: Bearbeitung einer Kurve");
+  EXPECT_EQ(History.UndoName(), "Pro-Stift 3D: Ziehen des unteren Punkts");
 
   QCoreApplication::removeTranslator(&German);
   PenName = "Pro Pen 3D";

@@ -37,9 +37,21 @@ protected:
                          {3, Curve("Tip", 1023, "5 6 300 310 800 810"), Curve("Eraser", 1023, "7 8 200 210 700 710")}}},
                        {"Cintiq", {{0, Curve("Tip", 8191, "9 10 4000 4010 8000 8010"), {}}}}}));
     Make().Load(TLoadMode::FindDriverFile);
-    Session->SetCurveEditListener([this](std::int32_t PenIndex, const Pen& Before, const Pen& After) {
-      Edits.push_back({PenIndex, ValuesOf(Before), ValuesOf(After)});
-    });
+  }
+
+  // The changes an edit made, noted in Edits (those that changed something).
+  void Note(const TCurveChanges& Changes) {
+    for (const TCurveChange& Change : Changes)
+      if (Change.Changed())
+        Edits.push_back({static_cast<std::int32_t>(Change.Index), ValuesOf(Change.Before), ValuesOf(Change.After)});
+  }
+
+  // An edit's result as the window takes it: its changes noted, what it tells
+  // told through the recording prompts.
+  TCommandStatus Run(const TCommandResult& Result) {
+    Note(Result.Changes);
+    TellNotices(*Prompts, Result.Notices);
+    return Result.Status;
   }
 
   TValues Values(std::int32_t PenIndex) const {
@@ -49,7 +61,7 @@ protected:
   std::vector<TEdit> Edits;
 };
 
-TEST_F(TSessionCurves, SetCurveChangesOnlyTheEightValuesAndTellsTheListenerOfRealChanges) {
+TEST_F(TSessionCurves, SetCurveChangesOnlyTheEightValuesAndGivesTheChange) {
   Load();
   const Pen Original = Session->Pens()[1];
   Pen Values = Session->Pens()[0];
@@ -58,7 +70,7 @@ TEST_F(TSessionCurves, SetCurveChangesOnlyTheEightValuesAndTellsTheListenerOfRea
   Values.ApplicationId = 42;
   Values.P2X = 111;
 
-  Session->SetCurve(1, Values);
+  Note({Session->SetCurve(1, Values)});
 
   const Pen After = Session->Pens()[1];
   EXPECT_EQ(ValuesOf(After), ValuesOf(Values));
@@ -68,8 +80,7 @@ TEST_F(TSessionCurves, SetCurveChangesOnlyTheEightValuesAndTellsTheListenerOfRea
   EXPECT_EQ(Edits, (std::vector<TEdit>{{1, ValuesOf(Original), ValuesOf(Values)}}));
 
   // The same values again are no edit.
-  Session->SetCurve(1, Values);
-  EXPECT_EQ(Edits.size(), 1U);
+  EXPECT_FALSE(Session->SetCurve(1, Values).Changed());
 }
 
 TEST_F(TSessionCurves, PastePutsTheCopiedCurveOnTheSelectedOne) {
@@ -77,13 +88,13 @@ TEST_F(TSessionCurves, PastePutsTheCopiedCurveOnTheSelectedOne) {
   const TValues DefaultTip = Values(0);
   const Pen PaintEraser = Session->Pens()[3];
   EXPECT_FALSE(Session->HasCopiedCurve());
-  Session->PasteCurve();
+  EXPECT_EQ(Run(Session->PasteCurve()), TCommandStatus::NotRun);
   EXPECT_TRUE(Edits.empty()) << "nothing copied, nothing pasted";
 
   Session->CopyCurve();
   Session->SelectEntry(3);
   ASSERT_EQ(Session->SelectedPen(), 3);
-  Session->PasteCurve();
+  EXPECT_EQ(Run(Session->PasteCurve()), TCommandStatus::Done);
 
   EXPECT_EQ(Values(3), DefaultTip);
   EXPECT_EQ(Session->Pens()[3].ButtonName, "Eraser");
@@ -106,7 +117,7 @@ TEST_F(TSessionCurves, CopyToAllGoesToTheSamePenOfEveryOtherApplicationOfTheTabl
     const std::vector<Pen> Before = SessionPens();
     Prompts->Answers = {Case.Answer};
 
-    EXPECT_EQ(Session->CopyCurveToAll(), Case.Status);
+    EXPECT_EQ(Run(Session->CopyCurveToAll()), Case.Status);
 
     EXPECT_EQ(Journal, std::vector<std::string>{"Confirm Copy curve to all applications: Copy this curve to all "
                                                 "applications?\r\n\r\n(1 other curve of \"Tip\" will change)"});
@@ -165,7 +176,7 @@ TEST_F(TSessionCurves, CopyToAllWithNoOtherApplicationOnlySaysSo) {
   Load();
   Session->SelectTablet(1);
   const std::vector<Pen> Before = SessionPens();
-  EXPECT_EQ(Session->CopyCurveToAll(), TCommandStatus::NotRun);
+  EXPECT_EQ(Run(Session->CopyCurveToAll()), TCommandStatus::NotRun);
   EXPECT_EQ(Journal, std::vector<std::string>{"Message No other application has a curve for this pen."});
   EXPECT_EQ(SessionPens(), Before);
 }
@@ -173,7 +184,7 @@ TEST_F(TSessionCurves, CopyToAllWithNoOtherApplicationOnlySaysSo) {
 TEST_F(TSessionCurves, AnExportedCurveImportsOntoAnotherResolutionScaledAndSaysSo) {
   Load();
   const std::string File = Temp.File("Default tip.qmcurve");
-  Session->ExportCurveTo(0, File);
+  ASSERT_EQ(Session->ExportCurveTo(0, File).Status, TCommandStatus::Done);
   const TCurveFileResult Read = ReadCurveFile(File);
   ASSERT_TRUE(Read.Ok) << Read.Message;
   EXPECT_EQ(Read.Curve.ApplicationName, "Default");
@@ -183,7 +194,7 @@ TEST_F(TSessionCurves, AnExportedCurveImportsOntoAnotherResolutionScaledAndSaysS
   // Onto the Cintiq's tip, through the dialog, as the window does it.
   Session->SelectTablet(1);
   Prompts->Choices = {QString::fromStdString(File)};
-  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Done);
+  EXPECT_EQ(Run(Session->ImportCurve()), TCommandStatus::Done);
   const TValues Scaled = Values(4);
   // P2X: 510 x 8191 / 1023 = 4083.49
   EXPECT_EQ(Scaled[2], 4083);
@@ -195,7 +206,7 @@ TEST_F(TSessionCurves, AnExportedCurveImportsOntoAnotherResolutionScaledAndSaysS
   Session->SelectTablet(0);
   Session->SelectEntry(3);
   Prompts->Choices = {QString::fromStdString(File)};
-  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Done);
+  EXPECT_EQ(Run(Session->ImportCurve()), TCommandStatus::Done);
   EXPECT_EQ(Values(3), Read.Curve.Values);
   EXPECT_EQ(Prompts->Shown.size(), 3U);
 }
@@ -206,7 +217,9 @@ TEST_F(TSessionCurves, ACurveGoesOntoSeveralOrNone) {
   Load();
   const TCurveFile DefaultTip = CurveFileFromPen(Session->Pens().at(0), "Default", "");
 
-  const std::vector<TCurveImport> Put = Session->PutCurve(DefaultTip, {2, 4});
+  const TTabletSession::TPutResult Result = Session->PutCurve(DefaultTip, {2, 4});
+  Note(Result.Changes);
+  const std::vector<TCurveImport>& Put = Result.Imports;
   ASSERT_EQ(Put.size(), 2U);
   EXPECT_TRUE(Put[0].Ok && !Put[0].Scaled);
   EXPECT_TRUE(Put[1].Ok && Put[1].Scaled) << Put[1].Message;
@@ -226,7 +239,9 @@ TEST_F(TSessionCurves, ACurveGoesOntoSeveralOrNone) {
   const TValues Tip = Values(0);
   const TValues Eraser = Values(1);
   Edits.clear();
-  const std::vector<TCurveImport> Refused = Session->PutCurve(Flat, {0, 1});
+  const TTabletSession::TPutResult RefusedResult = Session->PutCurve(Flat, {0, 1});
+  EXPECT_TRUE(RefusedResult.Changes.empty());
+  const std::vector<TCurveImport>& Refused = RefusedResult.Imports;
   ASSERT_EQ(Refused.size(), 2U);
   EXPECT_TRUE(Refused[0].Ok);
   EXPECT_FALSE(Refused[1].Ok);
@@ -241,19 +256,20 @@ TEST_F(TSessionCurves, AFileThatCannotBeUsedChangesNothingAndIsNamed) {
   const std::string Bad = Temp.Write("curves/bad.qmcurve", "{\"format\": \"something else\"}");
   const std::vector<Pen> Before = SessionPens();
 
-  const TCurveImport Direct = Session->ImportCurveFrom(0, Bad);
-  EXPECT_FALSE(Direct.Ok);
-  EXPECT_FALSE(Direct.Message.empty());
+  const TCommandResult Direct = Session->ImportCurveFile(Bad);
+  EXPECT_EQ(Direct.Status, TCommandStatus::Failed);
+  EXPECT_FALSE(Direct.Failure.isEmpty());
+  EXPECT_TRUE(Direct.Changes.empty());
 
   Prompts->Choices = {QString::fromStdString(Bad)};
-  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Failed);
+  EXPECT_EQ(Run(Session->ImportCurve()), TCommandStatus::Failed);
   ASSERT_EQ(Prompts->Shown.size(), 2U);
   EXPECT_EQ(Prompts->Shown[1].Kind, TShownPrompt::TKind::Error);
   EXPECT_EQ(Prompts->Shown[1].Caption, "Import curve");
-  EXPECT_EQ(Prompts->Shown[1].Text.toStdString(), Direct.Message);
+  EXPECT_EQ(Prompts->Shown[1].Text, Direct.Failure);
 
   Prompts->Choices = {std::nullopt};
-  EXPECT_EQ(Session->ImportCurve(), TCommandStatus::Declined);
+  EXPECT_EQ(Run(Session->ImportCurve()), TCommandStatus::Declined);
   EXPECT_EQ(SessionPens(), Before);
   EXPECT_TRUE(Edits.empty());
 }
@@ -263,18 +279,21 @@ TEST_F(TSessionCurves, AnExportThatCannotBeWrittenIsAnErrorNamingTheFile) {
   const std::string Folder = Temp.Write("curves/taken", "a file where a folder should be");
   const QString Target = QString::fromStdString(Folder + "/x.qmcurve");
   Prompts->Choices = {Target};
-  EXPECT_EQ(Session->ExportCurve(), TCommandStatus::Failed);
+  EXPECT_EQ(Run(Session->ExportCurve()), TCommandStatus::Failed);
   ASSERT_EQ(Prompts->Shown.size(), 2U);
   EXPECT_TRUE(Prompts->Shown[0].Text.endsWith("Default (Tip).qmcurve")) << Prompts->Shown[0].Text.toStdString();
   EXPECT_EQ(Prompts->Shown[1].Caption, "Export curve");
   EXPECT_EQ(Prompts->Shown[1].Text, "The curve could not be written to " + Target + ".");
-  EXPECT_THROW(Session->ExportCurveTo(0, Target.toStdString()), std::exception);
+  const TCommandResult Direct = Session->ExportCurveTo(0, Target.toStdString());
+  EXPECT_EQ(Direct.Status, TCommandStatus::Failed);
+  EXPECT_EQ(Direct.Failure, "The curve could not be written to " + Target + ".");
+  EXPECT_FALSE(Direct.FailureDetails.isEmpty()) << "the system's reason";
 }
 
 TEST_F(TSessionCurves, APresetSetsThePointsAndKeepsTheThresholds) {
   Load();
   const TValues Before = Values(0);
-  EXPECT_TRUE(Session->ApplyPreset(TCurvePreset::Softest));
+  EXPECT_EQ(Run(Session->ApplyPreset(TCurvePreset::Softest)), TCommandStatus::Done);
   const TValues After = Values(0);
   const std::array<std::int32_t, 6> Points = CurvePresetPoints(TCurvePreset::Softest, 1023);
   EXPECT_TRUE(std::equal(Points.begin(), Points.end(), After.begin()));
@@ -289,7 +308,7 @@ TEST_F(TSessionCurves, APresetSetsThePointsAndKeepsTheThresholds) {
   ASSERT_EQ(Session->Pens().at(0).PressureResolution, -1);
   const TValues Unusable = Values(0);
   Journal.clear();
-  EXPECT_FALSE(Session->ApplyPreset(TCurvePreset::Firm));
+  EXPECT_EQ(Run(Session->ApplyPreset(TCurvePreset::Firm)), TCommandStatus::Failed);
   EXPECT_EQ(Values(0), Unusable);
   EXPECT_EQ(Journal, std::vector<std::string>{"Error Curve presets: This curve has no valid pressure resolution."});
 }
