@@ -36,6 +36,23 @@ TCliFailure NoResolution(const TCurveBook& Book, std::size_t Index) {
                          .toStdString());
 }
 
+// Done and Unchanged are a success; a write that went through without its
+// backup has its own code; anything else failed.
+int ExitCodeOf(const TCommandResult& Result) {
+  switch (Result.Status) {
+  case TCommandStatus::Done:
+  case TCommandStatus::Unchanged:
+    return ExitDone;
+  case TCommandStatus::DoneWithoutBackup:
+    return ExitWrittenWithoutBackup;
+  case TCommandStatus::NotRun:
+  case TCommandStatus::Declined:
+  case TCommandStatus::Failed:
+    break;
+  }
+  return ExitFailed;
+}
+
 class TCommandRun {
 public:
   TCommandRun(const TCliRequest& Request, std::ostream& Out, std::ostream& Err)
@@ -204,19 +221,17 @@ private:
           "CliCommands", "--apply needs administrator rights to stop and start the tablet services: run it from a "
                          "console opened as administrator (--save writes without them)")));
     const TCommandResult Written = Request.Mode == TWriteMode::Apply ? Session.Apply() : Session.SaveFile();
-    // What went wrong, or that there was nothing to save, has been said on the error stream already.
-    if (Written.Status == TCommandStatus::Unchanged)
-      return ExitDone;
-    if (Written.Status != TCommandStatus::Done && Written.Status != TCommandStatus::DoneWithoutBackup)
-      return ExitFailed;
-    const QString Path = FromUtf8(Session.FilePath());
-    if (Request.Mode == TWriteMode::Apply)
-      //: Said once --apply has written the file; %1 is its path.
-      Err << Utf8(QCoreApplication::translate("CliCommands", "Applied to %1").arg(Path)) << "\n";
-    else
-      //: Said once --save has written the file; %1 is its path.
-      Err << Utf8(QCoreApplication::translate("CliCommands", "Saved to %1").arg(Path)) << "\n";
-    return Written.Status == TCommandStatus::Done ? ExitDone : ExitWrittenWithoutBackup;
+    TellNotices(*Prompts, Written.Notices);
+    if (Written.Status == TCommandStatus::Done || Written.Status == TCommandStatus::DoneWithoutBackup) {
+      const QString Path = FromUtf8(Session.FilePath());
+      if (Request.Mode == TWriteMode::Apply)
+        //: Said once --apply has written the file; %1 is its path.
+        Err << Utf8(QCoreApplication::translate("CliCommands", "Applied to %1").arg(Path)) << "\n";
+      else
+        //: Said once --save has written the file; %1 is its path.
+        Err << Utf8(QCoreApplication::translate("CliCommands", "Saved to %1").arg(Path)) << "\n";
+    }
+    return ExitCodeOf(Written);
   }
 
   // The console's seams. A run that writes is one command from its read to its

@@ -1,8 +1,5 @@
 #include "cli_desktop.h"
 
-#include <chrono>
-#include <thread>
-
 namespace {
 
 // Each step of a long command as a line of its own.
@@ -42,14 +39,9 @@ std::optional<QString> TConsolePrompts::ChooseCurveSaveFile(const QString&) {
   return std::nullopt;
 }
 
-void TConsolePause::Sleep(int Milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
-}
-
 TDesktop ConsoleDesktop(std::shared_ptr<TConsolePrompts> Prompts, std::ostream& Err) {
   TDesktop Desktop;
   Desktop.Prompts = std::move(Prompts);
-  Desktop.Pause = std::make_shared<TConsolePause>();
   Desktop.Progress = [&Err](const QString&, const QString& FirstStep) {
     return std::make_unique<TConsoleProgress>(Err, FirstStep);
   };

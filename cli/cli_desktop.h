@@ -3,7 +3,6 @@
 #pragma once
 
 #include "desktop_seams.h"
-#include "pause.h"
 #include "prompts.h"
 
 #include <ostream>
@@ -25,12 +24,7 @@ private:
   std::ostream& Err;
 };
 
-// Sleeps the calling thread.
-class TConsolePause : public TPause {
-public:
-  void Sleep(int Milliseconds) override;
-};
-
 // The seams of a command-line run: prompts and progress on Err, the system's
-// services and clocks.
+// services and clocks. Each step is a line, printed as it comes; nothing waits
+// for a reader.
 TDesktop ConsoleDesktop(std::shared_ptr<TConsolePrompts> Prompts, std::ostream& Err);

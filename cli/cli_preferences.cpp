@@ -50,8 +50,9 @@ void OpenPreferences(TTabletSession& Session, const TCliRequest& Request) {
             .toStdString();
     Loaded = Session.Load(TLoadMode::FindDriverFile);
   }
+  TellNotices(*Session.Desktop().Prompts, Loaded.Notices);
   if (Loaded.Status == TLoadStatus::NotFound)
     throw TCliFailure(Loaded.StatusText.toStdString() + " (" + Looked + ")");
   if (Loaded.Status == TLoadStatus::Unreadable)
-    throw TCliFailure(""); // the session has told why
+    throw TCliFailure(""); // its notice has told why
 }

@@ -341,7 +341,6 @@ void TTabletForm::SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* E
 }
 
 void TTabletForm::FormCreate() {
-  Session.SetFileClosedListener([this] { SetNoFileState(); });
   // Qt paints every widget off-screen first: the window is double-buffered already.
   Graph = std::make_unique<TDrawClass>(Image);
   // The graph reads the session's records (the array stays the same one from

@@ -178,10 +178,17 @@ private:
   // Enter triggers this button, as a dialog's default button would.
   void MakeDefaultButton(QPushButton* Button);
 
-  // Puts the window in the state a load left the session in.
+  // Puts the window in the state a load left the session in, then tells what
+  // the load has to tell, so that every box shows over the window as it now is.
   void ShowLoad(const TLoadResult& Result);
-  // The one place a command's result is shown: what it has to tell the user.
-  void ShowResult(const TCommandResult& Result);
+  // The state alone.
+  void ShowLoadState(const TLoadResult& Result);
+  // Which command's end ShowResult shows: after Apply, Save and Save file,
+  // whatever their outcome, the window takes the file's curves as the saved ones.
+  enum class TResultOf { Command, CurveWrite };
+  // The one place a command's result is shown: a restore's reload, what the
+  // command has to tell the user, and what a write wrote.
+  void ShowResult(const TCommandResult& Result, TResultOf Command = TResultOf::Command);
   void SetLoadedState();
   void SetNoFileState();
   void SetCustomFileState();

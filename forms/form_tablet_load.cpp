@@ -40,6 +40,11 @@ void TTabletForm::BtResetClick() {
 }
 
 void TTabletForm::ShowLoad(const TLoadResult& Result) {
+  ShowLoadState(Result);
+  TellNotices(*Session.Desktop().Prompts, Result.Notices);
+}
+
+void TTabletForm::ShowLoadState(const TLoadResult& Result) {
   if (Result.Status != TLoadStatus::Loaded) {
     SetNoFileState();
   } else {

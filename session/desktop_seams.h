@@ -1,7 +1,8 @@
 // Everything the session reaches outside the program through: the user's
-// prompts, pauses, other programs, the browser, the tablet services, the clock,
-// and the two things a long command shows or asks on the way (its progress and
-// the choice between several driver files). The window fills them with its
+// prompts, other programs, the browser, the tablet services, the clock, and the
+// two things a long command shows or asks on the way (its progress and the
+// choice between several driver files); and the pause a window's progress
+// display keeps its steps in sight with. The window fills them with its
 // widgets, a command line with text; tests pass recording doubles.
 #pragma once
 
@@ -18,11 +19,17 @@
 #include <memory>
 #include <optional>
 
-// The step a long command is at, shown while the command runs; released when it ends.
+// The step a long command is at, shown while the command runs; released when it
+// ends. The command says what became of its steps; how long each stays in sight
+// is the display's own business.
 class TProgress {
 public:
   virtual ~TProgress() = default;
   virtual void SetStep(const QString& Step) = 0;
+  // The step shown was done; a display may keep it in sight a moment, so it can be read.
+  virtual void StepDone() {}
+  // All of it went through: LastStep is shown, a while longer than the others.
+  virtual void Finish(const QString& LastStep) { SetStep(LastStep); }
 };
 
 using TProgressFactory = std::function<std::unique_ptr<TProgress>(const QString& Caption, const QString& FirstStep)>;
@@ -33,6 +40,8 @@ using TDriverFileChooser = std::function<std::optional<int>(const std::array<boo
 
 struct TDesktop {
   std::shared_ptr<TPrompts> Prompts;
+  // How the window's progress display keeps a step in sight. The session never
+  // waits on it; empty where no display needs it (the command line).
   std::shared_ptr<TPause> Pause;
   std::shared_ptr<TProgramRunner> Runner;
   std::shared_ptr<TUrlOpener> Urls;

@@ -59,6 +59,10 @@ TCommandResult Ended(TCommandStatus Status) {
   return Result;
 }
 
+TNotice Message(const QString& Text) {
+  return {TNotice::TKind::Message, {}, Text, {}};
+}
+
 // The reason an exception gives, for the details of the error shown.
 QString Reason(const std::exception_ptr& Caught) {
   try {
@@ -108,17 +112,13 @@ void TTabletSession::ShowStep(std::unique_ptr<TProgress>& Progress, const QStrin
     Progress = ShowProgress(Caption, Step);
 }
 
-void TTabletSession::Fail(TCommandResult& Result, const QString& Caption, const QString& Text,
-                          const QString& Details) const {
+void TTabletSession::Fail(TCommandResult& Result, const QString& Caption, const QString& Text, const QString& Details) {
   Result.Status = TCommandStatus::Failed;
   if (Result.Failure.isEmpty()) {
     Result.Failure = Text;
     Result.FailureDetails = Details;
   }
-  if (Details.isEmpty())
-    Seams.Prompts->ShowMessage(Text);
-  else
-    Seams.Prompts->ShowError(Caption, Text, Details);
+  Note(Result.Notices, Details.isEmpty() ? Message(Text) : TNotice{TNotice::TKind::Error, Caption, Text, Details});
 }
 
 std::unique_ptr<TPreferenceLock> TTabletSession::TakeLock(const std::string& File, std::unique_ptr<TProgress>& Progress,
@@ -184,7 +184,7 @@ void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
 TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Command) {
   TCommandResult Result = Ended(TCommandStatus::Done);
   const QString Steps = QCoreApplication::translate("TTabletSession", "Applying changes");
-  QString Failure; // told once the progress is gone
+  QString Failure; // noted once the steps are over, after what they noted
   QString Details;
   {
     // Held from before the services stop until they run again.
@@ -203,10 +203,10 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
       } else if (!Command.NothingToWrite) {
         Progress->SetStep(QCoreApplication::translate("TTabletSession", "Creating a backup..."));
         BackUp(Result);
-        Seams.Pause->Sleep(300);
+        Progress->StepDone();
         Progress->SetStep(Command.WriteStep);
         Failure = Command.Write(Result);
-        Seams.Pause->Sleep(300);
+        Progress->StepDone();
       }
     } catch (...) {
       Failure = Command.FailureText;
@@ -218,19 +218,18 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
     if (Running) {
       Progress->SetStep(QCoreApplication::translate("TTabletSession", "Restarting service..."));
       Result.NotRestarted = RestartServices(Seams, *Running);
-      Seams.Pause->Sleep(300);
+      Progress->StepDone();
     }
     Lock->Unlock();
-    if (Failure.isEmpty() && Result.NotRestarted.empty()) {
-      Progress->SetStep(Command.DoneStep);
-      Seams.Pause->Sleep(1200);
-    }
+    if (Failure.isEmpty() && Result.NotRestarted.empty())
+      Progress->Finish(Command.DoneStep);
   }
   if (!Failure.isEmpty())
     Fail(Result, Command.Caption, Failure, Details);
   if (!Result.NotRestarted.empty())
     Fail(Result, Command.Caption, NotRunningText(Result.NotRestarted));
-  TellNoBackup(Result);
+  NoteNoBackup(Result);
+  TakeReaderNotices(Result.Notices);
   return Result;
 }
 
@@ -248,7 +247,7 @@ void TTabletSession::BackUp(TCommandResult& Result) {
   Result.BackupFailure = QString::fromStdString(Reason);
 }
 
-void TTabletSession::TellNoBackup(TCommandResult& Result) const {
+void TTabletSession::NoteNoBackup(TCommandResult& Result) {
   // Without a write the file is as it was, and the backup is not missed.
   if (Result.BackedUp || !Result.Written)
     return;
@@ -259,10 +258,10 @@ void TTabletSession::TellNoBackup(TCommandResult& Result) const {
     Result.Status = TCommandStatus::DoneWithoutBackup;
     Result.Failure = Text;
   }
-  Seams.Prompts->ShowMessage(Text);
+  Note(Result.Notices, Message(Text));
 }
 
-std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& Caption) const {
+std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& Caption) {
   if (!IsReadOnlyFile(Path))
     return std::nullopt;
   TCommandResult Result;
@@ -306,8 +305,10 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
     return Ended(TCommandStatus::NotRun);
   if (!CurvesChanged()) {
     // Not even a backup: the file on disk is already what a write would leave.
-    Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Nothing to save: no curve was changed."));
-    return Ended(TCommandStatus::Unchanged);
+    TCommandResult Result = Ended(TCommandStatus::Unchanged);
+    Note(Result.Notices,
+         Message(QCoreApplication::translate("TTabletSession", "Nothing to save: no curve was changed.")));
+    return Result;
   }
   const QString Question = QCoreApplication::translate("TTabletSession", "Save preference file");
   if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Question))
@@ -332,9 +333,8 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
       SaveCurvesToFile(Result);
       Lock->Unlock();
       if (ShowSteps) {
-        Seams.Pause->Sleep(300);
-        Progress->SetStep(QCoreApplication::translate("TTabletSession", "Changes saved..."));
-        Seams.Pause->Sleep(1200);
+        Progress->StepDone();
+        Progress->Finish(QCoreApplication::translate("TTabletSession", "Changes saved..."));
       }
     } catch (...) {
       Details = Reason(std::current_exception());
@@ -342,7 +342,8 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   }
   if (!Details.isEmpty())
     Fail(Result, Question, QCoreApplication::translate("TTabletSession", "Save file error..."), Details);
-  TellNoBackup(Result);
+  NoteNoBackup(Result);
+  TakeReaderNotices(Result.Notices);
   return Result;
 }
 
@@ -360,14 +361,15 @@ TCommandResult TTabletSession::CreateBackupPoint() {
          Reason(std::current_exception()));
     return Result;
   }
-  Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Backup point created..."));
+  Note(Result.Notices, Message(QCoreApplication::translate("TTabletSession", "Backup point created...")));
   return Result;
 }
 
 TCommandResult TTabletSession::RestoreBackupPoint() {
   if (!FileExists(BackupPointPath()) || !FileExists(Path) || !FileHandler) {
-    Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Unable to restore backup..."));
-    return Ended(TCommandStatus::NotRun);
+    TCommandResult Result = Ended(TCommandStatus::NotRun);
+    Note(Result.Notices, Message(QCoreApplication::translate("TTabletSession", "Unable to restore backup...")));
+    return Result;
   }
   const QString Caption = QCoreApplication::translate("TTabletSession", "Restore preference file");
   if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Caption))
@@ -406,14 +408,14 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
   return Result;
 }
 
-TCommandStatus TTabletSession::RunUtility() {
+TCommandResult TTabletSession::RunUtility() {
   for (const std::string& Candidate : PreferenceUtilityPaths()) {
     if (FileExists(Candidate)) {
       Seams.Runner->RunAndWait(QString::fromStdString(Candidate));
-      return TCommandStatus::Done;
+      return Ended(TCommandStatus::Done);
     }
   }
-  Seams.Prompts->ShowMessage(
-      QCoreApplication::translate("TTabletSession", "Please use Wacom Tablet Preference File Utility."));
-  return TCommandStatus::Failed;
+  TCommandResult Result;
+  Fail(Result, {}, QCoreApplication::translate("TTabletSession", "Please use Wacom Tablet Preference File Utility."));
+  return Result;
 }

@@ -10,12 +10,17 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 // The status line's text while no file is open.
 QString NotFoundText() {
   return QCoreApplication::translate("TTabletSession", "Wacom preference file not found...");
+}
+
+TNotice Message(const QString& Text) {
+  return {TNotice::TKind::Message, {}, Text, {}};
 }
 
 } // namespace
@@ -28,6 +33,17 @@ TTabletSession::~TTabletSession() = default;
 
 bool TTabletSession::FileLoaded() const {
   return FileHandler && FileHandler->IsLoaded();
+}
+
+void TTabletSession::Note(std::vector<TNotice>& Notices, TNotice Notice) {
+  TakeReaderNotices(Notices);
+  Notices.push_back(std::move(Notice));
+}
+
+void TTabletSession::TakeReaderNotices(std::vector<TNotice>& Notices) {
+  Notices.insert(Notices.end(), std::make_move_iterator(ReaderNotices.begin()),
+                 std::make_move_iterator(ReaderNotices.end()));
+  ReaderNotices.clear();
 }
 
 TLoadResult TTabletSession::Load(TLoadMode Mode) {
@@ -102,9 +118,9 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
     std::unique_ptr<TPreferenceLock> Lock =
         TakeLock(Candidate, Progress, QCoreApplication::translate("TTabletSession", "Reading preference file"));
     Progress.reset();
+    // The reader lives no longer than the session it tells.
     FileHandler = std::make_unique<TXMLHandler>(
-        Candidate,
-        [Prompts = Seams.Prompts](const std::string& Text) { Prompts->ShowMessage(QString::fromStdString(Text)); },
+        Candidate, [this](const std::string& Text) { ReaderNotices.push_back(Message(QString::fromStdString(Text))); },
         Seams.Clock);
     // Kept for the write, where the desktop says so.
     if (Seams.HoldLockFromReadToWrite && Lock->IsLocked() && FileHandler->IsLoaded())
@@ -122,13 +138,14 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
                                              "%1 preference file does not contain necessary values. Try to run "
                                              "Wacom Tablet Properties first.")
                      .arg(QString::fromStdString(ExtractFileName(Candidate)));
-    Seams.Prompts->ShowError(QCoreApplication::translate("TTabletSession", "Preference file error"), Text,
-                             Unread ? QString() : QString::fromStdString(Failure.Reason));
+    Note(Last.Notices, {TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Preference file error"),
+                        Text, Unread ? QString() : QString::fromStdString(Failure.Reason)});
     Last.Status = TLoadStatus::Unreadable;
     Last.StatusText = Text;
     return Last;
   }
 
+  TakeReaderNotices(Last.Notices);
   Path = Candidate;
   KeepFirstBackupPoint();
   CurvePens = FileHandler->GetPens();
@@ -147,21 +164,19 @@ void TTabletSession::Close() {
   CurvePens.clear();
   PenNames.clear();
   SelectTablet(-1);
-  if (ClosedListener)
-    ClosedListener();
 }
 
 void TTabletSession::KeepFirstBackupPoint() {
   if (!DirectoryExists(BackupFolder()) && !ForceDirectories(BackupFolder())) {
-    Seams.Prompts->ShowMessage(
-        QCoreApplication::translate("TTabletSession", "Unable to create directory for backup: %1")
-            .arg(QString::fromStdString(BackupFolder())));
+    Note(Last.Notices,
+         Message(QCoreApplication::translate("TTabletSession", "Unable to create directory for backup: %1")
+                     .arg(QString::fromStdString(BackupFolder()))));
   } else if (!FileExists(BackupPointPath())) {
     try {
       CopyFileAtomically(Path, BackupPointPath());
     } catch (const std::exception&) {
-      Seams.Prompts->ShowMessage(QCoreApplication::translate("TTabletSession", "Unable to write backup point: %1")
-                                     .arg(QString::fromStdString(BackupPointPath())));
+      Note(Last.Notices, Message(QCoreApplication::translate("TTabletSession", "Unable to write backup point: %1")
+                                     .arg(QString::fromStdString(BackupPointPath()))));
     }
   }
 }

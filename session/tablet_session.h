@@ -1,7 +1,8 @@
 // The program without its window: the open preference file, the tablet and
 // curve on show, the curve clipboard, and every command that loads, edits or
-// writes, run on the desktop's seams. Each command returns what happened; the
-// caller shows it. Questions and notices go through the desktop's prompts.
+// writes, run on the desktop's seams. Each command returns what happened and
+// what to tell the user; the caller shows it. The questions a command asks
+// before it runs go through the desktop's prompts.
 #pragma once
 
 #include "command_notice.h"
@@ -37,6 +38,9 @@ struct TLoadResult {
   bool DriverFile = false;
   // What the status bar says: the path, or why there is no file.
   QString StatusText;
+  // What to tell the user, in order, once the caller shows the load: why the file
+  // cannot be used, what the file's reader said, why no backup point was kept.
+  std::vector<TNotice> Notices;
 };
 
 // How a command that asks first ended.
@@ -46,16 +50,16 @@ enum class TCommandStatus {
   Done,      // all of it was done
   Unchanged, // nothing to write: no curve differs from the file as last read or written
   // All of it but the timestamped backup before the write: the file was written,
-  // the result says why there is no backup, and the user was told.
+  // and the result says why there is no backup and what to tell.
   DoneWithoutBackup,
-  Failed, // some or all of it was not; the result says what, and the user was told
+  Failed, // some or all of it was not; the result says what, and what to tell
 };
 
 // What a command did. No command lets an exception out: a failure is a result.
 struct TCommandResult {
   TCommandStatus Status = TCommandStatus::NotRun;
   // Why it failed (for DoneWithoutBackup: "Saved without a backup: " and why), as
-  // the user was told first, and the reason the system gave, if any.
+  // the first of its notices says it, and the reason the system gave, if any.
   QString Failure;
   QString FailureDetails;
   // The curves not written, since the preference file no longer has their entries.
@@ -70,9 +74,10 @@ struct TCommandResult {
   // those that did not run again afterwards.
   std::vector<std::string> NotStopped;
   std::vector<std::string> NotRestarted;
-  // Restoring the backup point reads the file again; this is that read.
+  // Restoring the backup point reads the file again; this is that read, with
+  // what it has to tell after the restore's own notices.
   std::optional<TLoadResult> Reloaded;
-  // What to tell the user, in order; the caller tells it.
+  // What to tell the user, in order; the caller tells it once the command is over.
   std::vector<TNotice> Notices;
   // The curves an edit changed, each as it found and left it.
   TCurveChanges Changes;
@@ -104,10 +109,9 @@ public:
 
   // Loading. A file that is found and read becomes the open file, its first
   // tablet and that tablet's first curve are selected, and the first file ever
-  // loaded is kept as the backup point.
+  // loaded is kept as the backup point. Only the open-file dialog and the
+  // driver-file chooser are shown on the way; the result says the rest.
   TLoadResult Load(TLoadMode Mode);
-  // Told when a read leaves no file open, before anything about it is shown.
-  void SetFileClosedListener(std::function<void()> Listener) { ClosedListener = std::move(Listener); }
   // Which of the driver's three files exist, in the order of
   // DriverPreferencePaths(). With more than one, FindDriverFile asks the
   // desktop's chooser; a caller without one decides for itself.
@@ -194,41 +198,47 @@ public:
   TCommandResult ChangeCurve(std::int32_t PenIndex, const Pen& Values);
 
   // Writing. Apply, Save, Save file and Restore leave a preference file marked
-  // read-only as it is, and say so before they ask anything.
+  // read-only as it is, and refuse before they ask anything. Each asks its
+  // question before it runs; its result says what to tell once it is over.
   TCommandResult Apply();
   TCommandResult Save();     // with its progress, for a file of the user's own
   TCommandResult SaveFile(); // at once, for any open file
   TCommandResult CreateBackupPoint();
   TCommandResult RestoreBackupPoint();
   // Starts Wacom's own preference utility and waits for it; Failed when none is installed.
-  TCommandStatus RunUtility();
+  TCommandResult RunUtility();
 
 private:
   std::string FindDriverFile();
   TLoadResult Read(const std::string& Candidate);
   void Close();
+  // Keeps the open file as the backup point unless there is one; a failure is noted in Last.
   void KeepFirstBackupPoint();
+  // Adds Notice to Notices, after what the file's reader has said meanwhile.
+  void Note(std::vector<TNotice>& Notices, TNotice Notice);
+  // Moves what the file's reader has said, not yet noted, to the end of Notices.
+  void TakeReaderNotices(std::vector<TNotice>& Notices);
   // Whether a curve differs from the file's as last read or written: what a write would change.
   bool CurvesChanged() const;
-  // Writes the changed curves into the open file; those it could not are told and noted in Result.
+  // Writes the changed curves into the open file; those it could not are noted in Result.
   void SaveCurvesToFile(TCommandResult& Result);
   // The timestamped backup before a write; a failure is noted in Result.
   void BackUp(TCommandResult& Result);
-  // Once a command that wrote is over: says "Saved without a backup" with the
+  // Once a command that wrote is over: notes "Saved without a backup" with the
   // reason when its backup failed, and the status says so unless something else failed.
-  void TellNoBackup(TCommandResult& Result) const;
+  void NoteNoBackup(TCommandResult& Result);
   // A failure before anything is asked or stopped when the open file is marked
   // read-only: on POSIX a rename would replace it all the same, and its owner
   // meant it to stay as it is.
-  std::optional<TCommandResult> RefuseReadOnlyFile(const QString& Caption) const;
+  std::optional<TCommandResult> RefuseReadOnlyFile(const QString& Caption);
   // Save with its steps shown, or Save file at once.
   TCommandResult SaveAsked(bool ShowSteps);
   struct TStoppedWrite;
   // Apply's and Restore's sequence: the services stopped, the file backed up and written, the services started again.
   TCommandResult WriteWithServicesStopped(const TStoppedWrite& Command);
-  // Notes a failure in Result (the first is the one it names) and tells the user:
-  // a message, or an error box whose details give the system's reason.
-  void Fail(TCommandResult& Result, const QString& Caption, const QString& Text, const QString& Details = {}) const;
+  // Notes a failure in Result (the first is the one it names) and its notice: a
+  // message, or an error under Caption whose details give the system's reason.
+  void Fail(TCommandResult& Result, const QString& Caption, const QString& Text, const QString& Details = {});
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
   // Shows Step, opening the progress with Caption when none is up yet.
   void ShowStep(std::unique_ptr<TProgress>& Progress, const QString& Caption, const QString& Step) const;
@@ -257,5 +267,7 @@ private:
   std::vector<TCurveListEntry> CurveEntries;
   Pen CopiedPen;
   bool Copied = false;
-  std::function<void()> ClosedListener;
+  // What the file's reader said (a read, a write that reads the file again), until
+  // the load or command it came in is given it.
+  std::vector<TNotice> ReaderNotices;
 };

@@ -185,6 +185,9 @@ struct TCommandCase {
   void (TTabletForm::*Click)();
   TEffect Effect;
   TJournal Yes; // what the user sees of the whole command when the question is answered Yes
+  // How long the progress window keeps its steps in sight: each step done a
+  // moment, the last one longer.
+  std::vector<int> Pauses;
 };
 
 void PrintTo(const TCommandCase& Case, std::ostream* Out) {
@@ -198,26 +201,30 @@ const TCommandCase CommandCases[] = {
      TEffect::WritesEdit,
      {AskApply, "Shows Applying changes: Stopping service...", "Shows Applying changes: Creating a backup...",
       "Shows Applying changes: Saving new settings...", "Shows Applying changes: Restarting service...",
-      "Shows Applying changes: Changes applied..."}},
+      "Shows Applying changes: Changes applied..."},
+     {300, 300, 300, 1200}},
     {"Save",
      true,
      &TTabletForm::BtFileSaveClick,
      TEffect::WritesEdit,
-     {AskSave, "Shows Saving changes...: Saving changes...", "Shows Saving changes...: Changes saved..."}},
-    {"SaveFileOnADriverFile", false, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}},
-    {"SaveFileOnAFileOfTheUser", true, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}},
+     {AskSave, "Shows Saving changes...: Saving changes...", "Shows Saving changes...: Changes saved..."},
+     {300, 1200}},
+    {"SaveFileOnADriverFile", false, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}, {}},
+    {"SaveFileOnAFileOfTheUser", true, &TTabletForm::BtSaveFileMClick, TEffect::WritesEdit, {AskSave}, {}},
     {"Restore",
      false,
      &TTabletForm::MenuMBRestoreClick,
      TEffect::RestoresPoint,
      {AskRestore, "Shows Applying changes: Stopping service...", "Shows Applying changes: Creating a backup...",
       "Shows Applying changes: Restoring settings...", "Shows Applying changes: Restarting service...",
-      "Shows Applying changes: Backup restored..."}},
+      "Shows Applying changes: Backup restored..."},
+     {300, 300, 300, 1200}},
     {"CreateBackupPoint",
      false,
      &TTabletForm::MenuMBCreateClick,
      TEffect::SavesPoint,
-     {AskCreate, "Message Backup point created..."}},
+     {AskCreate, "Message Backup point created..."},
+     {}},
 };
 
 class TFormTabletApplyCommand : public TFormTabletApply, public testing::WithParamInterface<TCommandCase> {
@@ -230,6 +237,7 @@ protected:
     PointBytes = TTempFolder::Read(BackupPoint());
     Edited = DragLowerPoint();
     Journal.clear();
+    StepPause->Milliseconds.clear();
   }
 
   std::string Path;
@@ -247,6 +255,7 @@ TEST_P(TFormTabletApplyCommand, YesShowsEveryStepPaintedAndReleasesTheProgressWi
   (*Form.*Case.Click)();
 
   EXPECT_EQ(Journal, Case.Yes);
+  EXPECT_EQ(StepPause->Milliseconds, Case.Pauses);
   EXPECT_EQ(FindProgress(), nullptr);
   switch (Case.Effect) {
   case TEffect::WritesEdit: {
@@ -341,6 +350,31 @@ TEST_F(TFormTabletApply, OneApplyWritesTheEditsOfTwoApplicationsAndTheWindowKeep
   EXPECT_EQ(ShownPen(), Expected[3]);
   EXPECT_EQ(Form->GetGraph()->GetPointPx(), PointsShown);
   EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isEnabled());
+}
+
+// The driver dropped the entry of an edited curve while it stopped: the curve is
+// named once the command is over and its progress window gone.
+TEST_F(TFormTabletApply, TheCurvesNotWrittenAreNamedAfterTheProgressWindow) {
+  const std::string Path = LoadDriverFile();
+  DragLowerPoint();
+  SelectEntry(2);
+  DragLowerPoint(300, 350);
+  Services.OnStopped = [&](const std::string& Name) {
+    if (Name == "WTabletServicePro")
+      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
+  };
+  Journal.clear();
+  Prompts->Answers = {true};
+
+  Form->BtApplyClick();
+
+  EXPECT_EQ(Journal,
+            (TJournal{AskApply, "Shows Applying changes: Stopping service...",
+                      "Shows Applying changes: Creating a backup...", "Shows Applying changes: Saving new settings...",
+                      "Shows Applying changes: Restarting service...", "Shows Applying changes: Changes applied...",
+                      "Message These curves were not written, since the preference file no longer has their "
+                      "entries:\nIntuos / Paint / Tip"}));
+  EXPECT_EQ(FindProgress(), nullptr);
 }
 
 // A real message box, answered No with the mouse: nothing happens.

@@ -81,14 +81,14 @@ protected:
   // Two applications of one tablet, each with a tip and an eraser curve.
   std::string LoadDriverFile() {
     const std::string Path = WriteDriverFile("Wacom_Tablet.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
-    EXPECT_TRUE(Make().Load(TLoadMode::FindDriverFile).DriverFile);
+    EXPECT_TRUE(Told(Make().Load(TLoadMode::FindDriverFile)).DriverFile);
     return Path;
   }
 
   // The same content in a file of the user's own.
   std::string LoadCustomFile() {
     const std::string Path = Temp.Write("custom/My Curves.dat", SimplePreferenceXml({{0, "Default"}, {3, "Paint"}}));
-    EXPECT_FALSE(Make().LoadFile(Path).DriverFile);
+    EXPECT_FALSE(Told(Make().LoadFile(Path)).DriverFile);
     return Path;
   }
 

@@ -89,6 +89,20 @@ protected:
 
   std::vector<Pen> SessionPens() const { return Session->Pens(); }
 
+  // Tells what a result has to tell through the scripted prompts, as the window
+  // does once the command is over (a restore's reload after the restore's own
+  // notices), so that the journal holds it where the user would see it.
+  TCommandResult Told(TCommandResult Result) {
+    TellNotices(*Prompts, Result.Notices);
+    if (Result.Reloaded)
+      TellNotices(*Prompts, Result.Reloaded->Notices);
+    return Result;
+  }
+  TLoadResult Told(TLoadResult Result) {
+    TellNotices(*Prompts, Result.Notices);
+    return Result;
+  }
+
   TTempFolder Temp;
   // The user's temporary folder, where the program's lock files go, apart from Temp.
   TTempFolder Locks;

@@ -32,25 +32,25 @@ const TCommandCase CommandCases[] = {
     {"Apply", false, &TTabletSession::Apply, TEffect::WritesEdit,
      Steps({{AskApply, ApplyingStarts},
             Stops,
-            {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Pause 300",
+            {"Step Creating a backup...", "Step done", "Step Saving new settings...", "Step done",
              "Step Restarting service..."},
             Starts,
-            {"Pause 300", "Step Changes applied...", "Pause 1200", "Progress ends"}})},
+            {"Step done", "Last step Changes applied...", "Progress ends"}})},
     {"Save",
      true,
      &TTabletSession::Save,
      TEffect::WritesEdit,
-     {AskSave, "Progress Saving changes...: Saving changes...", "Pause 300", "Step Changes saved...", "Pause 1200",
+     {AskSave, "Progress Saving changes...: Saving changes...", "Step done", "Last step Changes saved...",
       "Progress ends"}},
     {"SaveFileOnADriverFile", false, &TTabletSession::SaveFile, TEffect::WritesEdit, {AskSave}},
     {"SaveFileOnAFileOfTheUser", true, &TTabletSession::SaveFile, TEffect::WritesEdit, {AskSave}},
     {"Restore", false, &TTabletSession::RestoreBackupPoint, TEffect::RestoresPoint,
      Steps({{AskRestore, ApplyingStarts},
             Stops,
-            {"Step Creating a backup...", "Pause 300", "Step Restoring settings...", "Pause 300",
+            {"Step Creating a backup...", "Step done", "Step Restoring settings...", "Step done",
              "Step Restarting service..."},
             Starts,
-            {"Pause 300", "Step Backup restored...", "Pause 1200", "Progress ends"}})},
+            {"Step done", "Last step Backup restored...", "Progress ends"}})},
     {"CreateBackupPoint",
      false,
      &TTabletSession::CreateBackupPoint,
@@ -82,7 +82,7 @@ TEST_P(TSessionCommand, YesRunsTheStepsInOrder) {
   Prepare();
   Prompts->Answers = {true};
 
-  const TCommandResult Result = (*Session.*Case.Run)();
+  const TCommandResult Result = Told((*Session.*Case.Run)());
 
   EXPECT_EQ(Result.Status, TCommandStatus::Done);
   EXPECT_EQ(Journal, Case.Yes);
@@ -125,7 +125,7 @@ TEST_P(TSessionCommand, NoChangesNothing) {
   Prepare();
   Prompts->Answers = {false};
 
-  EXPECT_EQ(((*Session.*Case.Run)()).Status, TCommandStatus::Declined);
+  EXPECT_EQ((Told((*Session.*Case.Run)())).Status, TCommandStatus::Declined);
 
   EXPECT_EQ(Journal, TJournal{Case.Yes.front()});
   EXPECT_EQ(TTempFolder::Read(Path), OriginalBytes);
@@ -159,7 +159,7 @@ TEST_F(TSessionApply, NothingChangedWritesNothingAndMakesNoBackup) {
               Stops,
               {"Step Restarting service..."},
               Starts,
-              {"Pause 300", "Step Changes applied...", "Pause 1200", "Progress ends"}})},
+              {"Step done", "Last step Changes applied...", "Progress ends"}})},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -175,7 +175,7 @@ TEST_F(TSessionApply, NothingChangedWritesNothingAndMakesNoBackup) {
     Journal.clear();
     Prompts->Answers = {true};
 
-    const TCommandResult Result = (*Session.*Case.Run)();
+    const TCommandResult Result = Told((*Session.*Case.Run)());
 
     EXPECT_EQ(Result.Status, Case.Status);
     EXPECT_EQ(Journal, Case.Journal);
@@ -186,11 +186,11 @@ TEST_F(TSessionApply, NothingChangedWritesNothingAndMakesNoBackup) {
 }
 
 TEST_F(TSessionApply, WithoutAFileNoCommandAsks) {
-  Make().Load(TLoadMode::FindDriverFile);
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::NotRun);
-  EXPECT_EQ(Session->Save().Status, TCommandStatus::NotRun);
-  EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::NotRun);
-  EXPECT_EQ(Session->CreateBackupPoint().Status, TCommandStatus::NotRun);
+  Told(Make().Load(TLoadMode::FindDriverFile));
+  EXPECT_EQ(Told(Session->Apply()).Status, TCommandStatus::NotRun);
+  EXPECT_EQ(Told(Session->Save()).Status, TCommandStatus::NotRun);
+  EXPECT_EQ(Told(Session->SaveFile()).Status, TCommandStatus::NotRun);
+  EXPECT_EQ(Told(Session->CreateBackupPoint()).Status, TCommandStatus::NotRun);
   EXPECT_EQ(Journal, TJournal{});
 }
 
@@ -202,16 +202,16 @@ TEST_F(TSessionApply, ApplyWithTheServicesAbsentStillStepsAndWrites) {
   TDesktop Desktop = MakeDesktop();
   Desktop.Services = CreateSystemServiceController;
   Session = std::make_unique<TTabletSession>(Desktop);
-  Session->Load(TLoadMode::FindDriverFile);
+  Told(Session->Load(TLoadMode::FindDriverFile));
   const Pen Edited = Edit(0);
   Journal.clear();
   Prompts->Answers = {true};
 
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::Done);
+  EXPECT_EQ(Told(Session->Apply()).Status, TCommandStatus::Done);
 
-  EXPECT_EQ(Journal, (TJournal{AskApply, ApplyingStarts, "Step Creating a backup...", "Pause 300",
-                               "Step Saving new settings...", "Pause 300", "Step Restarting service...", "Pause 300",
-                               "Step Changes applied...", "Pause 1200", "Progress ends"}));
+  EXPECT_EQ(Journal, (TJournal{AskApply, ApplyingStarts, "Step Creating a backup...", "Step done",
+                               "Step Saving new settings...", "Step done", "Step Restarting service...", "Step done",
+                               "Last step Changes applied...", "Progress ends"}));
   EXPECT_EQ(PensIn(Path).at(0), Edited);
   EXPECT_TRUE(fs::exists(TimestampedBackup()));
 }
@@ -224,7 +224,7 @@ TEST_F(TSessionApply, ApplyRefusedByTheServiceManagerBacksUpNothingAndWritesNoth
   Services.RefuseConnection = true;
   Prompts->Answers = {true};
 
-  const TCommandResult Result = Session->Apply();
+  const TCommandResult Result = Told(Session->Apply());
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_EQ(Result.Failure, "Unable to write new preference file...");
@@ -250,7 +250,7 @@ TEST_F(TSessionApply, ApplyWhoseRestartIsRefusedSaysWhichServicesDidNotComeBack)
   };
   Prompts->Answers = {true};
 
-  const TCommandResult Result = Session->Apply();
+  const TCommandResult Result = Told(Session->Apply());
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_EQ(Result.NotRestarted,
@@ -259,8 +259,8 @@ TEST_F(TSessionApply, ApplyWhoseRestartIsRefusedSaysWhichServicesDidNotComeBack)
   // The progress is gone before the notice.
   EXPECT_EQ(Journal, Steps({{AskApply, ApplyingStarts},
                             Stops,
-                            {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Pause 300",
-                             "Step Restarting service...", "Connect", "Release", "Pause 300", "Progress ends",
+                            {"Step Creating a backup...", "Step done", "Step Saving new settings...", "Step done",
+                             "Step Restarting service...", "Connect", "Release", "Step done", "Progress ends",
                              "Message The tablet services WTabletServicePro, WTabletServiceCon, WTabletServiceISD did "
                              "not start again."}}));
   EXPECT_EQ(PensIn(Path).at(0), Edited);
@@ -278,11 +278,11 @@ TEST_F(TSessionApply, ApplyNamesTheOneServiceThatDidNotStartAgain) {
   };
   Prompts->Answers = {true};
 
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::Failed);
+  EXPECT_EQ(Told(Session->Apply()).Status, TCommandStatus::Failed);
 
   ASSERT_FALSE(Prompts->Shown.empty());
   EXPECT_EQ(Prompts->Shown.back().Text, "The tablet service WTabletServiceCon did not start again.");
-  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Step Changes applied..."), 0);
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Last step Changes applied..."), 0);
   EXPECT_EQ(WaitClock->Slept, std::chrono::milliseconds(50) + ServiceWaitLimit);
   EXPECT_EQ(Services.States["WTabletServicePro"], TServiceState::Running);
   EXPECT_EQ(PensIn(Path).at(0), Edited);
@@ -298,7 +298,7 @@ TEST_F(TSessionApply, ApplyWhoseServiceNeverStopsWritesNothingAndStartsTheServic
   Journal.clear();
   Prompts->Answers = {true};
 
-  const TCommandResult Result = Session->Apply();
+  const TCommandResult Result = Told(Session->Apply());
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_EQ(Result.NotStopped, std::vector<std::string>{"WTabletServiceCon"});
   EXPECT_TRUE(Result.NotRestarted.empty());
@@ -309,7 +309,7 @@ TEST_F(TSessionApply, ApplyWhoseServiceNeverStopsWritesNothingAndStartsTheServic
   const TJournal Tail(Journal.end() - 16, Journal.end());
   EXPECT_EQ(Tail, Steps({{"Step Restarting service..."},
                          Starts,
-                         {"Pause 300", "Progress ends",
+                         {"Step done", "Progress ends",
                           "Message The tablet service WTabletServiceCon did not stop in time. Nothing was written."}}));
 }
 
@@ -329,7 +329,7 @@ TEST_F(TSessionApply, ApplyWritesAfterTheDriversStopTimeWriteAndKeepsIt) {
   };
   Prompts->Answers = {true};
 
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::Done);
+  EXPECT_EQ(Told(Session->Apply()).Status, TCommandStatus::Done);
 
   const std::vector<Pen> Written = PensIn(Path);
   ASSERT_EQ(Written.size(), 5u) << "the driver's new entry is gone";
@@ -355,16 +355,42 @@ TEST_F(TSessionApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
   // Not all of it was done, and the result says what was not.
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_EQ(Result.Unwritten, std::vector<std::string>{"Intuos / Paint / Tip"});
-  EXPECT_EQ(Result.Failure.toStdString(), Prompts->Shown.back().Text.toStdString());
   EXPECT_TRUE(Result.BackedUp);
-  ASSERT_EQ(Prompts->Shown.size(), 2u);
-  EXPECT_EQ(Prompts->Shown[1].Text,
-            "These curves were not written, since the preference file no longer has their entries:\n"
-            "Intuos / Paint / Tip");
-  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Step Changes applied..."), 1);
+  const QString Text = "These curves were not written, since the preference file no longer has their entries:\n"
+                       "Intuos / Paint / Tip";
+  EXPECT_EQ(Result.Failure, Text);
+  // Said by the result, once the command is over; the session itself showed only its question.
+  EXPECT_EQ(Result.Notices, (std::vector<TNotice>{{TNotice::TKind::Message, {}, Text, {}}}));
+  EXPECT_EQ(Prompts->Shown.size(), 1u);
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Last step Changes applied..."), 1);
   const std::vector<Pen> Written = PensIn(Path);
   ASSERT_EQ(Written.size(), 2u);
   EXPECT_EQ(Written[0], DefaultTip);
+}
+
+// What a write has to tell comes in the order it happened: the curves left out
+// while writing, then the backup that could not be made before it.
+TEST_F(TSessionApply, AWritesNoticesComeInTheOrderTheyHappened) {
+  const std::string Path = LoadDriverFile();
+  Edit(0, 150, 250);
+  Edit(2, 300, 350);
+  fs::create_directories(TimestampedBackup()); // a folder where the backup goes
+  Services.OnStopped = [&](const std::string& Name) {
+    if (Name == "WTabletServicePro")
+      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
+  };
+  Prompts->Answers = {true};
+
+  const TCommandResult Result = Session->Apply();
+
+  EXPECT_EQ(Result.Status, TCommandStatus::Failed);
+  ASSERT_EQ(Result.Notices.size(), 2u);
+  EXPECT_TRUE(Result.Notices[0].Text.startsWith("These curves were not written"))
+      << Result.Notices[0].Text.toStdString();
+  EXPECT_EQ(Result.Notices[1].Kind, TNotice::TKind::Message);
+  EXPECT_EQ(Result.Notices[1].Text, "Saved without a backup: " + Result.BackupFailure);
+  EXPECT_FALSE(Result.BackupFailure.isEmpty());
+  EXPECT_EQ(Prompts->Shown.size(), 1u);
 }
 
 // Two edits, one Apply.
@@ -374,7 +400,7 @@ TEST_F(TSessionApply, OneApplyWritesTheEditsOfTwoApplications) {
   Expected[0] = Edit(0, 150, 250);
   Expected[3] = Edit(3, 300, 350);
   Prompts->Answers = {true};
-  Session->Apply();
+  Told(Session->Apply());
   EXPECT_EQ(PensIn(Path), Expected);
 }
 

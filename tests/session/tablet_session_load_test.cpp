@@ -86,7 +86,7 @@ TEST_F(TSessionLoad, FindingTheDriverFileAsksTheChooserOnlyWhenSeveralExist) {
     ChooserAsked.clear();
     Choice = Case.Choice;
 
-    const TLoadResult Result = Make().Load(TLoadMode::FindDriverFile);
+    const TLoadResult Result = Told(Make().Load(TLoadMode::FindDriverFile));
 
     EXPECT_EQ(ChooserAsked, Case.Asked);
     EXPECT_EQ(Result.Status, TLoadStatus::Loaded);
@@ -101,7 +101,7 @@ TEST_F(TSessionLoad, FindingTheDriverFileAsksTheChooserOnlyWhenSeveralExist) {
 }
 
 TEST_F(TSessionLoad, ASearchThatFindsNothingShowsNothingAndWritesNothing) {
-  const TLoadResult Result = Make().Load(TLoadMode::FindDriverFile);
+  const TLoadResult Result = Told(Make().Load(TLoadMode::FindDriverFile));
   ExpectNoFile(Result, TLoadStatus::NotFound, NotFound);
   EXPECT_EQ(Session->Handler(), nullptr);
   EXPECT_TRUE(Prompts->Shown.empty());
@@ -111,10 +111,10 @@ TEST_F(TSessionLoad, ASearchThatFindsNothingShowsNothingAndWritesNothing) {
 TEST_F(TSessionLoad, TheDialogLoadsThePickedFileAndCancelReadsTheOpenOneAgain) {
   const std::string Driver = WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
   const std::string Custom = Temp.Write("mine/Custom.dat", OneTabletXml("Mine"));
-  Make().Load(TLoadMode::FindDriverFile);
+  Told(Make().Load(TLoadMode::FindDriverFile));
 
   Prompts->Choices = {QString::fromStdString(Custom)};
-  TLoadResult Result = Session->Load(TLoadMode::OpenFile);
+  TLoadResult Result = Told(Session->Load(TLoadMode::OpenFile));
   EXPECT_EQ(Result.Path, Custom);
   EXPECT_FALSE(Result.DriverFile);
   // The dialog opened in the folder of the file open then.
@@ -123,7 +123,7 @@ TEST_F(TSessionLoad, TheDialogLoadsThePickedFileAndCancelReadsTheOpenOneAgain) {
   // Changed on disk meanwhile; a cancelled dialog reads it again.
   Temp.Write("mine/Custom.dat", OneTabletXml("Mine, changed"));
   Prompts->Choices = {std::nullopt};
-  Result = Session->Load(TLoadMode::OpenFile);
+  Result = Told(Session->Load(TLoadMode::OpenFile));
   EXPECT_EQ(Prompts->Shown.back().Text.toStdString(), ExtractFilePath(Custom));
   EXPECT_EQ(Result.Path, Custom);
   EXPECT_EQ(Session->Tablets()[0].TabletName, "Mine, changed");
@@ -133,13 +133,14 @@ TEST_F(TSessionLoad, CancellingTheDialogAfterAFailedLoadFindsNoFile) {
   const std::string Broken = Temp.Write("mine/Broken.dat", Temp.Read(QUILLMERE_FIXTURES "/no_tablet_array.dat"));
   Make();
   Prompts->Choices = {QString::fromStdString(Broken), std::nullopt};
-  ExpectNoFile(Session->Load(TLoadMode::OpenFile), TLoadStatus::Unreadable, "Broken.dat" + NecessaryValues);
-  ExpectNoFile(Session->Load(TLoadMode::OpenFile), TLoadStatus::NotFound, NotFound);
+  ExpectNoFile(Told(Session->Load(TLoadMode::OpenFile)), TLoadStatus::Unreadable, "Broken.dat" + NecessaryValues);
+  ExpectNoFile(Told(Session->Load(TLoadMode::OpenFile)), TLoadStatus::NotFound, NotFound);
   // Without a file open, the dialog starts in the driver's folder.
   EXPECT_EQ(Prompts->Shown.back().Text.toStdString(), ExtractFilePath(DriverPath("Wacom_Tablet.dat")));
 }
 
-TEST_F(TSessionLoad, AnUnusableFileShowsTheErrorClosesWhatWasOpenAndChangesNothingOnDisk) {
+// The session shows nothing itself: its result holds the error the caller shows.
+TEST_F(TSessionLoad, AnUnusableFileIsAnErrorInTheResultClosesWhatWasOpenAndChangesNothingOnDisk) {
   struct TCase {
     const char* Name;
     std::string File;
@@ -155,19 +156,11 @@ TEST_F(TSessionLoad, AnUnusableFileShowsTheErrorClosesWhatWasOpenAndChangesNothi
   };
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
   Make();
-  int Closed = 0;
-  Session->SetFileClosedListener([&] {
-    ++Closed;
-    // Told before the error is shown.
-    EXPECT_TRUE(Prompts->Shown.empty());
-    EXPECT_FALSE(Session->FileLoaded());
-  });
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    ASSERT_EQ(Session->Load(TLoadMode::FindDriverFile).Status, TLoadStatus::Loaded);
+    ASSERT_EQ(Told(Session->Load(TLoadMode::FindDriverFile)).Status, TLoadStatus::Loaded);
     Session->CopyCurve();
     Prompts->Shown.clear();
-    Closed = 0;
     const std::string Path = Temp.Write("files/" + Case.File, Case.Content);
     const auto Before = DiskContents(Temp.Path());
 
@@ -175,13 +168,13 @@ TEST_F(TSessionLoad, AnUnusableFileShowsTheErrorClosesWhatWasOpenAndChangesNothi
 
     const QString Text = QString::fromStdString(Case.File) + NecessaryValues;
     ExpectNoFile(Result, TLoadStatus::Unreadable, Text);
-    EXPECT_EQ(Closed, 1);
-    ASSERT_EQ(Prompts->Shown.size(), 1U);
-    EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Error);
-    EXPECT_EQ(Prompts->Shown[0].Caption, "Preference file error");
-    EXPECT_EQ(Prompts->Shown[0].Text, Text);
-    EXPECT_TRUE(Prompts->Shown[0].Details.contains(QString::fromStdString(Case.Reason)))
-        << Prompts->Shown[0].Details.toStdString();
+    EXPECT_TRUE(Prompts->Shown.empty());
+    ASSERT_EQ(Result.Notices.size(), 1U);
+    EXPECT_EQ(Result.Notices[0].Kind, TNotice::TKind::Error);
+    EXPECT_EQ(Result.Notices[0].Caption, "Preference file error");
+    EXPECT_EQ(Result.Notices[0].Text, Text);
+    EXPECT_TRUE(Result.Notices[0].Details.contains(QString::fromStdString(Case.Reason)))
+        << Result.Notices[0].Details.toStdString();
     EXPECT_EQ(DiskContents(Temp.Path()), Before);
   }
 }
@@ -210,7 +203,8 @@ TEST_F(TSessionLoad, WhatIsNoFileOrTooLargeIsRefusedWithItsCause) {
     SCOPED_TRACE(Case.Name);
     Prompts->Shown.clear();
     const TFifoWatchdog Watchdog(Case.Path);
-    const TLoadResult Result = Case.Search ? Session->Load(TLoadMode::FindDriverFile) : Session->LoadFile(Case.Path);
+    const TLoadResult Result =
+        Case.Search ? Told(Session->Load(TLoadMode::FindDriverFile)) : Told(Session->LoadFile(Case.Path));
     EXPECT_FALSE(Watchdog.Hung());
     ExpectNoFile(Result, TLoadStatus::Unreadable, QString::fromStdString(Case.Text));
     EXPECT_EQ(Prompts->Shown,
@@ -221,25 +215,25 @@ TEST_F(TSessionLoad, WhatIsNoFileOrTooLargeIsRefusedWithItsCause) {
 
 TEST_F(TSessionLoad, AFileGoneAtReloadLeavesNothingOpenToWrite) {
   const std::string Custom = Temp.Write("mine/Custom.dat", OneTabletXml("Mine"));
-  ASSERT_EQ(Make().LoadFile(Custom).Status, TLoadStatus::Loaded);
+  ASSERT_EQ(Told(Make().LoadFile(Custom)).Status, TLoadStatus::Loaded);
   std::filesystem::remove(Custom);
 
-  ExpectNoFile(Session->Load(TLoadMode::ReloadCurrent), TLoadStatus::NotFound, NotFound);
+  ExpectNoFile(Told(Session->Load(TLoadMode::ReloadCurrent)), TLoadStatus::NotFound, NotFound);
   EXPECT_EQ(Session->Handler(), nullptr);
   // No command has a file to run on, and none asks.
-  EXPECT_EQ(Session->Apply().Status, TCommandStatus::NotRun);
-  EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::NotRun);
+  EXPECT_EQ(Told(Session->Apply()).Status, TCommandStatus::NotRun);
+  EXPECT_EQ(Told(Session->SaveFile()).Status, TCommandStatus::NotRun);
   EXPECT_TRUE(Prompts->Shown.empty());
   EXPECT_FALSE(std::filesystem::exists(Custom));
 }
 
 TEST_F(TSessionLoad, TheDriverPathsFollowAppDataAtEverySearch) {
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("First"));
-  EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Path, DriverPath("Wacom_Tablet.dat"));
+  EXPECT_EQ(Told(Make().Load(TLoadMode::FindDriverFile)).Path, DriverPath("Wacom_Tablet.dat"));
 
   Temp.Write("elsewhere/WTablet/Pen_Tablet.dat", OneTabletXml("Second"));
   SetEnvironment("APPDATA", Temp.File("elsewhere"));
-  const TLoadResult Result = Session->Load(TLoadMode::FindDriverFile);
+  const TLoadResult Result = Told(Session->Load(TLoadMode::FindDriverFile));
   EXPECT_EQ(Result.Path, Temp.File("elsewhere/WTablet/Pen_Tablet.dat"));
   EXPECT_EQ(Session->Tablets()[0].TabletName, "Second");
   // Found in the driver's folder, so it is a driver file.
@@ -263,7 +257,7 @@ TEST_F(TSessionLoad, APathDifferingOnlyInLetterCaseIsAnotherFile) {
     SCOPED_TRACE(Case.Name);
     const std::string Path = Temp.Write(Case.Path, OneTabletXml("Intuos"));
     Prompts->Choices.push_back(QString::fromStdString(Path));
-    const TLoadResult Result = Session->Load(TLoadMode::OpenFile);
+    const TLoadResult Result = Told(Session->Load(TLoadMode::OpenFile));
     EXPECT_EQ(Result.Path, Path);
     EXPECT_EQ(Result.DriverFile, Case.DriverFile);
   }
@@ -275,7 +269,7 @@ TEST_F(TSessionLoad, APathDifferingOnlyInLetterCaseIsAnotherFile) {
 TEST_F(TSessionLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos", 100));
   ASSERT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup"));
-  Make().Load(TLoadMode::FindDriverFile);
+  Told(Make().Load(TLoadMode::FindDriverFile));
   ASSERT_TRUE(std::filesystem::exists(BackupPoint()));
   const std::string Written = TTempFolder::Read(BackupPoint());
   EXPECT_EQ(Written, OneTabletXml("Intuos", 100)) << "the backup point is the file, byte for byte";
@@ -288,11 +282,11 @@ TEST_F(TSessionLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
 
   // Reload, search again and open other files: the backup point stays as written.
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Changed", 300));
-  Session->Load(TLoadMode::ReloadCurrent);
+  Told(Session->Load(TLoadMode::ReloadCurrent));
   ASSERT_EQ(SelectedMarker(), 300);
-  Session->Load(TLoadMode::FindDriverFile);
+  Told(Session->Load(TLoadMode::FindDriverFile));
   Prompts->Choices.push_back(QString::fromStdString(Temp.Write("files/other.dat", OneTabletXml("Other", 400))));
-  Session->Load(TLoadMode::OpenFile);
+  Told(Session->Load(TLoadMode::OpenFile));
   ASSERT_EQ(SelectedMarker(), 400);
   EXPECT_EQ(TTempFolder::Read(BackupPoint()), Written);
   EXPECT_EQ(DiskContents(ProgramDir() + "/Backup").size(), 1U);
@@ -300,11 +294,11 @@ TEST_F(TSessionLoad, TheFirstRunBackupIsWrittenOnceAndNeverTouchedAgain) {
 }
 
 TEST_F(TSessionLoad, TheFirstRunBackupComesAlsoFromAFilePickedWithTheDialog) {
-  EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Status, TLoadStatus::NotFound);
+  EXPECT_EQ(Told(Make().Load(TLoadMode::FindDriverFile)).Status, TLoadStatus::NotFound);
   EXPECT_FALSE(std::filesystem::exists(ProgramDir() + "/Backup")) << "a failed load made the backup folder";
 
   Prompts->Choices.push_back(QString::fromStdString(Temp.Write("files/picked.dat", OneTabletXml("Picked", 500))));
-  Session->Load(TLoadMode::OpenFile);
+  Told(Session->Load(TLoadMode::OpenFile));
   ASSERT_TRUE(std::filesystem::exists(BackupPoint()));
   TXMLHandler Backup(BackupPoint());
   ASSERT_TRUE(Backup.IsLoaded());
@@ -315,7 +309,7 @@ TEST_F(TSessionLoad, AnExistingBackupPointIsLeftByteForByte) {
   const std::string Old = "<?xml version=\"1.0\"?>\r\n<old>made by the backup command</old>\r\n";
   Temp.Write("program/Backup/FirstRunBackup.bak", Old);
   WriteDriverFile("Wacom_Tablet.dat", OneTabletXml("Intuos"));
-  ASSERT_EQ(Make().Load(TLoadMode::FindDriverFile).Status, TLoadStatus::Loaded);
+  ASSERT_EQ(Told(Make().Load(TLoadMode::FindDriverFile)).Status, TLoadStatus::Loaded);
   EXPECT_EQ(TTempFolder::Read(BackupPoint()), Old);
 }
 
@@ -341,7 +335,7 @@ TEST_F(TSessionLoad, ABackupPointThatCannotBeMadeIsToldAndTheLoadGoesOn) {
     Case.Block();
     const auto Before = DiskContents(Temp.Path());
 
-    const TLoadResult Result = Make().Load(TLoadMode::FindDriverFile);
+    const TLoadResult Result = Told(Make().Load(TLoadMode::FindDriverFile));
 
     ASSERT_EQ(Prompts->Shown.size(), 1U);
     EXPECT_EQ(Prompts->Shown[0].Kind, TShownPrompt::TKind::Message);
@@ -365,7 +359,7 @@ TEST_F(TSessionLoad, EachEntryNamesAndSelectsTheRecordItWasBuiltFrom) {
           {{"Intuos",
             {{0, Curve("Tip", 10), Curve("Eraser", 11)}, {9, Curve("Tip", 12), {}}, {5, Curve("Tip", 13), {}}}},
            {"Cintiq", {{5, Curve("Tip", 20), Curve("Eraser", 21)}}}}));
-  Make().Load(TLoadMode::FindDriverFile);
+  Told(Make().Load(TLoadMode::FindDriverFile));
   EXPECT_EQ(Labels(),
             (std::vector<std::string>{"Default (Tip)", "Default (Eraser)", "Painter (Tip)", "Painter again (Tip)"}));
   const std::int32_t Markers[] = {10, 11, 13, 13};
@@ -384,7 +378,7 @@ TEST_F(TSessionLoad, EachEntryNamesAndSelectsTheRecordItWasBuiltFrom) {
 TEST_F(TSessionLoad, ATabletWithoutCurvesSelectsNoCurve) {
   WriteDriverFile("Wacom_Tablet.dat",
                   PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), {}}}}, {"Empty", {}}}));
-  Make().Load(TLoadMode::FindDriverFile);
+  Told(Make().Load(TLoadMode::FindDriverFile));
   Session->SelectTablet(1);
   EXPECT_EQ(Session->SelectedTablet(), 1);
   EXPECT_EQ(Session->SelectedPen(), -1);
@@ -395,7 +389,7 @@ TEST_F(TSessionLoad, ATabletChangeWithdrawsTheCopiedCurveAnEntryChangeDoesNot) {
   WriteDriverFile("Wacom_Tablet.dat",
                   PreferenceXml({{0, "Default"}}, {{"Intuos", {{0, Curve("Tip", 10), Curve("Eraser", 11)}}},
                                                    {"Cintiq", {{0, Curve("Tip", 20), {}}}}}));
-  Make().Load(TLoadMode::FindDriverFile);
+  Told(Make().Load(TLoadMode::FindDriverFile));
   Session->CopyCurve();
   Session->SelectEntry(1);
   EXPECT_TRUE(Session->HasCopiedCurve());

@@ -39,27 +39,27 @@ const TLockCase LockCases[] = {
     {"Apply", false, &TTabletSession::Apply, AskApply, "Applying changes",
      Steps({{"Step Stopping service..."},
             Stops,
-            {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Pause 300",
+            {"Step Creating a backup...", "Step done", "Step Saving new settings...", "Step done",
              "Step Restarting service..."},
             Starts,
-            {"Pause 300", "Step Changes applied...", "Pause 1200", "Progress ends"}}),
+            {"Step done", "Last step Changes applied...", "Progress ends"}}),
      false},
     {"Save",
      true,
      &TTabletSession::Save,
      AskSave,
      "Saving changes...",
-     {"Step Saving changes...", "Pause 300", "Step Changes saved...", "Pause 1200", "Progress ends"},
+     {"Step Saving changes...", "Step done", "Last step Changes saved...", "Progress ends"},
      false},
     // Save file shows no steps of its own, only the wait.
     {"SaveFile", false, &TTabletSession::SaveFile, AskSave, "Saving changes...", {"Progress ends"}, false},
     {"Restore", false, &TTabletSession::RestoreBackupPoint, AskRestore, "Applying changes",
      Steps({{"Step Stopping service..."},
             Stops,
-            {"Step Creating a backup...", "Pause 300", "Step Restoring settings...", "Pause 300",
+            {"Step Creating a backup...", "Step done", "Step Restoring settings...", "Step done",
              "Step Restarting service..."},
             Starts,
-            {"Pause 300", "Step Backup restored...", "Pause 1200", "Progress ends"}}),
+            {"Step done", "Last step Backup restored...", "Progress ends"}}),
      true},
 };
 
@@ -89,7 +89,7 @@ TEST_P(TSessionLocked, WaitsThenGivesUpWithoutBackupServicesOrWrite) {
   WriteLockWait = 50ms;
   Prepare();
 
-  const TCommandResult Result = (*Session.*Case.Run)();
+  const TCommandResult Result = Told((*Session.*Case.Run)());
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_FALSE(Result.Reloaded);
@@ -110,7 +110,7 @@ TEST_P(TSessionLocked, GoesOnOnceTheOtherHasFinished) {
       Other->Unlock();
   };
 
-  const TCommandResult Result = (*Session.*Case.Run)();
+  const TCommandResult Result = Told((*Session.*Case.Run)());
 
   EXPECT_EQ(Result.Status, TCommandStatus::Done);
   EXPECT_EQ(Journal, Steps({{Case.Ask, "Progress " + Case.Caption + ": " + Waiting}, Case.AfterWait}));
@@ -144,7 +144,7 @@ TEST_F(TSessionApply, AReadWaitsWhileAnotherHoldsTheLock) {
     };
     Journal.clear();
 
-    EXPECT_EQ(Make().Load(TLoadMode::FindDriverFile).Status, TLoadStatus::Loaded);
+    EXPECT_EQ(Told(Make().Load(TLoadMode::FindDriverFile)).Status, TLoadStatus::Loaded);
 
     EXPECT_EQ(Journal, (TJournal{"Progress Reading preference file: " + Waiting, "Progress ends"}));
     EXPECT_EQ(SessionPens(), PensIn(Path));
@@ -196,7 +196,7 @@ TEST_F(TSessionApply, ARunThatReadsThenWritesWaitsOnceInAll) {
     };
     Journal.clear();
 
-    ASSERT_EQ(Make().LoadFile(Path).Status, TLoadStatus::Loaded);
+    ASSERT_EQ(Told(Make().LoadFile(Path)).Status, TLoadStatus::Loaded);
     if (Case.FreedDuringTheReadsWait) {
       // Between the read and the write, the command line's run holds the lock.
       TPreferenceLock Between(Path);
@@ -204,7 +204,7 @@ TEST_F(TSessionApply, ARunThatReadsThenWritesWaitsOnceInAll) {
     }
     const Pen Edited = Edit(0, 200 + ++Row, 100);
     Prompts->Answers = {true};
-    const TCommandResult Result = Session->SaveFile();
+    const TCommandResult Result = Told(Session->SaveFile());
 
     EXPECT_EQ(Result.Status, Case.Status);
     EXPECT_EQ(Journal, Case.Expected);
@@ -278,11 +278,11 @@ TEST_F(TSessionApply, TheNextWriteTakesOverAKilledWritersLockAndRemovesItsTempor
   Journal.clear();
   Prompts->Answers = {true};
 
-  EXPECT_EQ(Session->Save().Status, TCommandStatus::Done);
+  EXPECT_EQ(Told(Session->Save()).Status, TCommandStatus::Done);
 
   // The dead writer's lock is taken over at once, without a wait.
-  EXPECT_EQ(Journal, (TJournal{AskSave, "Progress Saving changes...: Saving changes...", "Pause 300",
-                               "Step Changes saved...", "Pause 1200", "Progress ends"}));
+  EXPECT_EQ(Journal, (TJournal{AskSave, "Progress Saving changes...: Saving changes...", "Step done",
+                               "Last step Changes saved...", "Progress ends"}));
   EXPECT_EQ(PensIn(Path).at(0), Edited);
   std::set<std::string> Kept = Files;
   Kept.insert(OthersLeftover.begin(), OthersLeftover.end());
@@ -358,12 +358,12 @@ TEST_F(TSessionApply, AKilledWritersLockAndLeftoverAreClearedThroughAnySpelling)
       ASSERT_EQ(Without(NamesIn(Folder), Kept).size(), 1u)
           << "the killed writer left no temporary file beside the file";
       ASSERT_NE(LockFileText(Path), "") << "the killed writer's lock file names nobody";
-      ASSERT_EQ(Make().LoadFile(WriterThroughTheSpelling ? Path : Spelling.Path).Status, TLoadStatus::Loaded);
+      ASSERT_EQ(Told(Make().LoadFile(WriterThroughTheSpelling ? Path : Spelling.Path)).Status, TLoadStatus::Loaded);
       const Pen Edited = Edit(0, 200 + ++Row, 100);
       Journal.clear();
       Prompts->Answers = {true};
 
-      EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::Done);
+      EXPECT_EQ(Told(Session->SaveFile()).Status, TCommandStatus::Done);
 
       // No wait: the dead writer's lock is taken over at once.
       EXPECT_EQ(Journal, (TJournal{AskSave}));
@@ -388,13 +388,13 @@ TEST_F(TSessionApply, ALiveWritersTemporaryFileIsNeverRemovedThroughAnotherSpell
     StartWriting(Writer, Path);
     const std::set<std::string> Writing = NamesIn(Folder);
     ASSERT_EQ(Writing.size(), 2u) << "the live writer has no temporary file";
-    ASSERT_EQ(Make().LoadFile(Spelling.Path).Status, TLoadStatus::Loaded);
+    ASSERT_EQ(Told(Make().LoadFile(Spelling.Path)).Status, TLoadStatus::Loaded);
     // A value of its own each round: the last round's is in the file already.
     const Pen Edited = Edit(0, 200 + ++Row, 100);
     Journal.clear();
     Prompts->Answers = {true};
 
-    EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::Failed);
+    EXPECT_EQ(Told(Session->SaveFile()).Status, TCommandStatus::Failed);
 
     EXPECT_EQ(Journal, (TJournal{AskSave, "Progress Saving changes...: " + Waiting, "Progress ends", Busy}));
     EXPECT_EQ(NamesIn(Folder), Writing) << "the live writer's temporary file was touched";
@@ -404,7 +404,7 @@ TEST_F(TSessionApply, ALiveWritersTemporaryFileIsNeverRemovedThroughAnotherSpell
     Kill(Writer);
     Journal.clear();
     Prompts->Answers = {true};
-    EXPECT_EQ(Session->SaveFile().Status, TCommandStatus::Done);
+    EXPECT_EQ(Told(Session->SaveFile()).Status, TCommandStatus::Done);
     EXPECT_EQ(Journal, (TJournal{AskSave}));
     EXPECT_EQ(NamesIn(Folder), std::set<std::string>{"My Curves.dat"});
     EXPECT_EQ(PensIn(Path).at(0), Edited);
@@ -425,7 +425,7 @@ TEST_F(TSessionApply, ALockThatCannotBeMadeIsNamedAndNothingIsWritten) {
   {
     const TTemporaryFolderMoved Moved(Temp.File("no such folder"), false);
     LockPath = PreferenceLockPath(Path);
-    Result = Session->SaveFile();
+    Result = Told(Session->SaveFile());
   }
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);

@@ -41,9 +41,9 @@ const TWriteCase WriteCases[] = {
     {"Apply", false, &TTabletSession::Apply,
      Steps({{AskApply, ApplyingStarts},
             Stops,
-            {"Step Creating a backup...", "Pause 300", "Step Saving new settings...", "Step Restarting service..."},
+            {"Step Creating a backup...", "Step done", "Step Saving new settings...", "Step Restarting service..."},
             Starts,
-            {"Pause 300", "Progress ends", "Error Apply changes: Unable to write new preference file..."}})},
+            {"Step done", "Progress ends", "Error Apply changes: Unable to write new preference file..."}})},
     {"Save",
      true,
      &TTabletSession::Save,
@@ -105,7 +105,7 @@ TEST_P(TSessionWriteFailure, LeavesTheFileAsItWasAndTheBackupMade) {
         GTEST_SKIP() << NoFileSizeLimit;
       Limit.emplace(fs::file_size(BackupPoint()));
     }
-    Result = (*Session.*Case.Run)();
+    Result = Told((*Session.*Case.Run)());
   }
   if (Disk)
     Disk->Free();
@@ -173,7 +173,7 @@ TEST_P(TSessionReadOnlyFile, IsRefusedBeforeAnythingIsAskedStoppedOrWritten) {
                   fs::perm_options::replace);
   Journal.clear();
 
-  const TCommandResult Result = (*Session.*Case.Run)();
+  const TCommandResult Result = Told((*Session.*Case.Run)());
   fs::permissions(Path, fs::perms::owner_write, fs::perm_options::add);
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
@@ -243,7 +243,7 @@ TEST_P(TSessionNoBackup, WritesAllTheSameAndSaysWhyThereIsNoBackup) {
   Journal.clear();
   Prompts->Answers = {true};
 
-  const TCommandResult Result = (*Session.*Case.Run)();
+  const TCommandResult Result = Told((*Session.*Case.Run)());
   ReadOnly.reset();
 
   EXPECT_EQ(Result.Status, TCommandStatus::DoneWithoutBackup);
@@ -275,7 +275,7 @@ TEST_F(TSessionApply, AFailedWriteWithoutItsBackupSaysOnlyThatItFailed) {
     TReadOnlyFolder ReadOnly(fs::path(Path).parent_path().string());
     if (!ReadOnly.Effective())
       GTEST_SKIP() << "this process can write into a write-protected folder";
-    Result = Session->SaveFile();
+    Result = Told(Session->SaveFile());
   }
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_FALSE(Result.Written);
@@ -300,12 +300,12 @@ TEST_F(TSessionApply, CreateHoldsWhatWasAppliedAndNotWhatWasOnlyEdited) {
   const std::vector<Pen> Original = PensIn(Path);
   const Pen Edited = Edit(0);
   Prompts->Answers = {true};
-  Session->CreateBackupPoint();
+  Told(Session->CreateBackupPoint());
   EXPECT_EQ(PensIn(BackupPoint()), Original);
 
   Prompts->Answers = {true, true};
-  Session->Apply();
-  Session->CreateBackupPoint();
+  Told(Session->Apply());
+  Told(Session->CreateBackupPoint());
   std::vector<Pen> Applied = Original;
   Applied[0] = Edited;
   EXPECT_EQ(PensIn(BackupPoint()), Applied);
@@ -332,7 +332,7 @@ TEST_F(TSessionApply, RestoreWithoutABackupPointOrAFileAsksNothingAndChangesNoth
     const bool PointThere = fs::exists(BackupPoint());
     Journal.clear();
 
-    const TCommandResult Result = Session->RestoreBackupPoint();
+    const TCommandResult Result = Told(Session->RestoreBackupPoint());
 
     EXPECT_EQ(Result.Status, TCommandStatus::NotRun);
     EXPECT_FALSE(Result.Reloaded);
@@ -360,16 +360,16 @@ TEST_F(TSessionApply, AnUnreadableBackupPointLeavesTheFileAndTheEditsAsTheyWere)
     Journal.clear();
     Prompts->Answers = {true};
 
-    const TCommandResult Result = Session->RestoreBackupPoint();
+    const TCommandResult Result = Told(Session->RestoreBackupPoint());
 
     EXPECT_EQ(Result.Status, TCommandStatus::Failed);
     EXPECT_FALSE(Result.Reloaded);
     EXPECT_EQ(Journal, Steps({{AskRestore, ApplyingStarts},
                               Stops,
-                              {"Step Creating a backup...", "Pause 300", "Step Restoring settings...", "Pause 300",
+                              {"Step Creating a backup...", "Step done", "Step Restoring settings...", "Step done",
                                "Step Restarting service..."},
                               Starts,
-                              {"Pause 300", "Progress ends", "Message Unable to restore backup..."}}));
+                              {"Step done", "Progress ends", "Message Unable to restore backup..."}}));
     EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
     EXPECT_EQ(TTempFolder::Read(BackupPoint()), Unreadable);
     EXPECT_EQ(Session->SelectedPen(), 2);
@@ -378,7 +378,7 @@ TEST_F(TSessionApply, AnUnreadableBackupPointLeavesTheFileAndTheEditsAsTheyWere)
 
     ASSERT_TRUE(Session->FileLoaded());
     Prompts->Answers = {true};
-    Session->CreateBackupPoint();
+    Told(Session->CreateBackupPoint());
     EXPECT_EQ(PensIn(BackupPoint()), Original);
   }
 }
@@ -393,7 +393,7 @@ TEST_F(TSessionApply, RestoreWhoseServiceNeverStopsWritesNothing) {
   Services.NeverStop = {"WTabletServiceISD"};
   Prompts->Answers = {true};
 
-  const TCommandResult Result = Session->RestoreBackupPoint();
+  const TCommandResult Result = Told(Session->RestoreBackupPoint());
 
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_FALSE(Result.Reloaded);
@@ -402,7 +402,7 @@ TEST_F(TSessionApply, RestoreWhoseServiceNeverStopsWritesNothing) {
   ASSERT_FALSE(Prompts->Shown.empty());
   EXPECT_EQ(Prompts->Shown.back().Text,
             "The tablet service WTabletServiceISD did not stop in time. Nothing was written.");
-  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Step Backup restored..."), 0);
+  EXPECT_EQ(std::count(Journal.begin(), Journal.end(), "Last step Backup restored..."), 0);
   EXPECT_EQ(SessionPens()[0], Edited);
 }
 
@@ -416,7 +416,7 @@ TEST_F(TSessionApply, BackupPointErrorsAreResultsWithTheirReason) {
   Services.RefuseConnection = true;
   Journal.clear();
   Prompts->Answers = {true};
-  TCommandResult Result = Session->RestoreBackupPoint();
+  TCommandResult Result = Told(Session->RestoreBackupPoint());
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_FALSE(Result.Reloaded);
   EXPECT_EQ(Result.FailureDetails.toStdString(),
@@ -429,7 +429,7 @@ TEST_F(TSessionApply, BackupPointErrorsAreResultsWithTheirReason) {
   Temp.Write("program/Backup/FirstRunBackup.bak/inside", "x");
   Journal.clear();
   Prompts->Answers = {true};
-  Result = Session->CreateBackupPoint();
+  Result = Told(Session->CreateBackupPoint());
   EXPECT_EQ(Result.Status, TCommandStatus::Failed);
   EXPECT_NE(Result.FailureDetails.toStdString().find("FirstRunBackup.bak"), std::string::npos)
       << Result.FailureDetails.toStdString();
@@ -448,15 +448,15 @@ TEST_F(TSessionApply, RestoreThatCannotWriteStartsTheServicesAgainBeforeTheError
     TReadOnlyFolder ReadOnly(Temp.File("appdata/WTablet"));
     if (!ReadOnly.Effective())
       GTEST_SKIP() << "this process can write into a write-protected folder";
-    EXPECT_EQ(Session->RestoreBackupPoint().Status, TCommandStatus::Failed);
+    EXPECT_EQ(Told(Session->RestoreBackupPoint()).Status, TCommandStatus::Failed);
   }
   EXPECT_EQ(
       Journal,
       Steps({{AskRestore, ApplyingStarts},
              Stops,
-             {"Step Creating a backup...", "Pause 300", "Step Restoring settings...", "Step Restarting service..."},
+             {"Step Creating a backup...", "Step done", "Step Restoring settings...", "Step Restarting service..."},
              Starts,
-             {"Pause 300", "Progress ends", "Error Restore preference file: Unable to restore backup..."}}));
+             {"Step done", "Progress ends", "Error Restore preference file: Unable to restore backup..."}}));
   EXPECT_EQ(TTempFolder::Read(Path), FileBytes);
 }
 
@@ -468,13 +468,13 @@ TEST_F(TSessionApply, TheUtilityIsTheFirstCandidateThatExists) {
   const char* const Candidates[] = {"Tablet/Wacom/32/PrefUtil.exe", "Tablet/Pen/32/PrefUtil.exe",
                                     "Tablet/ISD/Setup/Prefutil.exe"};
   Make();
-  EXPECT_EQ(Session->RunUtility(), TCommandStatus::Failed);
+  EXPECT_EQ(Told(Session->RunUtility()).Status, TCommandStatus::Failed);
   EXPECT_EQ(Journal, TJournal{"Message Please use Wacom Tablet Preference File Utility."});
 
   Temp.Write("programfiles/" + std::string(Candidates[2]), "");
   Temp.Write("programfiles/" + std::string(Candidates[1]), "");
   Journal.clear();
-  EXPECT_EQ(Session->RunUtility(), TCommandStatus::Done);
+  EXPECT_EQ(Told(Session->RunUtility()).Status, TCommandStatus::Done);
   EXPECT_EQ(Journal, TJournal{"Run " + NativePath(ProgramFiles + "/" + Candidates[1])});
 }
 

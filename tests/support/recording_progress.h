@@ -9,7 +9,9 @@
 #include <vector>
 
 // When Journal is set, each progress shown is appended there as
-// "Progress <caption>: <step>", each later step as "Step <step>", and its end as "Progress ends".
+// "Progress <caption>: <step>", each later step as "Step <step>", a step done as
+// "Step done", the last step of a command that went through as "Last step <step>",
+// and its end as "Progress ends".
 class TRecordingProgress {
 public:
   std::vector<std::string>* Journal = nullptr;
@@ -40,6 +42,12 @@ private:
       Owner.Note("Step " + Step.toStdString());
       if (Owner.OnStep)
         Owner.OnStep(Step.toStdString());
+    }
+    void StepDone() override { Owner.Note("Step done"); }
+    void Finish(const QString& LastStep) override {
+      Owner.Note("Last step " + LastStep.toStdString());
+      if (Owner.OnStep)
+        Owner.OnStep(LastStep.toStdString());
     }
 
   private:
