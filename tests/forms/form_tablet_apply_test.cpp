@@ -7,7 +7,6 @@
 // session's tests.
 #include "application.h"
 #include "command_questions.h"
-#include "data_class_xml.h"
 #include "environment.h"
 #include "form_fixture.h"
 #include "form_part.h"
@@ -91,12 +90,6 @@ public:
   }
 };
 
-std::vector<Pen> PensIn(const std::string& Path) {
-  TXMLHandler Reader(Path);
-  EXPECT_TRUE(Reader.IsLoaded()) << Path;
-  return Reader.GetPens();
-}
-
 class TFormTabletApply : public TFormFixture {
 protected:
   void SetUp() override {
@@ -166,8 +159,6 @@ protected:
   }
 
   std::vector<Pen> GraphPens() const { return Form->GetGraph()->GetPenArray(); }
-
-  std::string TimestampedBackup() const { return Temp.File("program/Backup/Tablet_01-05-2017_09-03-07.bak"); }
 
   std::shared_ptr<TStepPause> StepPause = std::make_shared<TStepPause>();
   std::shared_ptr<TStepWaitClock> StepWait = std::make_shared<TStepWaitClock>();

@@ -1,62 +1,36 @@
-// A session on recording doubles, in a private APPDATA, ProgramFiles and
-// program folder: no window, no widget, every prompt, pause, service request
-// and progress step in one journal.
+// A session on the desktop fixture's recording doubles: no window, no widget,
+// every prompt, service request and progress step in one journal, and the
+// driver-file chooser answered by the test.
 #pragma once
 
-#include "data_class_xml.h"
-#include "environment.h"
+#include "desktop_fixture.h"
 #include "file_system.h"
-#include "fixed_time.h"
 #include "preference_xml.h"
-#include "program_folder.h"
-#include "recording_launcher.h"
-#include "recording_pause.h"
 #include "recording_progress.h"
-#include "recording_service_controller.h"
-#include "recording_wait_clock.h"
-#include "scripted_prompts.h"
 #include "tablet_session.h"
-#include "temp_folder.h"
-#include "temporary_folder_moved.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <gtest/gtest.h>
+#include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
-class TSessionFixture : public testing::Test {
+class TSessionFixture : public TDesktopFixture {
 protected:
   void SetUp() override {
-    LockFolder.emplace(Locks.Path());
-    SetEnvironment("APPDATA", AppData());
-    SetEnvironment("ProgramFiles", Temp.File("programfiles"));
-    std::filesystem::create_directories(ProgramDir());
-    SetProgramFolder(ProgramDir());
-    Prompts->Journal = &Journal;
-    Pause->Journal = &Journal;
-    Services.Journal = &Journal;
-    WaitClock->Journal = &Journal;
-    Runner->Journal = &Journal;
+    TDesktopFixture::SetUp();
     Progress.Journal = &Journal;
   }
 
   void TearDown() override {
     Session.reset();
     EXPECT_EQ(Progress.Open, 0) << "a progress display outlived its command";
-    SetProgramFolder("");
-    LockFolder.reset();
+    TDesktopFixture::TearDown();
   }
 
+  // The fixture's desktop with the recording progress, the lock's wait and the
+  // chooser of this fixture.
   TDesktop MakeDesktop() {
-    TDesktop Desktop;
-    Desktop.Prompts = Prompts;
-    Desktop.Pause = Pause;
-    Desktop.Runner = Runner;
-    Desktop.Urls = std::make_shared<TRecordingUrlOpener>();
-    Desktop.Services = Services.Factory();
-    Desktop.ServiceClock = WaitClock;
-    Desktop.Clock = FixedTime;
+    TDesktop Desktop = TDesktopFixture::MakeDesktop();
     Desktop.Progress = Progress.Factory();
     Desktop.WriteLockWait = WriteLockWait;
     Desktop.HoldLockFromReadToWrite = HoldLockFromReadToWrite;
@@ -70,21 +44,6 @@ protected:
   TTabletSession& Make() {
     Session = std::make_unique<TTabletSession>(MakeDesktop());
     return *Session;
-  }
-
-  std::string AppData() const { return Temp.File("appdata"); }
-  std::string ProgramDir() const { return Temp.File("program"); }
-  std::string DriverPath(const std::string& Name) const { return Temp.File("appdata/WTablet/" + Name); }
-  std::string BackupPoint() const { return Temp.File("program/Backup/FirstRunBackup.bak"); }
-  std::string TimestampedBackup() const { return Temp.File("program/Backup/Tablet_01-05-2017_09-03-07.bak"); }
-  std::string WriteDriverFile(const std::string& Name, const std::string& Xml) const {
-    return Temp.Write("appdata/WTablet/" + Name, Xml);
-  }
-
-  static std::vector<Pen> PensIn(const std::string& Path) {
-    TXMLHandler Reader(Path);
-    EXPECT_TRUE(Reader.IsLoaded()) << Path;
-    return Reader.GetPens();
   }
 
   std::vector<Pen> SessionPens() const { return Session->Pens(); }
@@ -103,16 +62,6 @@ protected:
     return Result;
   }
 
-  TTempFolder Temp;
-  // The user's temporary folder, where the program's lock files go, apart from Temp.
-  TTempFolder Locks;
-  std::optional<TTemporaryFolderMoved> LockFolder;
-  std::vector<std::string> Journal;
-  std::shared_ptr<TScriptedPrompts> Prompts = std::make_shared<TScriptedPrompts>();
-  std::shared_ptr<TRecordingPause> Pause = std::make_shared<TRecordingPause>();
-  std::shared_ptr<TRecordingRunner> Runner = std::make_shared<TRecordingRunner>();
-  TRecordingServices Services;
-  std::shared_ptr<TRecordingWaitClock> WaitClock = std::make_shared<TRecordingWaitClock>();
   TRecordingProgress Progress;
   // How long a write waits for another Quillmere's lock.
   std::chrono::milliseconds WriteLockWait = TDesktop().WriteLockWait;
