@@ -60,12 +60,11 @@ void TTabletForm::CreateTestPadItems() {
 void TTabletForm::BtTestPadClick() {
   if (!TestPad) {
     TestPad = new TFormTestPad(this);
-    TestPad->OnForce = [this](std::optional<double> Force, bool Touching) { ShowPenForce(Force, Touching); };
-    TestPad->OnPenEnd = [this](bool Eraser) { ShowPenEnd(Eraser); };
-    TestPad->OnFitPreview = [this](const std::optional<Pen>& Proposal, const TFitForces& Forces) {
-      ShowFitPreview(Proposal, Forces);
-    };
-    TestPad->OnFitUse = [this](const Pen& Curve) { UseFittedCurve(Curve); };
+    // Direct connections: the pad waits for the curve of the other pen end before it draws.
+    connect(TestPad, &TFormTestPad::ForceChanged, this, &TTabletForm::ShowPenForce);
+    connect(TestPad, &TFormTestPad::PenEndChanged, this, &TTabletForm::ShowPenEnd);
+    connect(TestPad, &TFormTestPad::FitPreviewChanged, this, &TTabletForm::ShowFitPreview);
+    connect(TestPad, &TFormTestPad::FitUsed, this, &TTabletForm::UseFittedCurve);
     PlaceTestPad();
     PadFollowsCurve();
     PadFollowsAppliedCurves();

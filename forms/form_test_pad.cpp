@@ -52,7 +52,7 @@ TPenPad::TPenPad(QWidget* Parent) : QWidget(Parent) {
   QCoreApplication::instance()->installEventFilter(this);
 #endif
 #if QUILLMERE_WINDOWS_INK
-  Ink = std::make_unique<TWindowsInkPen>(*this);
+  Ink = std::make_unique<TWindowsInkPen>(*this, *this);
   QCoreApplication::instance()->installNativeEventFilter(Ink.get());
 #endif
 }
@@ -363,8 +363,7 @@ void TFormTestPad::PenDown(QPointF At, std::optional<double> PenPressure, bool W
       Eraser = WithEraser;
       ShowApplied();
       // The owner shows the curve of that end, and gives it back through SetCurves.
-      if (OnPenEnd)
-        OnPenEnd(Eraser);
+      emit PenEndChanged(Eraser);
     }
   }
   const float Force = ForceOf(PenPressure);
@@ -395,14 +394,13 @@ void TFormTestPad::PenUp() {
       Walk->AddStroke(Drawn.Strokes().back());
     ShowFitStep();
   }
-  if (OnForce)
-    OnForce(std::nullopt, false);
+  emit ForceChanged(std::nullopt, false);
   ShowForces();
 }
 
 void TFormTestPad::TellForce(float Force) {
-  if (OnForce && Shown)
-    OnForce(double(Force) * Shown->PressureResolution, StrokeInProgress.Touching());
+  if (Shown)
+    emit ForceChanged(double(Force) * Shown->PressureResolution, StrokeInProgress.Touching());
 }
 
 void TFormTestPad::PaintNewPiece(bool Done) {
@@ -479,8 +477,7 @@ void TFormTestPad::BtFitUseClick() {
     return;
   const Pen Taken = *Proposal;
   EndFit();
-  if (OnFitUse)
-    OnFitUse(Taken);
+  emit FitUsed(Taken);
 }
 
 void TFormTestPad::BtFitCancelClick() {
@@ -492,8 +489,7 @@ void TFormTestPad::EndFit() {
   Proposal.reset();
   FitPanel->hide();
   BtFit->setEnabled(true);
-  if (OnFitPreview)
-    OnFitPreview(std::nullopt, {});
+  emit FitPreviewChanged(std::nullopt, {});
 }
 
 void TFormTestPad::ShowFitStep() {
@@ -523,6 +519,5 @@ void TFormTestPad::ShowFitStep() {
   }
   FitStep->setText(Text);
   BtFitUse->setVisible(Proposal.has_value());
-  if (OnFitPreview)
-    OnFitPreview(Proposal, Walk->Forces());
+  emit FitPreviewChanged(Proposal, Walk->Forces());
 }

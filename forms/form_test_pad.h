@@ -5,6 +5,7 @@
 
 #include "fit_walk.h"
 #include "pen_force.h"
+#include "pen_input.h"
 #include "pen_strokes.h"
 #include "stroke_painting.h"
 #include "tt_typedef.h"
@@ -14,7 +15,6 @@
 #include <QtGui/qtguiglobal.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,7 +33,7 @@ class QTabletEvent;
 
 // The drawing surface: takes the pen's tablet events (and the mouse's) and
 // paints the strokes it is given.
-class TPenPad : public QWidget {
+class TPenPad : public QWidget, public TPenSink {
   Q_OBJECT
 
 public:
@@ -41,10 +41,8 @@ public:
   ~TPenPad() override;
 
   // What the pen does, from Qt's tablet events or, on Windows without them, from
-  // Windows Ink (windows_ink_pen.h). Positions in the pad's pixels, Pressure 0..1;
-  // Touching: the pen presses on the tablet as it moves.
-  enum class TPenPhase { Press, Move, Release };
-  void TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser, bool Touching);
+  // Windows Ink (windows_ink_pen.h), in the pad's pixels.
+  void TakePen(TPenPhase Phase, QPointF At, double Pressure, bool Eraser, bool Touching) override;
 
 #if QUILLMERE_WINDOWS_INK
   // Where Windows Ink's pen is read from (tests play a pen through real messages).
@@ -96,16 +94,6 @@ public:
   // name (for the pad to say which curve it inverts); none when the file has none.
   void SetAppliedCurve(bool Eraser, std::optional<Pen> Curve, const QString& Name);
 
-  // Where the pen presses, in the shown curve's units, and whether the tip
-  // touches through the shown curve there; none once it lifts.
-  std::function<void(std::optional<double> Force, bool Touching)> OnForce;
-  // The pen touched with its other end.
-  std::function<void(bool Eraser)> OnPenEnd;
-  // "Fit to my strokes": a proposal to show with the forces it was fitted to,
-  // or none (the fit went back or ended); and the proposal the user took.
-  std::function<void(const std::optional<Pen>& Proposal, const TFitForces& Forces)> OnFitPreview;
-  std::function<void(const Pen& Curve)> OnFitUse;
-
   TPressureArrives PressureArrives() const;
   const TPenStrokes& Strokes() const { return Drawn; }
   TPenPad* Canvas() const { return Pad; }
@@ -114,6 +102,18 @@ public:
   void BtFitBackClick();
   void BtFitUseClick();
   void BtFitCancelClick();
+
+signals:
+  // Where the pen presses, in the shown curve's units, and whether the tip
+  // touches through the shown curve there; none once it lifts.
+  void ForceChanged(std::optional<double> Force, bool Touching);
+  // The pen touched with its other end; the owner gives that end's curve back
+  // through SetCurves before the stroke is drawn.
+  void PenEndChanged(bool Eraser);
+  // "Fit to my strokes": a proposal to show with the forces it was fitted to,
+  // or none (the fit went back or ended); and the proposal the user took.
+  void FitPreviewChanged(const std::optional<Pen>& Proposal, const TFitForces& Forces);
+  void FitUsed(const Pen& Curve);
 
 protected:
   void showEvent(QShowEvent* Event) override;

@@ -1,6 +1,6 @@
 #include "windows_ink_pen.h"
 
-#include "form_test_pad.h"
+#include <QWidget>
 
 #include <windows.h>
 
@@ -22,30 +22,31 @@ std::optional<TInkPen> ReadInkPen(unsigned PointerId) {
   return Pen;
 }
 
-TWindowsInkPen::TWindowsInkPen(TPenPad& Pad, TInkReader Read) : Pad(Pad), Read(std::move(Read)) {}
+TWindowsInkPen::TWindowsInkPen(const QWidget& Surface, TPenSink& Sink, TInkReader Read)
+    : Surface(Surface), Sink(Sink), Read(std::move(Read)) {}
 
 bool TWindowsInkPen::nativeEventFilter(const QByteArray& Type, void* Message, qintptr*) {
   if (Type != "windows_generic_MSG")
     return false;
   const auto* Msg = static_cast<const MSG*>(Message);
-  TPenPad::TPenPhase Phase;
+  TPenPhase Phase;
   switch (Msg->message) {
   case WM_POINTERDOWN:
-    Phase = TPenPad::TPenPhase::Press;
+    Phase = TPenPhase::Press;
     break;
   case WM_POINTERUPDATE:
-    Phase = TPenPad::TPenPhase::Move;
+    Phase = TPenPhase::Move;
     break;
   case WM_POINTERUP:
   // Out of reach, or taken by another window, while it pressed: the stroke ends too.
   case WM_POINTERLEAVE:
   case WM_POINTERCAPTURECHANGED:
-    Phase = TPenPad::TPenPhase::Release;
+    Phase = TPenPhase::Release;
     break;
   default:
     return false;
   }
-  if (!Pad.isVisible() || Msg->hwnd != reinterpret_cast<HWND>(Pad.window()->winId()))
+  if (!Surface.isVisible() || Msg->hwnd != reinterpret_cast<HWND>(Surface.window()->winId()))
     return false;
   const std::optional<TInkPen> Pen = Read(GET_POINTERID_WPARAM(Msg->wParam));
   if (!Pen)
@@ -53,10 +54,11 @@ bool TWindowsInkPen::nativeEventFilter(const QByteArray& Type, void* Message, qi
   // The window's client area in its own pixels, then Qt's.
   POINT Client{Pen->Screen.x(), Pen->Screen.y()};
   ScreenToClient(Msg->hwnd, &Client);
-  const QPointF At = Pad.mapFrom(Pad.window(), QPointF(Client.x, Client.y) / Pad.window()->devicePixelRatioF());
-  if (Phase == TPenPad::TPenPhase::Press && !Pad.rect().contains(At.toPoint()))
+  const QPointF At =
+      Surface.mapFrom(Surface.window(), QPointF(Client.x, Client.y) / Surface.window()->devicePixelRatioF());
+  if (Phase == TPenPhase::Press && !Surface.rect().contains(At.toPoint()))
     return false;
-  Pad.TakePen(Phase, At, Pen->Pressure, Pen->Eraser, Pen->InContact);
+  Sink.TakePen(Phase, At, Pen->Pressure, Pen->Eraser, Pen->InContact);
   // Qt and Windows go on with the message: the pen also works the buttons.
   return false;
 }

@@ -1,8 +1,10 @@
 // The pen on Windows when Qt was built without tablet events: Windows Ink's pointer
 // messages are read before Qt lets Windows turn the pen into a mouse, and handed to
-// the pad as its pen. The mouse messages Windows then makes of the pen still reach
+// the pad's sink as its pen. The mouse messages Windows then makes of the pen still reach
 // every widget (the pad ignores them while the pen is down).
 #pragma once
+
+#include "pen_input.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QPoint>
@@ -10,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-class TPenPad;
+class QWidget;
 
 // What Windows knows of a pen pointer.
 struct TInkPen {
@@ -26,13 +28,16 @@ std::optional<TInkPen> ReadInkPen(unsigned PointerId);
 
 class TWindowsInkPen : public QAbstractNativeEventFilter {
 public:
-  explicit TWindowsInkPen(TPenPad& Pad, TInkReader Read = ReadInkPen);
+  // Surface: the widget the pen draws on, seen by where its window takes the pen;
+  // Sink: who takes the pen over it, in Surface's pixels.
+  TWindowsInkPen(const QWidget& Surface, TPenSink& Sink, TInkReader Read = ReadInkPen);
 
   void ReadWith(TInkReader NewRead) { Read = std::move(NewRead); }
 
   bool nativeEventFilter(const QByteArray& Type, void* Message, qintptr* Result) override;
 
 private:
-  TPenPad& Pad;
+  const QWidget& Surface;
+  TPenSink& Sink;
   TInkReader Read;
 };

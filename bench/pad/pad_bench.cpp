@@ -49,7 +49,8 @@ struct TBenchPad {
     Graph.ShowPen(0);
     Pad.SetCurves(&Pens[0], &Saved);
     Pad.SetAppliedCurve(false, Saved, QStringLiteral("all other applications"));
-    Pad.OnForce = [this](std::optional<double> Force, bool Touching) { Graph.ShowPenForce(Force, Touching); };
+    QObject::connect(&Pad, &TFormTestPad::ForceChanged,
+                     [this](std::optional<double> Force, bool Touching) { Graph.ShowPenForce(Force, Touching); });
     Image.show();
     Pad.show();
     QApplication::processEvents();

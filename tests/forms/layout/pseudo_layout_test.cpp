@@ -383,9 +383,9 @@ TEST_P(LanguageLayout, TheTestPadAndItsFit) {
   for (const double Pressure : {0.1, 0.45, 0.85}) {
     for (int Stroke = 0; Stroke < TFitWalk::StrokesPerRound; ++Stroke) {
       const double Y = 30 + (20.0 * Stroke);
-      Canvas->TakePen(TPenPad::TPenPhase::Press, {30, Y}, Pressure, false, true);
-      Canvas->TakePen(TPenPad::TPenPhase::Move, {90, Y}, Pressure, false, true);
-      Canvas->TakePen(TPenPad::TPenPhase::Release, {150, Y}, 0, false, false);
+      Canvas->TakePen(TPenPhase::Press, {30, Y}, Pressure, false, true);
+      Canvas->TakePen(TPenPhase::Move, {90, Y}, Pressure, false, true);
+      Canvas->TakePen(TPenPhase::Release, {150, Y}, 0, false, false);
     }
     Settle();
     Steps << Part<QLabel>(*Pad, "PadFitStep")->text();
