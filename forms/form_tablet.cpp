@@ -343,13 +343,15 @@ void TTabletForm::SetDialogs(TFormChoose* Choose, TAboutBox* About, TFormEdit* E
 void TTabletForm::FormCreate() {
   // Qt paints every widget off-screen first: the window is double-buffered already.
   Graph = std::make_unique<TDrawClass>(Image);
-  // The graph reads the session's records (the array stays the same one from
-  // load to load); its edits of the shown curve go to the session.
-  Graph->SetPenArray(Session.Pens());
-  Graph->SetCurveStore([this](const Pen& Values) {
-    Session.SetCurve(Session.SelectedPen(), Values);
-    PadFollowsCurve();
-  });
+  // The graph shows a copy of the selected curve and tells what the user does
+  // with it: each change goes to the session, its texts to the information
+  // line, a finished drag or key move to the history as one step.
+  connect(Graph.get(), &TDrawClass::CurveChanged, this, &TTabletForm::StoreGraphCurve);
+  connect(Graph.get(), &TDrawClass::CaptionsChanged, this, &TTabletForm::ShowCaptions);
+  connect(Graph.get(), &TDrawClass::DragBegan, this, &TTabletForm::NoteDragStart);
+  connect(Graph.get(), &TDrawClass::DragEnded, this, &TTabletForm::PushDrag);
+  connect(Graph.get(), &TDrawClass::DragCancelled, this, [this] { DragCurve.reset(); });
+  connect(Graph.get(), &TDrawClass::KeyMoved, this, &TTabletForm::PushKeyMove);
 
   bool RestrictPoints = true;
   bool LockThresholds = true;
@@ -446,19 +448,21 @@ void TTabletForm::PNMDisableClick() {
 
 void TTabletForm::ImageMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
   Graph->MouseDown(X, Y);
-  NoteDragStart();
-  ShowCaptions();
 }
 
 void TTabletForm::ImageMouseMove(Qt::KeyboardModifiers, int X, int Y) {
   Graph->MouseMove(X, Y);
-  ShowCaptions();
 }
 
 void TTabletForm::ImageMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
   Graph->MouseUp();
-  NoteDragEnd();
-  ShowCaptions();
+}
+
+// The graph's curve changed (a drag step, a key move, Escape): the session
+// takes it, and the test pad draws through it at once.
+void TTabletForm::StoreGraphCurve(const Pen& Values) {
+  Session.SetCurve(Session.SelectedPen(), Values);
+  PadFollowsCurve();
 }
 
 // The line's labels as wide as their texts, each caption clear of its value,
@@ -478,9 +482,8 @@ void TTabletForm::FitInformationLine() {
     LabelPY->setFixedHeight(Height);
 }
 
-void TTabletForm::ShowCaptions() {
+void TTabletForm::ShowCaptions(const TCaptions& Captions) {
   CaptionsShown = TCaptionsShown::Graph;
-  const TCaptions Captions = Graph->GetCaptions();
   LabelOP->setText(QString::fromStdString(Captions.CaptionX));
   LabelIP->setText(QString::fromStdString(Captions.CaptionY));
   LabelPX->setText(QString::fromStdString(Captions.ValueX));
@@ -599,7 +602,7 @@ void TTabletForm::Retranslate() {
     break;
   case TCaptionsShown::Graph:
     if (Graph)
-      ShowCaptions();
+      ShowCaptions(Graph->GetCaptions());
     break;
   }
   if (TabletPlaceholder && CBoxTablet->count() == 1)

@@ -155,19 +155,25 @@ private:
   // After a selection or an edit of the records: the graph draws the selected
   // curve anew, and the test pad follows.
   void RedrawShownCurve();
+  // The graph shows the selected curve, with its saved curve; the empty graph
+  // when none is selected.
+  void ShowSelectedOnGraph();
   // A curve edit of a menu, a dialog or the pad, as one user action: a mouse
   // drag the edit cuts short (its release went to a menu) ends first, as a
   // step of its own; then the edit runs, its changes are pushed as one undo
   // step named Name, its result is shown, and a done edit is drawn.
   void RunEdit(TCurveHistory::TStepName Name, const std::function<TCommandResult()>& Edit);
-  void NoteDragStart();
-  void NoteDragEnd();
-  // Pushes the drag in progress, if any, as its step.
-  void FinishDrag();
+  // The graph's drags and key moves as undo steps.
+  void NoteDragStart(int Handle);
+  void PushDrag(int Handle, const Pen& Before, const Pen& After);
+  void PushKeyMove(int Handle, const Pen& Before, const Pen& After);
   void ResetHistory();
   void NoteCurvesWritten();
   void ConnectHandlers();
-  void ShowCaptions();
+  // The information line with the graph's texts.
+  void ShowCaptions(const TCaptions& Captions);
+  // Puts the graph's edit of the shown curve into the session.
+  void StoreGraphCurve(const Pen& Values);
   void FitInformationLine();
 
   void ShowRestCaptions();
@@ -271,12 +277,8 @@ private:
   QPushButton* DefaultButton = nullptr;
   QString HomePageAddress;
   std::unique_ptr<TCurveHistory> History;
-  // The mouse drag in progress: its handle and the curve at the press.
-  struct TDragStart {
-    int Handle = 0;
-    Pen Curve;
-  };
-  std::optional<TDragStart> DragStart;
+  // The curve a mouse drag in progress began on.
+  std::optional<std::size_t> DragCurve;
   QString StartCurveFile;
   QStringList StartNotices;
 

@@ -120,7 +120,9 @@ std::size_t TTabletForm::ShownIndex() const {
 }
 
 void TTabletForm::RunEdit(TCurveHistory::TStepName Name, const std::function<TCommandResult()>& Edit) {
-  FinishDrag();
+  // Ended as a release would end it: the graph tells the drag's end, which is pushed first.
+  if (Graph->IsDragging())
+    Graph->MouseUp();
   const TCommandResult Result = Edit();
   History->Push(std::move(Name), ShownIndex(), Result.Changes);
   ShowResult(Result);
@@ -128,42 +130,37 @@ void TTabletForm::RunEdit(TCurveHistory::TStepName Name, const std::function<TCo
     RedrawShownCurve();
 }
 
-// A drag is one step, pushed at the release with the curve as it was at the
-// press: meanwhile each drag step goes to the session and is shown at once.
-// Escape puts the curve back, so the step it leaves changes nothing and is none.
-void TTabletForm::NoteDragStart() {
-  if (Graph->IsDragging() && !DragStart && Session.SelectedPen() >= 0)
-    DragStart = TDragStart{Graph->GetHitIndex(), Session.Pens()[ShownIndex()]};
+// A drag is one step, pushed at its end with the curve as it was at the press;
+// meanwhile each drag step goes to the session and is shown at once. Escape
+// puts the curve back and leaves no step. The step belongs to the curve the
+// drag began on, whatever is selected by the time it ends.
+void TTabletForm::NoteDragStart(int) {
+  if (Session.SelectedPen() >= 0)
+    DragCurve = ShownIndex();
 }
 
-void TTabletForm::NoteDragEnd() {
-  if (!Graph->IsDragging())
-    FinishDrag();
+void TTabletForm::PushDrag(int Handle, const Pen& Before, const Pen& After) {
+  if (const std::optional<std::size_t> Index = std::exchange(DragCurve, std::nullopt))
+    History->Push([Handle] { return DragName(Handle); }, *Index, {{*Index, Before, After}});
 }
 
-void TTabletForm::FinishDrag() {
-  if (!DragStart)
-    return;
-  const TDragStart Start = *std::exchange(DragStart, std::nullopt);
-  const std::size_t Index = ShownIndex();
-  History->Push([Handle = Start.Handle] { return DragName(Handle); }, Index,
-                {{Index, Start.Curve, Session.Pens()[Index]}});
+void TTabletForm::PushKeyMove(int Handle, const Pen& Before, const Pen& After) {
+  if (Session.SelectedPen() >= 0)
+    History->PushKeyStep(Handle, {ShownIndex(), Before, After});
 }
 
-// A file read anew, or none: the steps belong to curves that are gone, and the
-// file's values are what the graph draws behind the edit.
+// A file read anew, or none: the steps belong to curves that are gone. The
+// file's values, which the graph draws behind the edit, come with the next
+// curve shown.
 void TTabletForm::ResetHistory() {
-  DragStart.reset();
+  DragCurve.reset();
   History->Clear();
-  Graph->SetSavedCurves(Session.SavedCurves());
 }
 
 // What the file holds now, whether or not the whole command succeeded; the
 // history stays, to be undone and applied again.
 void TTabletForm::NoteCurvesWritten() {
   History->MarkSaved();
-  if (Session.FileLoaded()) {
-    Graph->SetSavedCurves(Session.SavedCurves());
+  if (Session.FileLoaded())
     RedrawShownCurve();
-  }
 }

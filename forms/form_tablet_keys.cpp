@@ -28,23 +28,12 @@ void TTabletForm::keyPressEvent(QKeyEvent* Event) {
   QWidget::keyPressEvent(Event);
 }
 
-// A key move is a step of its own, merged with the next on the same handle;
-// during a mouse drag the keys belong to the drag, and Escape ends it.
+// The graph tells a key move, which the history merges with the next on the
+// same handle; during a mouse drag the keys belong to the drag, and Escape ends it.
 bool TTabletForm::ImageKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  const bool KeyMove = !DragStart && Session.SelectedPen() >= 0;
-  const int Handle = Graph->GetFocusHandle();
-  const Pen Before = KeyMove ? Session.Pens()[ShownIndex()] : Pen();
-  const bool Used = Graph->KeyDown(Key, Shift);
-  if (KeyMove)
-    History->PushKeyStep(Handle, {ShownIndex(), Before, Session.Pens()[ShownIndex()]});
-  NoteDragEnd();
-  if (Used)
-    ShowCaptions();
-  return Used;
+  return Graph->KeyDown(Key, Shift);
 }
 
 void TTabletForm::ImageFocusIn(Qt::FocusReason Reason) {
   Graph->FocusIn(Reason);
-  if (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason)
-    ShowCaptions();
 }

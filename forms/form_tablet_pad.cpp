@@ -115,7 +115,7 @@ void TTabletForm::PlaceTestPad() {
 }
 
 void TTabletForm::RedrawShownCurve() {
-  Graph->ShowPen(Session.SelectedPen());
+  ShowSelectedOnGraph();
   PadFollowsCurve();
   PadFollowsAppliedCurves();
 }
@@ -153,9 +153,20 @@ void TTabletForm::PadFollowsAppliedCurves() {
   }
 }
 
+void TTabletForm::ShowSelectedOnGraph() {
+  const std::int32_t Selected = Session.SelectedPen();
+  if (Selected < 0 || static_cast<std::size_t>(Selected) >= Session.Pens().size()) {
+    Graph->ShowPen(std::nullopt);
+    return;
+  }
+  const auto Index = static_cast<std::size_t>(Selected);
+  const std::vector<Pen> Saved = Session.SavedCurves();
+  Graph->ShowPen(Session.Pens()[Index], Index < Saved.size() ? std::optional<Pen>(Saved[Index]) : std::nullopt);
+}
+
+// The graph tells the information line the pen's texts itself.
 void TTabletForm::ShowPenForce(std::optional<double> Force, bool Touching) {
   Graph->ShowPenForce(Force, Touching);
-  ShowCaptions();
 }
 
 // The pen touched with its other end: the graph shows that end's curve of the

@@ -1,5 +1,7 @@
 #include "graph_image.h"
 
+#include "graph_style.h"
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -10,9 +12,7 @@
 
 namespace {
 
-// Apart from everything the picture holds: the steel-blue curve, the red rings,
-// the green and blue thresholds, the greys of the grid, labels and saved curve.
-constexpr QRgb PenMarkColor = 0xFF8C00;
+using GraphStyle::PenMarkColor;
 
 QRect LineArea(const TPenMark& Mark) {
   return QRect(Mark.Left, Mark.LineY - ((Mark.Thickness - 1) / 2), Mark.Right - Mark.Left + 1, Mark.Thickness);

@@ -1,5 +1,6 @@
 #include "graph_picture.h"
 
+#include "graph_style.h"
 #include "not_xor_painter.h"
 
 #include <QFontMetrics>
@@ -12,21 +13,8 @@
 
 namespace {
 
-const QColor GridColor(0xD0D0D0);
-const QColor LabelColor(0xA0A0A0);
-constexpr QRgb CurveColor = 0x2A72A0;
-constexpr QRgb RingColor = 0xD00000;
-constexpr QRgb UpperThresholdColor = 0x008000;
-constexpr QRgb LowerThresholdColor = 0x0000FF;
-// Lighter than the labels, darker than the grid, so it shows where it crosses the grid lines.
-constexpr QRgb SavedCurveColor = 0xB8B8B8;
+using namespace GraphStyle;
 
-// The fit's preview. The proposal is a colour none of the curve layer's
-// figures nor the saved curve have; the histogram's rounds are pale tints,
-// light blue, normal green, hard orange, all of them apart from the grid's grey.
-constexpr QRgb FitCurveColor = 0xB040C0;
-constexpr QRgb FitThresholdColor = 0xDDB0E6;
-constexpr std::array<QRgb, 3> RoundColors = {0xD4E4F7, 0xD3EFD3, 0xFADFC2};
 // Dashes of 4 pixels with gaps of 3, counted along the line's longer axis.
 constexpr int DashOn = 4;
 constexpr int DashPeriod = 7;
@@ -133,14 +121,16 @@ void PaintGraphGrid(QImage& Picture, const QColor& BackColor, int Margin) {
   Painter.setRenderHint(QPainter::Antialiasing, false);
   Painter.setCompositionMode(QPainter::CompositionMode_Source);
   Painter.fillRect(Box(0, 0, Width, Height), BackColor);
-  Painter.fillRect(Box(m, m, Width - m, Height - m), Qt::white);
+  Painter.fillRect(Box(m, m, Width - m, Height - m), QColor(PlotAreaColor));
 
   const int StepX = (Width - 2 * m) / 6;
   for (int i = 0; i <= 6; ++i)
-    FillLine(Painter, m + i * StepX, m, m + i * StepX, Height - m, i == 0 || i == 6 ? Qt::black : GridColor);
+    FillLine(Painter, m + i * StepX, m, m + i * StepX, Height - m,
+             i == 0 || i == 6 ? QColor(FrameColor) : QColor(GridColor));
   const int StepY = (Height - 2 * m) / 6;
   for (int i = 0; i <= 6; ++i)
-    FillLine(Painter, m, m + i * StepY, Width - m, m + i * StepY, i == 0 || i == 6 ? Qt::black : GridColor);
+    FillLine(Painter, m, m + i * StepY, Width - m, m + i * StepY,
+             i == 0 || i == 6 ? QColor(FrameColor) : QColor(GridColor));
 }
 
 void PaintCornerMarks(QImage& Picture, std::int32_t Resolution, const TGraphLook& Look, int Margin) {
@@ -154,7 +144,7 @@ void PaintCornerMarks(QImage& Picture, std::int32_t Resolution, const TGraphLook
   // Unsmoothed glyphs keep exactly the label colour.
   Font.setStyleStrategy(QFont::NoAntialias);
   Painter.setFont(Font);
-  Painter.setPen(LabelColor);
+  Painter.setPen(QColor(LabelColor));
   // Texts are placed by the top-left corner of their line, not their baseline.
   // The 7-point font grows with the screen's resolution, so the distances from
   // the plot area's edges grow with it, and the upper label is placed by its
@@ -168,8 +158,8 @@ void PaintCornerMarks(QImage& Picture, std::int32_t Resolution, const TGraphLook
   Painter.drawText(m + Scaled(5), Height - m - Scaled(14) + Ascent, QStringLiteral("[0,0]"));
   Painter.drawText(Width - m - Scaled(5) - Metrics.horizontalAdvance(UpperText), m + 5 + Ascent, UpperText);
 
-  Painter.setPen(QPen(Qt::black, 1));
-  Painter.setBrush(Qt::white);
+  Painter.setPen(QPen(QColor(FrameColor), 1));
+  Painter.setBrush(QColor(PlotAreaColor));
   Painter.drawEllipse(Box(m - 3, Height - m - 3, m + 3, Height - m + 3));
   Painter.drawEllipse(Box(Width - m - 3, m - 3, Width - m + 3, m + 3));
 }

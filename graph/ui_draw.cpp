@@ -8,20 +8,11 @@
 #include <QCoreApplication>
 #include <QPalette>
 
-TDrawClass::TDrawClass(TGraphImage* Image)
-    : GraphImage(Image), BackColor(QApplication::palette().color(QPalette::Window)),
+TDrawClass::TDrawClass(TGraphImage* Image, QObject* Parent)
+    : QObject(Parent), GraphImage(Image), BackColor(QApplication::palette().color(QPalette::Window)),
       CurveLayer(std::make_unique<TNotXorPainter>()) {}
 
 TDrawClass::~TDrawClass() = default;
-
-void TDrawClass::SetPenArray(const APen& Pens) {
-  PenArray = &Pens;
-}
-
-const APen& TDrawClass::GetPenArray() const {
-  static const APen None;
-  return PenArray ? *PenArray : None;
-}
 
 int TDrawClass::W() const {
   return GraphImage->width();
@@ -31,9 +22,13 @@ int TDrawClass::H() const {
   return GraphImage->height();
 }
 
-void TDrawClass::StoreShown() const {
-  if (CurveStore && Shown)
-    CurveStore(*Shown);
+void TDrawClass::TellCurve() {
+  if (Shown)
+    emit CurveChanged(*Shown);
+}
+
+void TDrawClass::TellCaptions() {
+  emit CaptionsChanged(GetCaptions());
 }
 
 std::int32_t TDrawClass::Resolution() const {
@@ -65,16 +60,13 @@ void TDrawClass::DrawGrid() {
   GraphImage->update();
 }
 
-void TDrawClass::ShowPen(std::int32_t Index) {
-  // An index past the end shows the empty graph like −1 does, and the mouse
-  // then leaves the graph alone.
+void TDrawClass::ShowPen(std::optional<Pen> Curve, std::optional<Pen> Saved) {
+  // The owner hears of the drag's end before the new curve replaces it.
+  EndDrag();
   TakePenMarkAway();
   FitPreview.reset();
-  const APen& Pens = GetPenArray();
-  const bool Valid = Index >= 0 && std::size_t(Index) < Pens.size();
-  Shown = Valid ? std::optional<Pen>(Pens[std::size_t(Index)]) : std::nullopt;
-  ShownSaved = Valid && std::size_t(Index) < SavedCurves.size() ? std::optional<Pen>(SavedCurves[std::size_t(Index)])
-                                                                : std::nullopt;
+  Shown = std::move(Curve);
+  ShownSaved = Shown ? std::move(Saved) : std::nullopt;
   if (Shown) {
     PointPx[0] = QPoint(ValueToX(Shown->P1X), ValueToY(Shown->P1Y));
     PointPx[1] = QPoint(ValueToX(Shown->P2X), ValueToY(Shown->P2Y));
@@ -83,12 +75,7 @@ void TDrawClass::ShowPen(std::int32_t Index) {
     LowerThresholdY = ValueToY(Shown->LowerThreshold);
   }
   PaintPicture();
-  Dragging = false;
   ShowFocusMark();
-}
-
-void TDrawClass::SetSavedCurves(std::vector<Pen> Curves) {
-  SavedCurves = std::move(Curves);
 }
 
 void TDrawClass::SetFitPreview(std::optional<TFitPreview> Preview) {

@@ -1,5 +1,5 @@
-// The pressure graph: one curve of its owner's curve array shown on the main
-// window's graph control, painted there and reshaped by dragging its points.
+// The pressure graph: a curve shown on the main window's graph control, painted
+// there and reshaped by dragging its points or by the keys.
 #pragma once
 
 #include "graph_mapping.h"
@@ -7,12 +7,12 @@
 #include "tt_typedef.h"
 
 #include <QColor>
+#include <QObject>
 #include <QPoint>
 #include <Qt>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,35 +21,22 @@
 class TGraphImage;
 class TNotXorPainter;
 
-class TDrawClass {
+// The graph owns its copy of the shown curve and its gestures on it, and tells
+// its owner by signals: it keeps no reference to anyone's records.
+class TDrawClass : public QObject {
+  Q_OBJECT
 public:
-  explicit TDrawClass(TGraphImage* Image);
-  ~TDrawClass();
+  explicit TDrawClass(TGraphImage* Image, QObject* Parent = nullptr);
+  ~TDrawClass() override;
   TDrawClass(const TDrawClass&) = delete;
   TDrawClass& operator=(const TDrawClass&) = delete;
 
-  // Keeps a reference to the owner's records, to read from; they must outlive
-  // the graph or be replaced. Shows nothing by itself. The graph never
-  // changes a record: what it edits goes to the store.
-  void SetPenArray(const APen& Pens);
-  void SetPenArray(APen&&) = delete;
-  const APen& GetPenArray() const;
-  // Where the graph's edits of the shown curve go, each as it is made: a drag
-  // step, a key move, a drag put back by Escape. Without a store the graph
-  // edits only its own copy of the curve.
-  using TCurveStore = std::function<void(const Pen& Values)>;
-  void SetCurveStore(TCurveStore Store) { CurveStore = std::move(Store); }
   // The curve on show as the graph holds it (during a drag, the dragged
   // values); null when the graph is empty.
   const Pen* GetShownPen() const { return Shown ? &*Shown : nullptr; }
 
-  // The curves as the preference file holds them (last read or written), by
-  // the index of the curve array. While the shown curve's control points
-  // differ from its saved ones, the saved curve is drawn faintly under it.
-  // A curve without a saved one (an index past the end) has none drawn.
-  // Takes effect with the next ShowPen.
-  void SetSavedCurves(std::vector<Pen> Curves);
-  const std::vector<Pen>& GetSavedCurves() const { return SavedCurves; }
+  // Whether the base layer holds the saved curve now: while the shown curve's
+  // control points differ from its saved ones.
   bool SavedCurveDrawn() const { return SavedDrawn; }
 
   // A curve proposed from the user's strokes, and the forces it was fitted to:
@@ -58,17 +45,24 @@ public:
   void SetFitPreview(std::optional<TFitPreview> Preview);
   bool FitPreviewDrawn() const { return CurveShown() && FitPreview.has_value(); }
 
-  // Shows a copy of the curve PenArray[Index] with its saved curve, or the
-  // empty graph for −1 or an index past the end, ends any drag and takes any
-  // fit preview away. The graph keeps no index: the records' owner knows
-  // which curve it hands edits of.
-  void ShowPen(std::int32_t Index);
+  // Shows a copy of Curve, or the empty graph for none, with Saved, the curve
+  // as the preference file holds it (last read or written): drawn faintly
+  // under the shown curve while their control points differ. Takes any fit
+  // preview and pen mark away. A drag in progress ends first, as a release
+  // would (DragEnded), so that the owner never thinks a drag open that the
+  // graph has left.
+  void ShowPen(std::optional<Pen> Curve, std::optional<Pen> Saved = std::nullopt);
   // The empty graph: frame, plot area and grid.
   void DrawGrid();
   // The curve, its points and its thresholds, painted so that painting them a
   // second time erases them.
   void DrawCurve();
 
+  // A press on a point (or on a threshold's grip, unless locked) begins a
+  // drag; each move while dragging is a drag step, a move without a drag is
+  // hover feedback. A press while a drag is open (another button, or a release
+  // that went elsewhere) goes on with the same drag. MouseUp without a
+  // release ends a drag whose release went to a menu, as the release would.
   void MouseDown(int X, int Y);
   void MouseMove(int X, int Y);
   void MouseUp();
@@ -128,12 +122,37 @@ public:
   bool GetLinearCurve() const { return LinearCurve; }
   bool GetRestrictPoints() const { return RestrictPoints; }
 
+signals:
+  // Handles are those of GetHitIndex: 0..2 a control point, 3 the upper and 4
+  // the lower threshold.
+  // A mouse drag of Handle began; the curve is as it was at the press.
+  void DragBegan(int Handle);
+  // The shown curve changed by the graph's hand: every drag step, every key
+  // move, and the put-back of Escape. Never for ShowPen.
+  void CurveChanged(const Pen& Values);
+  // The information line's texts: at every press, move and release of the
+  // mouse, every key the graph uses, Tab focus and pen mark, whether or not
+  // they differ from the last, so that a listener that showed other texts in
+  // between shows the graph's again.
+  void CaptionsChanged(const TCaptions& Captions);
+  // The drag ended by its release, or by ShowPen cutting it short; Before is
+  // the curve at the press, After as the graph held it at the end.
+  void DragEnded(int Handle, const Pen& Before, const Pen& After);
+  // Escape put the curve back as it was at the press (CurveChanged told the
+  // values first); no DragEnded follows.
+  void DragCancelled(int Handle);
+  // An arrow key moved Handle, after the CurveChanged of the move.
+  void KeyMoved(int Handle, const Pen& Before, const Pen& After);
+
 private:
   int W() const;
   int H() const;
   bool CurveShown() const { return Shown.has_value(); }
-  // Hands the shown curve's values, as they are now, to the store.
-  void StoreShown() const;
+  // Tells the shown curve's values, as they are now.
+  void TellCurve();
+  void TellCaptions();
+  // Ends an open drag as its release would.
+  void EndDrag();
   std::int32_t Resolution() const;
   // The whole picture of the shown curve from its current pixels: grid,
   // the saved curve when it differs, the fit preview, corner marks, and the
@@ -154,6 +173,8 @@ private:
   void DragPoint(int Index, int X, int Y);
   void DragUpperThreshold(int Y);
   void DragLowerThreshold(int Y);
+  // What a press hits, and the drag it begins.
+  void Press(int X, int Y);
   void Hover(int X, int Y);
   bool Selectable(int Handle) const;
   QPoint HandlePx(int Handle) const;
@@ -161,14 +182,16 @@ private:
   void ShowHandleCaptions(int Handle);
   void ShowFocusMark();
   bool CancelDrag();
+  // KeyDown but for the texts.
+  bool UseKey(int Key, Qt::KeyboardModifiers Shift);
   // Places the pen's mark for PenForce on the shown curve; returns the output
   // the curve gives that force.
   double PlacePenMark();
+  // ShowPenForce but for the texts.
+  void PlacePenForce(std::optional<double> Force, bool Touching);
   void TakePenMarkAway();
 
   TGraphImage* GraphImage;
-  const APen* PenArray = nullptr;
-  TCurveStore CurveStore;
   // The curve on show, edited in place by a drag, and its saved curve.
   std::optional<Pen> Shown;
   std::optional<Pen> ShownSaved;
@@ -208,7 +231,6 @@ private:
   std::unique_ptr<TNotXorPainter> CurveLayer;
   TCurvePolyline Vertices = CurvePolyline(PointPx[0], PointPx[1], PointPx[2]);
   std::array<QPoint, 3> VerticesFor = PointPx;
-  std::vector<Pen> SavedCurves;
   // Whether the base layer holds the saved curve now.
   bool SavedDrawn = false;
   // The fit's preview, on the shown curve's scale; the base layer holds it

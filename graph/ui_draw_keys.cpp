@@ -34,17 +34,20 @@ void TDrawClass::ShowFocusMark() {
 }
 
 void TDrawClass::FocusIn(Qt::FocusReason Reason) {
-  if (!CurveShown())
-    return;
-  if (Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason) {
-    int Handle = Reason == Qt::TabFocusReason ? 0 : HandleCount - 1;
-    while (!Selectable(Handle))
-      --Handle;
-    SelectHandle(Handle);
-    ShowHandleCaptions(Handle);
-    return;
+  const bool ByTab = Reason == Qt::TabFocusReason || Reason == Qt::BacktabFocusReason;
+  if (CurveShown()) {
+    if (ByTab) {
+      int Handle = Reason == Qt::TabFocusReason ? 0 : HandleCount - 1;
+      while (!Selectable(Handle))
+        --Handle;
+      SelectHandle(Handle);
+      ShowHandleCaptions(Handle);
+    } else {
+      ShowFocusMark();
+    }
   }
-  ShowFocusMark();
+  if (ByTab)
+    TellCaptions();
 }
 
 bool TDrawClass::CancelDrag() {
@@ -52,18 +55,26 @@ bool TDrawClass::CancelDrag() {
     return false;
   DrawCurve();
   *Shown = DragStart.Record;
-  StoreShown();
   PointPx = DragStart.PointPx;
   UpperThresholdY = DragStart.UpperThresholdY;
   LowerThresholdY = DragStart.LowerThresholdY;
+  TellCurve();
   RedrawCurveLayer();
   Dragging = false;
   SetRestCaptions();
   ShowFocusMark();
+  emit DragCancelled(HitIndex);
   return true;
 }
 
 bool TDrawClass::KeyDown(int Key, Qt::KeyboardModifiers Shift) {
+  const bool Used = UseKey(Key, Shift);
+  if (Used)
+    TellCaptions();
+  return Used;
+}
+
+bool TDrawClass::UseKey(int Key, Qt::KeyboardModifiers Shift) {
   if (!CurveShown())
     return false;
   if (Key == Qt::Key_Escape)
@@ -104,7 +115,10 @@ bool TDrawClass::KeyDown(int Key, Qt::KeyboardModifiers Shift) {
   default:
     return false;
   }
-  const QPoint To = HandlePx(FocusHandle) + Move;
-  DragStep(FocusHandle, To.x(), To.y());
+  const int Handle = FocusHandle;
+  const Pen Before = *Shown;
+  const QPoint To = HandlePx(Handle) + Move;
+  DragStep(Handle, To.x(), To.y());
+  emit KeyMoved(Handle, Before, *Shown);
   return true;
 }

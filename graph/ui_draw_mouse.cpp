@@ -3,17 +3,18 @@
 
 #include "graph_captions.h"
 #include "graph_image.h"
+#include "graph_style.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-constexpr int PointTolerance = 5;
-constexpr int GripToleranceX = 3;
-constexpr int GripPressToleranceY = 5;
-constexpr int GripHoverToleranceY = 3;
-constexpr int GripOffset = 7;
+using GraphStyle::GripHoverToleranceY;
+using GraphStyle::GripOffset;
+using GraphStyle::GripPressToleranceY;
+using GraphStyle::GripToleranceX;
+using GraphStyle::PointTolerance;
 
 constexpr std::int32_t Pen::*XFields[3] = {&Pen::P1X, &Pen::P2X, &Pen::P3X};
 constexpr std::int32_t Pen::*YFields[3] = {&Pen::P1Y, &Pen::P2Y, &Pen::P3Y};
@@ -45,11 +46,16 @@ void TDrawClass::SetThresholdCaptions(const char* Title, std::int32_t Value) {
 }
 
 // The mouse works only while a curve is shown; otherwise
-// (no file loaded, no curve chosen) its events are ignored.
+// (no file loaded, no curve chosen) its events are ignored, but for the texts,
+// which the listener is told all the same.
 
 void TDrawClass::MouseDown(int X, int Y) {
-  if (!CurveShown())
-    return;
+  if (CurveShown())
+    Press(X, Y);
+  TellCaptions();
+}
+
+void TDrawClass::Press(int X, int Y) {
   const int m = Margin;
   const bool WasDragging = Dragging;
   for (int i = 0; i < 3; ++i) {
@@ -72,17 +78,18 @@ void TDrawClass::MouseDown(int X, int Y) {
     DragStart = {*Shown, PointPx, UpperThresholdY, LowerThresholdY};
     // The keyboard goes on with the handle the mouse took.
     SelectHandle(HitIndex);
+    emit DragBegan(HitIndex);
   }
 }
 
 void TDrawClass::MouseMove(int X, int Y) {
-  if (!CurveShown())
-    return;
-  if (!Dragging) {
-    Hover(X, Y);
-    return;
+  if (CurveShown()) {
+    if (Dragging)
+      DragStep(HitIndex, X, Y);
+    else
+      Hover(X, Y);
   }
-  DragStep(HitIndex, X, Y);
+  TellCaptions();
 }
 
 void TDrawClass::DragStep(int Index, int X, int Y) {
@@ -100,7 +107,7 @@ void TDrawClass::DragStep(int Index, int X, int Y) {
     DragLowerThreshold(Y);
     break;
   }
-  StoreShown();
+  TellCurve();
   RedrawCurveLayer();
   ShowFocusMark();
 }
@@ -112,16 +119,24 @@ std::string TDrawClass::ValueText(std::int32_t Value) {
 }
 
 void TDrawClass::MouseUp() {
-  if (!CurveShown())
+  if (CurveShown()) {
+    SetRestCaptions();
+    GraphImage->setCursor(Qt::PointingHandCursor);
+    EndDrag();
+  }
+  TellCaptions();
+}
+
+void TDrawClass::EndDrag() {
+  if (!Dragging)
     return;
-  SetRestCaptions();
-  GraphImage->setCursor(Qt::PointingHandCursor);
   Dragging = false;
+  emit DragEnded(HitIndex, DragStart.Record, *Shown);
 }
 
 void TDrawClass::DragPoint(int Index, int X, int Y) {
   const int m = Margin, Width = W(), Height = H();
-  Pen& Curve = *Shown; // the graph's own copy; DragStep hands it to the store
+  Pen& Curve = *Shown; // the graph's own copy; DragStep tells it
   QPoint& Lower = PointPx[0];
   QPoint& Middle = PointPx[1];
   QPoint& Upper = PointPx[2];

@@ -11,6 +11,11 @@
 #include <cmath>
 
 void TDrawClass::ShowPenForce(std::optional<double> Force, bool Touching) {
+  PlacePenForce(Force, Touching);
+  TellCaptions();
+}
+
+void TDrawClass::PlacePenForce(std::optional<double> Force, bool Touching) {
   // A drag owns the texts and the curve until it ends.
   if (Dragging)
     return;

@@ -31,13 +31,12 @@ struct TBenchGraph {
   explicit TBenchGraph(int Size) {
     Image.resize(Size, Size);
     Pens.push_back(BenchPen());
-    Graph.SetPenArray(Pens);
-    // Each drag step is handed on, as the window hands it to the session.
-    Graph.SetCurveStore([this](const Pen& Values) {
+    // Each drag step is told and taken, as the window puts it into the session.
+    QObject::connect(&Graph, &TDrawClass::CurveChanged, [this](const Pen& Values) {
       for (std::int32_t Pen::*Field : CurveFields)
         Pens[0].*Field = Values.*Field;
     });
-    Graph.ShowPen(0);
+    Graph.ShowPen(Pens[0]);
   }
   APen Pens;
   TGraphImage Image;
@@ -47,7 +46,7 @@ struct TBenchGraph {
 void ShowPen(benchmark::State& State) {
   TBenchGraph Bench(int(State.range(0)));
   for (auto _ : State) {
-    Bench.Graph.ShowPen(0);
+    Bench.Graph.ShowPen(Bench.Pens[0]);
     benchmark::DoNotOptimize(Bench.Image.Picture().constBits());
   }
 }

@@ -45,8 +45,7 @@ struct TBenchPad {
     Pens.push_back(Edited);
     Image.resize(500, 500);
     Image.setFocusPolicy(Qt::NoFocus);
-    Graph.SetPenArray(Pens);
-    Graph.ShowPen(0);
+    Graph.ShowPen(Pens[0]);
     Pad.SetCurves(&Pens[0], &Saved);
     Pad.SetAppliedCurve(false, Saved, QStringLiteral("all other applications"));
     QObject::connect(&Pad, &TFormTestPad::ForceChanged,

@@ -193,8 +193,7 @@ TEST_F(ScaledWindows, CornerLabelsLieInsideThePlotArea) {
     TGraphImage Image;
     Image.resize(Scaled(500), Scaled(500));
     TDrawClass Graph(&Image);
-    Graph.SetPenArray(Pens);
-    Graph.ShowPen(0);
+    Graph.ShowPen(Pens[0]);
     const QImage& Picture = Image.Picture();
     const int W = Picture.width(), H = Picture.height(), m = 16;
 

@@ -246,8 +246,7 @@ QImage WindowGraph(const std::string& File, std::int32_t Index) {
   TGraphImage Image;
   Image.resize(500, 500);
   TDrawClass Graph(&Image);
-  Graph.SetPenArray(Handler.GetPens());
-  Graph.ShowPen(Index);
+  Graph.ShowPen(Handler.GetPens().at(static_cast<std::size_t>(Index)));
   return Image.Picture().copy();
 }
 

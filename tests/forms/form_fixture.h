@@ -58,7 +58,7 @@ protected:
 
   // The window's curves as they are now, copied.
   std::vector<Pen> Curves() const {
-    const APen& Array = Form->GetGraph()->GetPenArray();
+    const APen& Array = Form->GetSession().Pens();
     return {Array.begin(), Array.end()};
   }
 
@@ -71,7 +71,14 @@ protected:
     Form->ComboBoxChange();
   }
 
-  Pen ShownPen() const { return Form->GetGraph()->GetPenArray().at(static_cast<std::size_t>(Form->GetSelectedPen())); }
+  Pen ShownPen() const { return Form->GetSession().Pens().at(static_cast<std::size_t>(Form->GetSelectedPen())); }
+
+  // The selected record's saved curve, when it has one.
+  std::optional<Pen> ShownSavedPen() const {
+    const std::vector<Pen> Saved = Form->GetSession().SavedCurves();
+    const auto Index = static_cast<std::size_t>(Form->GetSelectedPen());
+    return Index < Saved.size() ? std::optional<Pen>(Saved[Index]) : std::nullopt;
+  }
 
   QString Status() const { return Part<QLabel>(*Form, "StatusPanel")->text(); }
 

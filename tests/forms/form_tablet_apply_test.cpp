@@ -158,7 +158,7 @@ protected:
     Form->ComboBoxChange();
   }
 
-  std::vector<Pen> GraphPens() const { return Form->GetGraph()->GetPenArray(); }
+  std::vector<Pen> GraphPens() const { return Form->GetSession().Pens(); }
 
   std::shared_ptr<TStepPause> StepPause = std::make_shared<TStepPause>();
   std::shared_ptr<TStepWaitClock> StepWait = std::make_shared<TStepWaitClock>();
@@ -429,7 +429,7 @@ TEST_F(TFormTabletApply, RestoreGivesBackTheValuesOfTheMomentOfCreate) {
   EXPECT_EQ(PensIn(Path), AtCreate);
   EXPECT_EQ(PensIn(BackupPoint()), AtCreate) << "the backup point is left as it was";
   EXPECT_EQ(Form->GetHandler()->GetPens().size(), AtCreate.size());
-  EXPECT_EQ(Form->GetHandler()->GetPens(), Form->GetGraph()->GetPenArray());
+  EXPECT_EQ(Form->GetHandler()->GetPens(), Form->GetSession().Pens());
   EXPECT_EQ(GraphPens(), AtCreate);
   EXPECT_EQ(Entries(Part<QComboBox>(*Form, "CBoxTablet")), QStringList{"Intuos"});
   EXPECT_EQ(Entries(Part<QComboBox>(*Form, "ComboBox")),

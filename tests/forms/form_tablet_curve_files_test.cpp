@@ -31,7 +31,7 @@ protected:
     return Window;
   }
 
-  Pen PenAt(std::size_t Index) const { return Form->GetGraph()->GetPenArray().at(Index); }
+  Pen PenAt(std::size_t Index) const { return Form->GetSession().Pens().at(Index); }
 
   // Every record but Changed is as loaded.
   void ExpectOthersAsLoaded(std::size_t Changed) {
@@ -47,7 +47,7 @@ protected:
     const Pen Shown = ShownPen();
     EXPECT_EQ(Graph.GetPointPx()[1], QPoint(Graph.ValueToX(Shown.P2X), Graph.ValueToY(Shown.P2Y)));
     const QImage Painted = Part<TGraphImage>(*Form, "Image")->Picture().copy();
-    Graph.ShowPen(Form->GetSelectedPen());
+    Graph.ShowPen(ShownPen(), ShownSavedPen());
     EXPECT_TRUE(Painted == Part<TGraphImage>(*Form, "Image")->Picture()) << "the graph was not redrawn from the record";
   }
 

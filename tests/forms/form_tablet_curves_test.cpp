@@ -60,7 +60,7 @@ protected:
     return Window;
   }
 
-  APen Pens() const { return Form->GetGraph()->GetPenArray(); }
+  APen Pens() const { return Form->GetSession().Pens(); }
   Pen PenAt(std::size_t Index) const { return Pens().at(Index); }
 
   // The graph shows the selected record as it is now: its points where the
@@ -76,7 +76,7 @@ protected:
     EXPECT_EQ(Graph.GetUpperThresholdY(), Graph.ValueToY(Shown.UpperThreshold));
     EXPECT_EQ(Graph.GetLowerThresholdY(), Graph.ValueToY(Shown.LowerThreshold));
     const QImage Painted = Part<TGraphImage>(*Form, "Image")->Picture().copy();
-    Graph.ShowPen(Form->GetSelectedPen());
+    Graph.ShowPen(ShownPen(), ShownSavedPen());
     EXPECT_TRUE(Painted == Part<TGraphImage>(*Form, "Image")->Picture()) << "the graph was not redrawn from the record";
   }
 

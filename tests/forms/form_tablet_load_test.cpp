@@ -435,7 +435,7 @@ TEST_F(TabletLoad, DialogLoadsThePickedFileAndCancelReloadsTheOpenOneFromDisk) {
   ExpectStatus(Q(Other));
   EXPECT_EQ(Part<QComboBox>(*Form, "ComboBox")->currentIndex(), 0);
   EXPECT_EQ(ShownMarker(), 200);
-  EXPECT_EQ(Form->GetGraph()->GetPenArray()[2].P1Y, 202) << "the edit survived the reload";
+  EXPECT_EQ(Form->GetSession().Pens()[2].P1Y, 202) << "the edit survived the reload";
   EXPECT_TRUE(Part<QPushButton>(*Form, "BtApply")->isHidden());
   EXPECT_FALSE(Part<QPushButton>(*Form, "BtFileSave")->isHidden());
 

@@ -119,7 +119,7 @@ TEST(GraphPenMark, MarksTheCurveAtTheForceOverThePicture) {
     TGraphOnImage Graph(500, PensOf({Case.Curve}));
     ASSERT_EQ(Graph.Image.logicalDpiX(), 96);
     TDrawClass& G = Graph.Graph;
-    G.ShowPen(0);
+    Graph.Show(0);
     // Over the lower point: its texts on the information line.
     G.MouseMove(G.GetPointPx()[0].x(), G.GetPointPx()[0].y());
     ASSERT_EQ(G.GetCaptions().Title, "Lower Point");
@@ -157,7 +157,7 @@ TEST(GraphPenMark, MarksTheCurveAtTheForceOverThePicture) {
 TEST(GraphPenMark, RepaintsWhatTheMarkLeavesAndTakes) {
   TGraphOnImage Graph(500, PensOf({BowedRight()}));
   TDrawClass& G = Graph.Graph;
-  G.ShowPen(0);
+  Graph.Show(0);
   const QImage Before = Graph.Image.Picture().copy();
   // Without the focus, and so without the focus mark over the picture.
   Graph.Image.setFocusPolicy(Qt::NoFocus);
@@ -184,21 +184,22 @@ TEST(GraphPenMark, RepaintsWhatTheMarkLeavesAndTakes) {
 
 // Whatever shows another curve, or none, takes the mark and its texts away.
 TEST(GraphPenMark, ShowingAnotherCurveOrNoneTakesTheMarkAway) {
-  const std::vector<std::pair<const char*, std::function<void(TDrawClass&)>>> Ends = {
-      {"another curve", [](TDrawClass& G) { G.ShowPen(1); }},
-      {"the same curve shown again", [](TDrawClass& G) { G.ShowPen(0); }},
-      {"the empty graph", [](TDrawClass& G) { G.ShowPen(-1); }},
-      {"an index past the end", [](TDrawClass& G) { G.ShowPen(7); }},
-      {"a force that is not a number", [](TDrawClass& G) { G.ShowPenForce(std::numeric_limits<double>::quiet_NaN()); }},
+  const std::vector<std::pair<const char*, std::function<void(TGraphOnImage&)>>> Ends = {
+      {"another curve", [](TGraphOnImage& Graph) { Graph.Show(1); }},
+      {"the same curve shown again", [](TGraphOnImage& Graph) { Graph.Show(0); }},
+      {"the empty graph", [](TGraphOnImage& Graph) { Graph.Show(-1); }},
+      {"an index past the end", [](TGraphOnImage& Graph) { Graph.Show(7); }},
+      {"a force that is not a number",
+       [](TGraphOnImage& Graph) { Graph.Graph.ShowPenForce(std::numeric_limits<double>::quiet_NaN()); }},
   };
   for (const auto& [Name, End] : Ends) {
     SCOPED_TRACE(Name);
     TGraphOnImage Graph(500, PensOf({Diagonal(), BowedLeft()}));
     TDrawClass& G = Graph.Graph;
-    G.ShowPen(0);
+    Graph.Show(0);
     G.ShowPenForce(200);
     ASSERT_TRUE(Graph.Image.PenMark().has_value());
-    End(G);
+    End(Graph);
     EXPECT_FALSE(Graph.Image.PenMark().has_value());
     EXPECT_EQ(G.GetPenForce(), std::nullopt);
     EXPECT_EQ(G.GetCaptions(), Rest);
@@ -207,7 +208,7 @@ TEST(GraphPenMark, ShowingAnotherCurveOrNoneTakesTheMarkAway) {
 
   // With no curve there is nothing to mark.
   TGraphOnImage Empty(500, PensOf({Diagonal()}));
-  Empty.Graph.ShowPen(-1);
+  Empty.Show(-1);
   const QImage Before = Empty.Image.Picture().copy();
   const TCaptions CaptionsBefore = Empty.Graph.GetCaptions();
   Empty.Graph.ShowPenForce(200);
@@ -223,7 +224,7 @@ TEST(GraphPenMark, ShowingAnotherCurveOrNoneTakesTheMarkAway) {
 TEST(GraphPenMark, FollowsTheCurveAsItIsReshapedAndLeavesADragAlone) {
   TGraphOnImage Graph(500, PensOf({Diagonal()}));
   TDrawClass& G = Graph.Graph;
-  G.ShowPen(0);
+  Graph.Show(0);
   G.ShowPenForce(100);
   const TPenMark Unreshaped = *Graph.Image.PenMark();
 
@@ -240,12 +241,12 @@ TEST(GraphPenMark, FollowsTheCurveAsItIsReshapedAndLeavesADragAlone) {
 
   const auto MarkOnAFreshGraph = [](const Pen& Curve) {
     TGraphOnImage Fresh(500, PensOf({Curve}));
-    Fresh.Graph.ShowPen(0);
+    Fresh.Show(0);
     Fresh.Graph.ShowPenForce(100);
     return *Fresh.Image.PenMark();
   };
   ASSERT_TRUE(Graph.Image.PenMark().has_value());
-  EXPECT_EQ(*Graph.Image.PenMark(), MarkOnAFreshGraph(G.GetPenArray()[0]));
+  EXPECT_EQ(*Graph.Image.PenMark(), MarkOnAFreshGraph(Graph.Pens[0]));
   EXPECT_NE(Graph.Image.PenMark()->AtCurve, Unreshaped.AtCurve);
   EXPECT_EQ(Graph.Image.PenMark()->LineY, Unreshaped.LineY);
 
@@ -253,7 +254,7 @@ TEST(GraphPenMark, FollowsTheCurveAsItIsReshapedAndLeavesADragAlone) {
   G.FocusIn(Qt::TabFocusReason);
   ASSERT_TRUE(G.KeyDown(Qt::Key_Tab, Qt::NoModifier));
   ASSERT_TRUE(G.KeyDown(Qt::Key_Down, Qt::ShiftModifier));
-  EXPECT_EQ(*Graph.Image.PenMark(), MarkOnAFreshGraph(G.GetPenArray()[0]));
+  EXPECT_EQ(*Graph.Image.PenMark(), MarkOnAFreshGraph(Graph.Pens[0]));
 
   // After the drag the pen has the graph again.
   G.ShowPenForce(300);

@@ -8,21 +8,35 @@
 #include <QImage>
 #include <QPoint>
 
+#include <optional>
 #include <ostream>
+#include <vector>
 
 // A graph on a control of Size × Size pixels, showing the records of Pens.
-// Like the window, the fixture owns the records and stores the graph's edits
-// of the shown curve, into record StoreInto.
+// Like the window, the fixture owns the records and their saved curves, shows
+// one of them by value, and puts the graph's edits of the shown curve into the
+// record shown last.
 struct TGraphOnImage {
   explicit TGraphOnImage(int Size, APen Records = APen()) : Pens(std::move(Records)) {
     Image.resize(Size, Size);
-    Graph.SetPenArray(Pens);
-    Graph.SetCurveStore([this](const Pen& Values) {
+    QObject::connect(&Graph, &TDrawClass::CurveChanged, [this](const Pen& Values) {
       if (StoreInto < Pens.size())
         Pens[StoreInto] = Values;
     });
   }
+  // Record Index with its saved curve (Saved[Index], when there is one), as
+  // the window shows the selected record; the empty graph for an index out of
+  // range.
+  void Show(std::int32_t Index) {
+    const bool Valid = Index >= 0 && std::size_t(Index) < Pens.size();
+    if (Valid)
+      StoreInto = std::size_t(Index);
+    const bool HasSaved = Valid && std::size_t(Index) < Saved.size();
+    Graph.ShowPen(Valid ? std::optional<Pen>(Pens[std::size_t(Index)]) : std::nullopt,
+                  HasSaved ? std::optional<Pen>(Saved[std::size_t(Index)]) : std::nullopt);
+  }
   APen Pens;
+  std::vector<Pen> Saved;
   std::size_t StoreInto = 0;
   TGraphImage Image;
   TDrawClass Graph{&Image};

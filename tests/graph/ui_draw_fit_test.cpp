@@ -65,11 +65,11 @@ TEST(GraphFitPreview, TheProposalIsDashedThroughItsVerticesWithItsThresholdsInTh
     SCOPED_TRACE(Case.Name);
     const Pen Shown = ScaledPixelPen(Case.Scale, {16, 400}, {200, 300}, {484, 100}, 380, 420);
     TGraphOnImage Plain(500, PensOf({Shown}));
-    Plain.Graph.ShowPen(0);
+    Plain.Show(0);
     const QImage PlainBase = BaseOf(Plain);
 
     TGraphOnImage Graph(500, PensOf({Shown}));
-    Graph.Graph.ShowPen(0);
+    Graph.Show(0);
     EXPECT_FALSE(Graph.Graph.FitPreviewDrawn());
     const Pen Proposal =
         ScaledPixelPen(Case.Scale, Case.Lower, Case.Middle, Case.Upper, Case.UpperThresholdY, Case.LowerThresholdY);
@@ -152,7 +152,7 @@ TEST(GraphFitPreview, TheHistogramHasABarPerRoundAlongEachSliceOfForces) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Graph(500, PensOf({RestingPen()}));
-    Graph.Graph.ShowPen(0);
+    Graph.Show(0);
     Graph.Graph.SetFitPreview(PreviewOf(ProposalOnTheRight(), Case.Bins));
     const QImage Base = BaseOf(Graph);
     for (const auto& [Row, Lengths] : Case.Rows) {
@@ -177,31 +177,31 @@ TEST(GraphFitPreview, TakenAwayOrAnotherCurveShownLeavesThePictureWithoutIt) {
   const std::vector<Pen> Saved = {PixelPen({16, 400}, {260, 300}, {484, 100}, 380, 420), Other};
   const struct {
     const char* Name;
-    std::function<void(TDrawClass&)> Step;
+    std::function<void(TGraphOnImage&)> Step;
     std::int32_t Index;
     std::optional<TFitPreview> Left;
   } Cases[] = {
-      {"taken away", [](TDrawClass& G) { G.SetFitPreview(std::nullopt); }, 0, std::nullopt},
-      {"the same curve shown again", [](TDrawClass& G) { G.ShowPen(0); }, 0, std::nullopt},
-      {"the other curve shown", [](TDrawClass& G) { G.ShowPen(1); }, 1, std::nullopt},
-      {"the empty graph shown", [](TDrawClass& G) { G.ShowPen(-1); }, -1, std::nullopt},
-      {"replaced by another", [&](TDrawClass& G) { G.SetFitPreview(Second); }, 0, Second},
+      {"taken away", [](TGraphOnImage& G) { G.Graph.SetFitPreview(std::nullopt); }, 0, std::nullopt},
+      {"the same curve shown again", [](TGraphOnImage& G) { G.Show(0); }, 0, std::nullopt},
+      {"the other curve shown", [](TGraphOnImage& G) { G.Show(1); }, 1, std::nullopt},
+      {"the empty graph shown", [](TGraphOnImage& G) { G.Show(-1); }, -1, std::nullopt},
+      {"replaced by another", [&](TGraphOnImage& G) { G.Graph.SetFitPreview(Second); }, 0, Second},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Graph(500, PensOf({RestingPen(), Other}));
-    Graph.Graph.SetSavedCurves(Saved);
-    Graph.Graph.ShowPen(0);
+    Graph.Saved = Saved;
+    Graph.Show(0);
     const QImage Before = Graph.Image.Picture().copy();
     Graph.Graph.SetFitPreview(First);
     ASSERT_TRUE(Graph.Graph.FitPreviewDrawn());
     ASSERT_NE(Graph.Image.Picture(), Before);
-    Case.Step(Graph.Graph);
+    Case.Step(Graph);
     EXPECT_EQ(Graph.Graph.FitPreviewDrawn(), Case.Left.has_value());
 
     TGraphOnImage Fresh(500, PensOf({RestingPen(), Other}));
-    Fresh.Graph.SetSavedCurves(Saved);
-    Fresh.Graph.ShowPen(Case.Index);
+    Fresh.Saved = Saved;
+    Fresh.Show(Case.Index);
     if (Case.Left)
       Fresh.Graph.SetFitPreview(Case.Left);
     EXPECT_EQ(Graph.Image.Picture(), Fresh.Image.Picture());
@@ -210,7 +210,7 @@ TEST(GraphFitPreview, TakenAwayOrAnotherCurveShownLeavesThePictureWithoutIt) {
 
 TEST(GraphFitPreview, NothingIsDrawnWithoutAShownCurve) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
-  Graph.Graph.ShowPen(-1);
+  Graph.Show(-1);
   const QImage Empty = Graph.Image.Picture().copy();
   Graph.Graph.SetFitPreview(PreviewOf(RestingPen(), {{3, 2, 1}}));
   EXPECT_FALSE(Graph.Graph.FitPreviewDrawn());
@@ -239,8 +239,8 @@ TEST(GraphFitPreview, ADragAndItsEscapePutThePictureBackOverThePreview) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Graph(500, PensOf({RestingPen()}));
     TDrawClass& G = Graph.Graph;
-    G.SetSavedCurves(Case.Saved);
-    G.ShowPen(0);
+    Graph.Saved = Case.Saved;
+    Graph.Show(0);
     G.SetFitPreview(Case.Preview);
     const QImage Shown = Graph.Image.Picture().copy();
 
@@ -265,7 +265,7 @@ TEST(GraphFitPreview, APreviewChangedDuringADragIsKeptByItsEscape) {
   const TFitPreview Preview = PreviewOf(ProposalOnTheRight(), {{4, 2, 0}, {1, 5, 3}});
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
   TDrawClass& G = Graph.Graph;
-  G.ShowPen(0);
+  Graph.Show(0);
   G.MouseDown(200, 300);
   G.MouseMove(260, 150);
   G.SetFitPreview(Preview);
@@ -273,7 +273,7 @@ TEST(GraphFitPreview, APreviewChangedDuringADragIsKeptByItsEscape) {
   G.KeyDown(Qt::Key_Escape, Qt::NoModifier);
 
   TGraphOnImage Fresh(500, PensOf({RestingPen()}));
-  Fresh.Graph.ShowPen(0);
+  Fresh.Show(0);
   Fresh.Graph.SetFitPreview(Preview);
   EXPECT_EQ(Graph.Image.Picture(), Fresh.Image.Picture());
 }

@@ -176,7 +176,7 @@ TEST(GraphKeys, KeySequencesMoveTheSelectedHandleUnderTheConstraints) {
     TGraphOnImage Graph(500, PensOf({Case.Start}));
     TDrawClass& G = Graph.Graph;
     SetFlags(G, Case.Flags);
-    G.ShowPen(0);
+    Graph.Show(0);
     G.MouseMove(300, 450);
     G.FocusIn(Case.Reason);
     std::vector<bool> Used;
@@ -184,7 +184,7 @@ TEST(GraphKeys, KeySequencesMoveTheSelectedHandleUnderTheConstraints) {
       Used.push_back(G.KeyDown(Key.Key, Key.Shift));
     EXPECT_EQ(Used, Case.Used);
     EXPECT_EQ(G.GetFocusHandle(), Case.Handle);
-    EXPECT_EQ(G.GetPenArray()[0], Case.Expected);
+    EXPECT_EQ(Graph.Pens[0], Case.Expected);
     EXPECT_EQ(G.GetCaptions(), Case.Captions);
     EXPECT_FALSE(G.IsDragging());
   }
@@ -211,10 +211,10 @@ TEST(GraphKeys, AKeyStepAndAMouseStepOfTheSameSizeGiveTheSameResult) {
                                         << " linear " << Flags.Linear << " restrict " << Flags.Restrict);
         TGraphOnImage Mouse(500, PensOf({RestingPen()}));
         SetFlags(Mouse.Graph, Flags);
-        Mouse.Graph.ShowPen(0);
+        Mouse.Show(0);
         TGraphOnImage Keys(500, PensOf({RestingPen()}));
         SetFlags(Keys.Graph, Flags);
-        Keys.Graph.ShowPen(0);
+        Keys.Show(0);
 
         const QPoint At = Handle < 3    ? Mouse.Graph.GetPointPx()[std::size_t(Handle)]
                           : Handle == 3 ? QPoint(9, Mouse.Graph.GetUpperThresholdY())
@@ -230,7 +230,7 @@ TEST(GraphKeys, AKeyStepAndAMouseStepOfTheSameSizeGiveTheSameResult) {
           ASSERT_TRUE(Keys.Graph.KeyDown(Qt::Key_Tab, Qt::NoModifier));
         ASSERT_TRUE(Keys.Graph.KeyDown(Arrow.Key.Key, Arrow.Key.Shift));
 
-        EXPECT_EQ(Keys.Graph.GetPenArray()[0], Mouse.Graph.GetPenArray()[0]);
+        EXPECT_EQ(Keys.Pens[0], Mouse.Pens[0]);
         EXPECT_EQ(Keys.Graph.GetCaptions(), Mouse.Graph.GetCaptions());
         EXPECT_EQ(Keys.Graph.GetPointPx(), Mouse.Graph.GetPointPx());
         EXPECT_TRUE(Keys.Image.Picture() == Mouse.Image.Picture());
@@ -258,7 +258,7 @@ TEST(GraphKeys, EscapeDuringADragPutsTheCurveBackBitForBit) {
     TGraphOnImage Graph(500, PensOf({Start}));
     TDrawClass& G = Graph.Graph;
     SetFlags(G, Drag.Flags);
-    G.ShowPen(0);
+    Graph.Show(0);
     G.MouseMove(Drag.Press.x(), Drag.Press.y());
     const QImage Before = Graph.Image.Picture().copy();
     const auto PointsBefore = G.GetPointPx();
@@ -267,11 +267,11 @@ TEST(GraphKeys, EscapeDuringADragPutsTheCurveBackBitForBit) {
     ASSERT_TRUE(G.IsDragging());
     for (const QPoint& To : Drag.Moves)
       G.MouseMove(To.x(), To.y());
-    ASSERT_NE(G.GetPenArray()[0], Start);
+    ASSERT_NE(Graph.Pens[0], Start);
 
     EXPECT_TRUE(G.KeyDown(Qt::Key_Escape, Qt::NoModifier));
     EXPECT_FALSE(G.IsDragging());
-    EXPECT_EQ(G.GetPenArray()[0], Start);
+    EXPECT_EQ(Graph.Pens[0], Start);
     EXPECT_EQ(G.GetPointPx(), PointsBefore);
     EXPECT_TRUE(Graph.Image.Picture() == Before);
     EXPECT_EQ(G.GetCaptions(), (TCaptions{"Opacity:", "Force:", "-", "-", "Info"}));
@@ -279,7 +279,7 @@ TEST(GraphKeys, EscapeDuringADragPutsTheCurveBackBitForBit) {
     // The button is still down: moving on drags nothing, the release ends quietly.
     G.MouseMove(300, 100);
     G.MouseUp();
-    EXPECT_EQ(G.GetPenArray()[0], Start);
+    EXPECT_EQ(Graph.Pens[0], Start);
     EXPECT_TRUE(Graph.Image.Picture() == Before);
   }
 }
@@ -289,7 +289,7 @@ TEST(GraphKeys, EscapeDuringADragPutsTheCurveBackBitForBit) {
 TEST(GraphKeys, FocusMarkIsShownOverThePictureNotInIt) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
   TDrawClass& G = Graph.Graph;
-  G.ShowPen(0);
+  Graph.Show(0);
   const QImage Before = Graph.Image.Picture().copy();
   Graph.Image.show();
   QApplication::setActiveWindow(&Graph.Image);

@@ -105,7 +105,7 @@ TEST(GraphLanguage, TheInformationLineFollowsTheLanguageOfTheMoment) {
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Graph(500, PensOf({Case.Curve}));
-    Graph.Graph.ShowPen(0);
+    Graph.Show(0);
     Case.Reach(Graph.Graph);
     EXPECT_EQ(Graph.Graph.GetCaptions(), Case.English);
     {
@@ -122,7 +122,7 @@ TEST(GraphLanguage, TheInformationLineFollowsTheLanguageOfTheMoment) {
 TEST(GraphLanguage, TextsSetUnderALanguageComeBackInEnglish) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
   TDrawClass& G = Graph.Graph;
-  G.ShowPen(0);
+  Graph.Show(0);
   {
     TWordsTranslator German = GermanGraphWords();
     ASSERT_TRUE(QCoreApplication::installTranslator(&German));

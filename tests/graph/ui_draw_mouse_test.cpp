@@ -75,7 +75,7 @@ void RunCase(const TMouseCase& Case) {
   G.SetLinearCurve(Case.Flags.Linear);
   G.SetRestrictPoints(Case.Flags.Restrict);
   if (Case.Shown)
-    G.ShowPen(0);
+    Graph.Show(0);
   for (const TAction& Action : Case.Actions) {
     switch (Action.Kind) {
     case TAction::Down:
@@ -97,7 +97,7 @@ void RunCase(const TMouseCase& Case) {
       G.SetLockThresholds(Action.X != 0);
       break;
     case TAction::Show:
-      G.ShowPen(0);
+      Graph.Show(0);
       break;
     }
   }
@@ -116,7 +116,7 @@ void RunCase(const TMouseCase& Case) {
   Pen Expected = Case.Start;
   for (const auto& [Field, Value] : Case.Stored)
     Expected.*Field = Value;
-  EXPECT_EQ(G.GetPenArray()[0], Expected);
+  EXPECT_EQ(Graph.Pens[0], Expected);
   if (Case.Captions) {
     EXPECT_EQ(G.GetCaptions(), *Case.Captions);
   }
@@ -428,12 +428,12 @@ TEST(GraphMouse, EveryDragStepLeavesTheFreshPictureOfTheRecord) {
       const std::int32_t R = Resolution;
       const Pen Start = ValuePen(R, 0, R / 12, R * 2 / 5, R / 2, R, R * 9 / 10, R * 2 / 3, R * 3 / 5);
       TGraphOnImage Graph(Size, PensOf({Start}));
-      TGraphOnImage Fresh(Size, Graph.Graph.GetPenArray());
+      TGraphOnImage Fresh(Size, Graph.Pens);
       TDrawClass& G = Graph.Graph;
       G.SetLockThresholds(FlagBits & 1);
       G.SetLinearCurve(FlagBits & 2);
       G.SetRestrictPoints(FlagBits & 4);
-      G.ShowPen(0);
+      Graph.Show(0);
 
       const auto Drag = [&](QPoint From, std::initializer_list<QPoint> Steps) {
         G.MouseDown(From.x(), From.y());
@@ -441,7 +441,7 @@ TEST(GraphMouse, EveryDragStepLeavesTheFreshPictureOfTheRecord) {
           G.MouseMove(Step.x(), Step.y());
           // The record as the store keeps it after the step.
           Fresh.Pens[0] = Graph.Pens[0];
-          Fresh.Graph.ShowPen(0);
+          Fresh.Show(0);
           ASSERT_EQ(Graph.Image.Picture(), Fresh.Image.Picture())
               << "after a step to (" << Step.x() << ", " << Step.y() << ")";
         }
@@ -461,7 +461,7 @@ TEST(GraphMouse, EveryDragStepLeavesTheFreshPictureOfTheRecord) {
 TEST(GraphMouse, ADragStepRepaintsOnlyTheCurveLayer) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
   Graph.Graph.SetRestrictPoints(false);
-  Graph.Graph.ShowPen(0);
+  Graph.Show(0);
   // Marks where only the base layer paints: a full repaint would wipe them.
   QImage& Picture = Graph.Image.Picture();
   Picture.setPixel(0, 0, 0xFFFF00FFu);
@@ -472,8 +472,8 @@ TEST(GraphMouse, ADragStepRepaintsOnlyTheCurveLayer) {
   EXPECT_EQ(ColourAt(Picture, 0, 0), 0xFF00FFu);
   EXPECT_EQ(ColourAt(Picture, 300, 450), 0xFF00FFu);
 
-  TGraphOnImage Fresh(500, Graph.Graph.GetPenArray());
-  Fresh.Graph.ShowPen(0);
+  TGraphOnImage Fresh(500, Graph.Pens);
+  Fresh.Show(0);
   Fresh.Image.Picture().setPixel(0, 0, 0xFFFF00FFu);
   Fresh.Image.Picture().setPixel(300, 450, 0xFFFF00FFu);
   EXPECT_EQ(Picture, Fresh.Image.Picture());
@@ -482,7 +482,7 @@ TEST(GraphMouse, ADragStepRepaintsOnlyTheCurveLayer) {
 TEST(GraphMouse, OnlyDragStepsChangeThePicture) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
   TDrawClass& G = Graph.Graph;
-  G.ShowPen(0);
+  Graph.Show(0);
   const QImage Shown = Graph.Image.Picture().copy();
   const std::pair<const char*, std::function<void()>> Steps[] = {
       {"hover over nothing", [&] { G.MouseMove(300, 200); }},

@@ -66,12 +66,12 @@ TEST(GraphSavedCurve, DrawnOnlyWhileTheShownControlPointsDiffer) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Plain(500, PensOf({Shown, Shown}));
-    Plain.Graph.ShowPen(Case.ShownIndex);
+    Plain.Show(Case.ShownIndex);
     const QImage PlainBase = BaseOf(Plain);
 
     TGraphOnImage Graph(500, PensOf({Shown, Shown}));
-    Graph.Graph.SetSavedCurves(Case.Saved);
-    Graph.Graph.ShowPen(Case.ShownIndex);
+    Graph.Saved = Case.Saved;
+    Graph.Show(Case.ShownIndex);
     EXPECT_EQ(Graph.Graph.SavedCurveDrawn(), Case.Drawn);
     const QImage Base = BaseOf(Graph);
     if (!Case.Drawn) {
@@ -108,8 +108,8 @@ TEST(GraphSavedCurve, TheCurveLayerPaintedTwiceRestoresThePictureWithTheSavedCur
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Graph(500, PensOf({Case.Shown}));
-    Graph.Graph.SetSavedCurves({Case.Saved});
-    Graph.Graph.ShowPen(0);
+    Graph.Saved = {Case.Saved};
+    Graph.Show(0);
     EXPECT_TRUE(Graph.Graph.SavedCurveDrawn());
     const QImage Shown = Graph.Image.Picture().copy();
     Graph.Graph.DrawCurve();
@@ -124,8 +124,8 @@ TEST(GraphSavedCurve, TheCurveLayerPaintedTwiceRestoresThePictureWithTheSavedCur
 TEST(GraphSavedCurve, EditsBringTheSavedCurveAndTakeItAway) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
   TDrawClass& G = Graph.Graph;
-  G.SetSavedCurves({RestingPen()});
-  G.ShowPen(0);
+  Graph.Saved = {RestingPen()};
+  Graph.Show(0);
   const struct {
     const char* Name;
     std::function<void()> Step;
@@ -151,8 +151,8 @@ TEST(GraphSavedCurve, EditsBringTheSavedCurveAndTakeItAway) {
       {"one key further", [&] { G.KeyDown(Qt::Key_Left, Qt::NoModifier); }, true},
       {"saved anew and shown",
        [&] {
-         G.SetSavedCurves({G.GetPenArray()[0]});
-         G.ShowPen(0);
+         Graph.Saved = {Graph.Pens[0]};
+         Graph.Show(0);
        },
        false},
       {"a drag Escape cancels",
@@ -177,23 +177,23 @@ TEST(GraphSavedCurve, EditsBringTheSavedCurveAndTakeItAway) {
          G.MouseUp();
        },
        true},
-      {"shown again", [&] { G.ShowPen(0); }, true},
+      {"shown again", [&] { Graph.Show(0); }, true},
   };
   for (const auto& [Name, Step, Drawn] : Steps) {
     SCOPED_TRACE(Name);
     Step();
     EXPECT_EQ(G.SavedCurveDrawn(), Drawn);
-    TGraphOnImage Fresh(500, G.GetPenArray());
-    Fresh.Graph.SetSavedCurves(G.GetSavedCurves());
-    Fresh.Graph.ShowPen(0);
+    TGraphOnImage Fresh(500, Graph.Pens);
+    Fresh.Saved = Graph.Saved;
+    Fresh.Show(0);
     ASSERT_EQ(Graph.Image.Picture(), Fresh.Image.Picture());
   }
 }
 
 TEST(GraphSavedCurve, ADragStepThatKeepsTheSavedCurveRepaintsOnlyTheCurveLayer) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
-  Graph.Graph.SetSavedCurves({RestingPen()});
-  Graph.Graph.ShowPen(0);
+  Graph.Saved = {RestingPen()};
+  Graph.Show(0);
   Graph.Graph.MouseDown(200, 300);
   Graph.Graph.MouseMove(260, 150);
   ASSERT_TRUE(Graph.Graph.SavedCurveDrawn());
@@ -204,11 +204,12 @@ TEST(GraphSavedCurve, ADragStepThatKeepsTheSavedCurveRepaintsOnlyTheCurveLayer) 
   EXPECT_EQ(ColourAt(Picture, 300, 450), 0xFF00FFu);
 }
 
-TEST(GraphSavedCurve, SavedCurvesWithoutAShownCurvePaintNothing) {
+TEST(GraphSavedCurve, ASavedCurveWithoutAShownCurvePaintsNothing) {
   TGraphOnImage Graph(500, PensOf({RestingPen()}));
-  Graph.Graph.ShowPen(-1);
+  Graph.Show(-1);
   const QImage Empty = Graph.Image.Picture().copy();
-  Graph.Graph.SetSavedCurves({With(RestingPen(), &Pen::P2X, 30)});
+  Graph.Graph.ShowPen(std::nullopt, With(RestingPen(), &Pen::P2X, 30));
+  EXPECT_EQ(Graph.Graph.GetShownPen(), nullptr);
   EXPECT_FALSE(Graph.Graph.SavedCurveDrawn());
   EXPECT_EQ(Graph.Image.Picture(), Empty);
   EXPECT_FALSE(HasColour(Graph.Image.Picture(), SavedGrey));

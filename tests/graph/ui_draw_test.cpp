@@ -47,7 +47,6 @@ TEST(DrawClass, StartsEmptyAndPaintsNothing) {
   const QImage Before = Graph.Image.Picture().copy();
   TDrawClass Fresh(&Graph.Image);
   EXPECT_EQ(Fresh.GetShownPen(), nullptr);
-  EXPECT_TRUE(Fresh.GetPenArray().empty());
   EXPECT_EQ(Fresh.GetPointPx(), (std::array<QPoint, 3>{}));
   EXPECT_EQ(Fresh.GetUpperThresholdY(), 0);
   EXPECT_EQ(Fresh.GetLowerThresholdY(), 0);
@@ -60,57 +59,48 @@ TEST(DrawClass, StartsEmptyAndPaintsNothing) {
   EXPECT_EQ(Graph.Image.Picture(), Before);
 }
 
-TEST(DrawClass, TakesTheCurveArrayWithoutShowingIt) {
-  TGraphOnImage Graph(500);
-  const APen Pens = PensOf({OrdinaryPen()});
-  Graph.Graph.ShowPen(-1);
-  const QImage Before = Graph.Image.Picture().copy();
-  Graph.Graph.SetPenArray(Pens);
-  EXPECT_EQ(Graph.Graph.GetPenArray()[0], OrdinaryPen());
-  EXPECT_EQ(Graph.Graph.GetShownPen(), nullptr);
-  EXPECT_EQ(Graph.Image.Picture(), Before);
-}
-
-// The graph edits its own copy of the shown curve and hands every step to the
-// store; the records it was given stay as they were.
-TEST(DrawClass, EditsGoToTheStoreAndNeverIntoTheRecords) {
-  TGraphOnImage Graph(500, PensOf({OrdinaryPen(), ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0)}));
+// The graph edits its own copy of the shown curve and tells every step; the
+// curve it was given, and the records it came from, stay as they were.
+TEST(DrawClass, EditsAreToldAndNeverMadeInTheRecords) {
+  const Pen Second = ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0);
+  TGraphOnImage Graph(500, PensOf({OrdinaryPen(), Second}));
   TDrawClass& G = Graph.Graph;
-  std::vector<Pen> Stored;
-  G.SetCurveStore([&](const Pen& Values) { Stored.push_back(Values); });
-  G.ShowPen(1);
+  std::vector<Pen> Told;
+  QObject::connect(&G, &TDrawClass::CurveChanged, [&](const Pen& Values) { Told.push_back(Values); });
+  const APen Records = Graph.Pens;
+  G.ShowPen(Records[1]);
   const QPoint Middle = G.GetPointPx()[1];
   G.MouseDown(Middle.x(), Middle.y());
   G.MouseMove(Middle.x() + 20, Middle.y());
   G.MouseMove(Middle.x() + 40, Middle.y() - 10);
   G.MouseUp();
-  ASSERT_EQ(Stored.size(), 2u) << "one store per drag step";
+  ASSERT_EQ(Told.size(), 2u) << "one change per drag step";
   ASSERT_NE(G.GetShownPen(), nullptr);
-  EXPECT_EQ(Stored.back(), *G.GetShownPen());
-  EXPECT_NE(Stored.front(), Stored.back());
-  EXPECT_EQ(Stored.back().ButtonName, "Tip") << "the whole record, not only its curve values";
-  EXPECT_EQ(Graph.Graph.GetPenArray()[1], ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0));
+  EXPECT_EQ(Told.back(), *G.GetShownPen());
+  EXPECT_NE(Told.front(), Told.back());
+  EXPECT_EQ(Told.back().ButtonName, "Tip") << "the whole record, not only its curve values";
+  EXPECT_EQ(Records[1], Second);
 
-  // Escape puts the curve back, through the store too.
+  // Escape puts the curve back, and tells that too.
   G.MouseDown(G.GetPointPx()[1].x(), G.GetPointPx()[1].y());
   G.MouseMove(G.GetPointPx()[1].x() + 30, G.GetPointPx()[1].y());
-  const Pen BeforeEscape = Stored[Stored.size() - 2];
+  const Pen BeforeEscape = Told[Told.size() - 2];
   ASSERT_TRUE(G.KeyDown(Qt::Key_Escape, Qt::NoModifier));
-  EXPECT_EQ(Stored.back(), BeforeEscape);
+  EXPECT_EQ(Told.back(), BeforeEscape);
   EXPECT_EQ(*G.GetShownPen(), BeforeEscape);
 
-  // Without a store the graph still drags its own copy.
-  G.SetCurveStore({});
-  const std::size_t Count = Stored.size();
+  // With nobody listening the graph still drags its own copy.
+  QObject::disconnect(&G, &TDrawClass::CurveChanged, nullptr, nullptr);
+  const std::size_t Count = Told.size();
   G.MouseDown(G.GetPointPx()[1].x(), G.GetPointPx()[1].y());
   G.MouseMove(G.GetPointPx()[1].x() - 30, G.GetPointPx()[1].y());
-  EXPECT_EQ(Stored.size(), Count);
+  EXPECT_EQ(Told.size(), Count);
   EXPECT_NE(*G.GetShownPen(), BeforeEscape);
 }
 
 TEST(DrawClass, ShowPenPlacesThePointsAndThresholds) {
   TGraphOnImage Graph(500, PensOf({OrdinaryPen(), ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0)}));
-  Graph.Graph.ShowPen(1);
+  Graph.Show(1);
   ASSERT_NE(Graph.Graph.GetShownPen(), nullptr);
   EXPECT_EQ(*Graph.Graph.GetShownPen(), ValuePen(1023, 0, 0, 300, 300, 1023, 1023, 1023, 0));
   EXPECT_EQ(Graph.Graph.GetPointPx(), (std::array<QPoint, 3>{QPoint(16, 484), QPoint(153, 347), QPoint(484, 16)}));
@@ -121,7 +111,7 @@ TEST(DrawClass, ShowPenPlacesThePointsAndThresholds) {
 
   // The control's size is read anew each time.
   Graph.Image.resize(625, 625);
-  Graph.Graph.ShowPen(1);
+  Graph.Show(1);
   EXPECT_EQ(Graph.Graph.GetPointPx(), (std::array<QPoint, 3>{QPoint(16, 609), QPoint(190, 435), QPoint(609, 16)}));
   EXPECT_EQ(Graph.Image.Picture().size(), QSize(625, 625));
 }
@@ -186,20 +176,20 @@ TEST(DrawClass, CornerLabelsAndDotsOnlyWithACurve) {
   {
     SCOPED_TRACE("no curve chosen");
     TGraphOnImage Graph(500, PensOf({OrdinaryPen()}));
-    Graph.Graph.ShowPen(-1);
+    Graph.Show(-1);
     EXPECT_EQ(Graph.Graph.GetShownPen(), nullptr);
     CheckEmpty(Graph.Image.Picture());
   }
   {
     SCOPED_TRACE("empty array");
     TGraphOnImage Graph(500);
-    Graph.Graph.ShowPen(0);
+    Graph.Show(0);
     CheckEmpty(Graph.Image.Picture());
   }
   {
     SCOPED_TRACE("a curve");
     TGraphOnImage Graph(500, PensOf({OrdinaryPen(), ValuePen(7, 0, 0, 3, 3, 7, 7, 7, 0)}));
-    Graph.Graph.ShowPen(0);
+    Graph.Show(0);
     Graph.Graph.DrawCurve(); // leaves the base layer alone
     const QImage& Picture = Graph.Image.Picture();
     const QRect All = Extent(Picture, Label, Picture.rect());
@@ -222,7 +212,7 @@ TEST(DrawClass, CornerLabelsAndDotsOnlyWithACurve) {
     EXPECT_EQ(ColourAt(Picture, 487, 16), Black);
 
     // The upper label carries the resolution: "[7,7]" is narrower than "[1023,1023]".
-    Graph.Graph.ShowPen(1);
+    Graph.Show(1);
     Graph.Graph.DrawCurve();
     const QRect Narrow = Extent(Graph.Image.Picture(), Label, UpperRightLabel);
     EXPECT_EQ(Narrow.right(), UpperRight.right()) << "placed by its right end";
@@ -232,9 +222,9 @@ TEST(DrawClass, CornerLabelsAndDotsOnlyWithACurve) {
 
 TEST(DrawClass, AnIndexPastTheEndShowsTheEmptyGraphAndTheMouseLeavesItAlone) {
   TGraphOnImage Graph(500, PensOf({OrdinaryPen()}));
-  Graph.Graph.ShowPen(-1);
+  Graph.Show(-1);
   const QImage Empty = Graph.Image.Picture().copy();
-  Graph.Graph.ShowPen(3);
+  Graph.Show(3);
   EXPECT_EQ(Graph.Graph.GetShownPen(), nullptr);
   EXPECT_EQ(Graph.Image.Picture(), Empty);
   Graph.Graph.MouseDown(16, 484);
@@ -261,7 +251,7 @@ TEST(DrawClass, PaintingTheCurveLayerTwiceRestoresThePicture) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Graph(Case.Size, PensOf({Case.Shown}));
-    Graph.Graph.ShowPen(0);
+    Graph.Show(0);
     const QImage Shown = Graph.Image.Picture().copy();
     Graph.Graph.DrawCurve();
     const QImage Base = Graph.Image.Picture().copy();
@@ -277,7 +267,7 @@ TEST(DrawClass, PaintingTheCurveLayerTwiceRestoresThePicture) {
 TEST(DrawClass, RingAndCurveCombineWhereTheyCross) {
   // A level curve through the middle point at (260, 260), clear of grid lines.
   TGraphOnImage Graph(500, PensOf({PixelPen({16, 260}, {260, 260}, {484, 260}, 100, 110)}));
-  Graph.Graph.ShowPen(0);
+  Graph.Show(0);
   const QImage& Picture = Graph.Image.Picture();
   EXPECT_EQ(ColourAt(Picture, 256, 260), NotXor(RingRed, CurveBlue)) << "ring over curve over white";
   EXPECT_EQ(ColourAt(Picture, 256, 260), 0x058D5Fu);
@@ -293,7 +283,7 @@ TEST(DrawClass, TheCurveIsStrokedAsOneFigure) {
   // Separate strokes would cover each joint twice and, under NOT-XOR, punch
   // holes there. The thresholds lie below the curve's rows.
   TGraphOnImage Graph(500, PensOf({PixelPen({16, 400}, {60, 90}, {484, 100}, 450, 460)}));
-  Graph.Graph.ShowPen(0);
+  Graph.Show(0);
   const QImage Shown = Graph.Image.Picture().copy();
   Graph.Graph.DrawCurve();
   const QImage& Base = Graph.Image.Picture();
@@ -338,7 +328,7 @@ TEST(DrawClass, ThresholdLinesAndGrips) {
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
     TGraphOnImage Graph(500, PensOf({PixelPen({16, 450}, {250, 200}, {484, 30}, Case.UpperRow, Case.LowerRow)}));
-    Graph.Graph.ShowPen(0);
+    Graph.Show(0);
     EXPECT_EQ(ColourAt(Graph.Image.Picture(), Case.X, Case.Y), Case.Colour);
   }
 }
@@ -365,7 +355,7 @@ TEST(DrawClass, EveryPaintingIsShownOnTheControl) {
 
   for (const auto& [Name, Paint] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
            {"DrawGrid", [&] { Graph.Graph.DrawGrid(); }},
-           {"ShowPen", [&] { Graph.Graph.ShowPen(0); }},
+           {"ShowPen", [&] { Graph.Show(0); }},
            {"DrawCurve", [&] { Graph.Graph.DrawCurve(); }},
            {"a drag step",
             [&] {
