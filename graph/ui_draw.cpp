@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QPalette>
 
 TDrawClass::TDrawClass(TGraphImage* Image, QObject* Parent)
@@ -28,7 +29,10 @@ void TDrawClass::TellCurve() {
 }
 
 void TDrawClass::TellCaptions() {
-  emit CaptionsChanged(GetCaptions());
+  // The texts are made, and translated, only for someone listening.
+  static const QMetaMethod Signal = QMetaMethod::fromSignal(&TDrawClass::CaptionsChanged);
+  if (isSignalConnected(Signal))
+    emit CaptionsChanged(GetCaptions());
 }
 
 std::int32_t TDrawClass::Resolution() const {
