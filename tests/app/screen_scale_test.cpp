@@ -7,6 +7,7 @@
 #include "form_scaling.h"
 #include "form_tablet.h"
 #include "graph_image.h"
+#include "graph_style.h"
 #include "program_folder.h"
 #include "temp_folder.h"
 #include "ui_draw.h"
@@ -174,7 +175,7 @@ TInk LabelInk(const QImage& Picture, QRect Area) {
   TInk Ink;
   for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
     for (int X = Area.left(); X <= Area.right(); ++X)
-      if ((Picture.pixel(X, Y) & 0xFFFFFFu) == 0xA0A0A0u)
+      if ((Picture.pixel(X, Y) & 0xFFFFFFu) == GraphStyle::LabelColor)
         Ink.Add(X, Y);
   return Ink;
 }

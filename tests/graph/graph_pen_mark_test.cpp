@@ -1,6 +1,7 @@
 // The pen's live mark: where a pen pressing with some force is on the shown
 // curve, a line at the force and a ring on the curve, drawn over the picture and
 // never into it, with the pen's texts on the information line.
+#include "graph_style.h"
 #include "graph_test_support.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr QRgb MarkOrange = 0xFF8C00;
+constexpr QRgb MarkOrange = GraphStyle::PenMarkColor;
 const TCaptions Rest{"Opacity:", "Force:", "-", "-", "Info"};
 // The plot area inside its frame on the 500-pixel graph.
 constexpr int PlotLeft = 17, PlotRight = 483;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "graph_image.h"
+#include "graph_style.h"
 #include "ui_draw.h"
 
 #include <QImage>
@@ -41,6 +42,11 @@ struct TGraphOnImage {
   TGraphImage Image;
   TDrawClass Graph{&Image};
 };
+
+// The threshold grips' columns on the 500-pixel graph: the upper left of the
+// plot area, the lower right of it.
+inline constexpr int UpperGripX = 16 - GraphStyle::GripOffset;
+inline constexpr int LowerGripX = 484 + GraphStyle::GripOffset;
 
 // With PressureResolution 468 on the 500-pixel graph every value sits on its
 // own pixel: value v lies at x 16 + v and at y 484 − v.

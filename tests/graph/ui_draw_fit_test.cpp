@@ -1,3 +1,4 @@
+#include "graph_style.h"
 #include "graph_test_support.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,12 @@
 
 namespace {
 
-constexpr QRgb ProposalColour = 0xB040C0;
-constexpr QRgb ProposalThresholdColour = 0xDDB0E6;
+constexpr QRgb ProposalColour = GraphStyle::FitCurveColor;
+constexpr QRgb ProposalThresholdColour = GraphStyle::FitThresholdColor;
 // Light, normal, hard.
-constexpr std::array<QRgb, 3> RoundColours = {0xD4E4F7, 0xD3EFD3, 0xFADFC2};
-constexpr QRgb GridGrey = 0xD0D0D0;
-constexpr QRgb White = 0xFFFFFF;
+constexpr std::array<QRgb, 3> RoundColours = GraphStyle::RoundColors;
+constexpr QRgb GridGrey = GraphStyle::GridColor;
+constexpr QRgb White = GraphStyle::PlotAreaColor;
 
 // At rest, one value per pixel: lower point (16, 400), middle (200, 300),
 // upper (484, 100), thresholds on rows 380 and 420.
@@ -160,7 +161,7 @@ TEST(GraphFitPreview, TheHistogramHasABarPerRoundAlongEachSliceOfForces) {
       EXPECT_EQ(BarLengths(Base, Row), Lengths);
       // Under the frame and the grid, and without gaps: up to the longest
       // bar's end no pixel is left white.
-      EXPECT_EQ(ColourAt(Base, 16, Row), 0x000000u);
+      EXPECT_EQ(ColourAt(Base, 16, Row), GraphStyle::FrameColor);
       EXPECT_EQ(ColourAt(Base, 94, Row), GridGrey);
       const int Longest = std::max({Lengths[0], Lengths[1], Lengths[2]});
       for (int x = 17; x < 16 + Longest; ++x)

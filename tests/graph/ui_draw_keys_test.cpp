@@ -217,8 +217,8 @@ TEST(GraphKeys, AKeyStepAndAMouseStepOfTheSameSizeGiveTheSameResult) {
         Keys.Show(0);
 
         const QPoint At = Handle < 3    ? Mouse.Graph.GetPointPx()[std::size_t(Handle)]
-                          : Handle == 3 ? QPoint(9, Mouse.Graph.GetUpperThresholdY())
-                                        : QPoint(491, Mouse.Graph.GetLowerThresholdY());
+                          : Handle == 3 ? QPoint(UpperGripX, Mouse.Graph.GetUpperThresholdY())
+                                        : QPoint(LowerGripX, Mouse.Graph.GetLowerThresholdY());
         Mouse.Graph.MouseMove(At.x(), At.y());
         Mouse.Graph.MouseDown(At.x(), At.y());
         ASSERT_TRUE(Mouse.Graph.IsDragging());
@@ -249,7 +249,7 @@ TEST(GraphKeys, EscapeDuringADragPutsTheCurveBackBitForBit) {
   for (const TDrag& Drag : std::initializer_list<TDrag>{
            {"lower point, thresholds following", {}, {16, 400}, {{100, 250}, {40, 480}, {0, 700}}},
            {"middle point on a linear curve", {true, true, true}, {200, 300}, {{300, 200}, {250, 250}}},
-           {"upper threshold", Unconstrained, {9, 380}, {{9, 200}, {9, 500}}},
+           {"upper threshold", Unconstrained, {UpperGripX, 380}, {{UpperGripX, 200}, {UpperGripX, 500}}},
        }) {
     SCOPED_TRACE(Drag.Name);
     Pen Start = RestingPen();

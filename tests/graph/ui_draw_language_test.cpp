@@ -70,15 +70,15 @@ TEST(GraphLanguage, TheInformationLineFollowsTheLanguageOfTheMoment) {
        {"Deckkraft:", "Druck:", "~184", "~184", "Mittlerer Punkt"}},
       {"over the upper threshold's grip",
        RestingPen(),
-       [](TDrawClass& G) { G.MouseMove(9, 380); },
+       [](TDrawClass& G) { G.MouseMove(UpperGripX, 380); },
        {"Value:", "", "~104", "", "Upper Threshold"},
        {"Wert:", "", "~104", "", "Obere Schwelle"}},
       {"dragging the lower threshold",
        RestingPen(),
        [](TDrawClass& G) {
          G.SetLockThresholds(false);
-         G.MouseDown(491, 420);
-         G.MouseMove(491, 430);
+         G.MouseDown(LowerGripX, 420);
+         G.MouseMove(LowerGripX, 430);
        },
        {"Value:", "", "~54", "", "Lower Threshold"},
        {"Wert:", "", "~54", "", "Untere Schwelle"}},

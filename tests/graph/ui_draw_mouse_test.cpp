@@ -44,6 +44,14 @@ using TFieldValues = std::vector<std::pair<std::int32_t Pen::*, std::int32_t>>;
 
 const TCaptions RestCaptions{"Opacity:", "Force:", "-", "-", "Info"};
 
+using GraphStyle::GripHoverToleranceY;
+using GraphStyle::GripPressToleranceY;
+using GraphStyle::GripToleranceX;
+using GraphStyle::PointTolerance;
+// The nearest a press or hover may be to a handle and still miss it.
+constexpr int PointMiss = PointTolerance;
+constexpr int PointReach = PointTolerance - 1;
+
 // At rest, on the 500-pixel graph with one value per pixel: the lower point at
 // (16, 400), the middle at (200, 300), the upper at (484, 100); the upper
 // threshold on row 380 with its grip at (9, 380), the lower on row 420 with its
@@ -129,10 +137,16 @@ TEST(GraphMouse, PressZones) {
   const Pen Stacked = PixelPen({200, 300}, {200, 300}, {200, 300}, 380, 420);
   const Pen LowerOnMiddle = PixelPen({200, 300}, {200, 300}, {484, 100}, 380, 420);
   const TMouseCase Cases[] = {
-      {.Name = "4 px right and below a point grabs it", .Actions = {Down(204, 304)}, .Dragging = true, .HitIndex = 1},
-      {.Name = "4 px left and above a point grabs it", .Actions = {Down(196, 296)}, .Dragging = true, .HitIndex = 1},
-      {.Name = "5 px right misses", .Actions = {Down(205, 300)}, .Dragging = false, .HitIndex = 0},
-      {.Name = "5 px below misses", .Actions = {Down(200, 305)}, .Dragging = false, .HitIndex = 0},
+      {.Name = "just within the tolerance right and below a point grabs it",
+       .Actions = {Down(200 + PointReach, 300 + PointReach)},
+       .Dragging = true,
+       .HitIndex = 1},
+      {.Name = "just within the tolerance left and above a point grabs it",
+       .Actions = {Down(200 - PointReach, 300 - PointReach)},
+       .Dragging = true,
+       .HitIndex = 1},
+      {.Name = "the tolerance right misses", .Actions = {Down(200 + PointMiss, 300)}, .Dragging = false, .HitIndex = 0},
+      {.Name = "the tolerance below misses", .Actions = {Down(200, 300 + PointMiss)}, .Dragging = false, .HitIndex = 0},
       {.Name = "the lower point", .Actions = {Down(16, 400)}, .Dragging = true, .HitIndex = 0},
       {.Name = "the upper point", .Actions = {Down(480, 100)}, .Dragging = true, .HitIndex = 2},
       {.Name = "three points on one pixel: the upper wins",
@@ -145,26 +159,33 @@ TEST(GraphMouse, PressZones) {
        .Actions = {Down(201, 301)},
        .Dragging = true,
        .HitIndex = 1},
-      {.Name = "upper grip, 2 px across and 4 down",
+      {.Name = "upper grip, just within the tolerances across and down",
        .Flags = Unconstrained,
-       .Actions = {Down(11, 384)},
+       .Actions = {Down(UpperGripX + GripToleranceX - 1, 380 + GripPressToleranceY - 1)},
        .Dragging = true,
        .HitIndex = 3},
-      {.Name = "upper grip, 3 px across misses",
+      {.Name = "upper grip, the tolerance across misses",
        .Flags = Unconstrained,
-       .Actions = {Down(12, 380)},
+       .Actions = {Down(UpperGripX + GripToleranceX, 380)},
        .Dragging = false,
        .HitIndex = 0},
-      {.Name = "upper grip, 5 px up misses",
+      {.Name = "upper grip, the press tolerance up misses",
        .Flags = Unconstrained,
-       .Actions = {Down(9, 375)},
+       .Actions = {Down(UpperGripX, 380 - GripPressToleranceY)},
        .Dragging = false,
        .HitIndex = 0},
-      {.Name = "lower grip", .Flags = Unconstrained, .Actions = {Down(489, 416)}, .Dragging = true, .HitIndex = 4},
-      {.Name = "a locked grip is hit but not dragged", .Actions = {Down(9, 380)}, .Dragging = false, .HitIndex = 3},
-      {.Name = "a locked lower grip too", .Actions = {Down(491, 420)}, .Dragging = false, .HitIndex = 4},
+      {.Name = "lower grip",
+       .Flags = Unconstrained,
+       .Actions = {Down(LowerGripX - (GripToleranceX - 1), 420 - (GripPressToleranceY - 1))},
+       .Dragging = true,
+       .HitIndex = 4},
+      {.Name = "a locked grip is hit but not dragged",
+       .Actions = {Down(UpperGripX, 380)},
+       .Dragging = false,
+       .HitIndex = 3},
+      {.Name = "a locked lower grip too", .Actions = {Down(LowerGripX, 420)}, .Dragging = false, .HitIndex = 4},
       {.Name = "a miss keeps the last hit",
-       .Actions = {Down(491, 420), Down(300, 200)},
+       .Actions = {Down(LowerGripX, 420), Down(300, 200)},
        .Dragging = false,
        .HitIndex = 4},
       {.Name = "a press neither repaints nor changes the texts",
@@ -175,7 +196,7 @@ TEST(GraphMouse, PressZones) {
       {.Name = "showing the curve ends the drag", .Actions = {Down(200, 300), ShowAgain()}, .Dragging = false},
       {.Name = "no curve shown: the mouse is ignored",
        .Flags = Unconstrained,
-       .Actions = {Down(16, 400), Move(300, 200), Down(9, 380), Move(9, 200), Up()},
+       .Actions = {Down(16, 400), Move(300, 200), Down(UpperGripX, 380), Move(UpperGripX, 200), Up()},
        .Shown = false,
        .Dragging = false,
        .HitIndex = 0,
@@ -208,26 +229,27 @@ TEST(GraphMouse, HoverTextsAndCursors) {
        .Cursor = Qt::PointingHandCursor},
       {.Name = "over the upper grip, unlocked",
        .Flags = Unconstrained,
-       .Actions = {Move(10, 382)},
+       .Actions = {Move(UpperGripX + 1, 382)},
        .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"},
        .Cursor = Qt::SplitVCursor},
       {.Name = "over the lower grip, unlocked",
        .Flags = Unconstrained,
-       .Actions = {Move(492, 418)},
+       .Actions = {Move(LowerGripX + 1, 418)},
        .Captions = TCaptions{"Value:", "", "~64", "", "Lower Threshold"},
        .Cursor = Qt::SplitVCursor},
       {.Name = "over a locked grip: texts, but the crosshair",
-       .Actions = {Move(9, 380)},
+       .Actions = {Move(UpperGripX, 380)},
        .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"},
        .Cursor = Qt::CrossCursor},
-      {.Name = "3 px above a grip's row shows nothing",
+      {.Name = "the hover tolerance above a grip's row shows nothing",
        .Flags = Unconstrained,
-       .Actions = {Move(9, 377)},
+       .Actions = {Move(UpperGripX, 380 - GripHoverToleranceY)},
        .Captions = RestCaptions,
        .Cursor = Qt::CrossCursor},
-      {.Name = "4 px above the grip: no hover, yet a press grabs it",
+      {.Name = "beyond the hover tolerance but within the press's: no hover, yet a press grabs it",
        .Flags = Unconstrained,
-       .Actions = {Move(9, 376), Down(9, 376)},
+       .Actions = {Move(UpperGripX, 380 - (GripPressToleranceY - 1)),
+                   Down(UpperGripX, 380 - (GripPressToleranceY - 1))},
        .Dragging = true,
        .HitIndex = 3,
        .Captions = RestCaptions,
@@ -248,7 +270,7 @@ TEST(GraphMouse, HoverTextsAndCursors) {
        .Captions = RestCaptions,
        .Cursor = Qt::PointingHandCursor},
       {.Name = "a locked grip pressed and moved only shows its texts",
-       .Actions = {Down(9, 380), Move(9, 380)},
+       .Actions = {Down(UpperGripX, 380), Move(UpperGripX, 380)},
        .Dragging = false,
        .ThresholdRows = std::make_pair(380, 420),
        .Captions = TCaptions{"Value:", "", "~104", "", "Upper Threshold"},
@@ -371,24 +393,24 @@ TEST(GraphMouse, DraggingUnderTheConstraints) {
                   {&Pen::LowerThreshold, 2}}},
       {.Name = "the upper threshold stops on the lower one's row",
        .Flags = Unconstrained,
-       .Actions = {Down(9, 380), Move(9, 450)},
+       .Actions = {Down(UpperGripX, 380), Move(UpperGripX, 450)},
        .ThresholdRows = std::make_pair(420, 420),
        .Stored = {{&Pen::UpperThreshold, 64}},
        .Captions = TCaptions{"Value:", "", "~64", "", "Upper Threshold"}},
       {.Name = "the upper threshold is clamped to the plot area",
        .Flags = Unconstrained,
-       .Actions = {Down(9, 380), Move(300, -50)},
+       .Actions = {Down(UpperGripX, 380), Move(300, -50)},
        .ThresholdRows = std::make_pair(16, 420),
        .Stored = {{&Pen::UpperThreshold, 468}}},
       {.Name = "the lower threshold stops on the upper one's row",
        .Flags = Unconstrained,
-       .Actions = {Down(491, 420), Move(491, 300)},
+       .Actions = {Down(LowerGripX, 420), Move(LowerGripX, 300)},
        .ThresholdRows = std::make_pair(380, 380),
        .Stored = {{&Pen::LowerThreshold, 104}},
        .Captions = TCaptions{"Value:", "", "~104", "", "Lower Threshold"}},
       {.Name = "the lower threshold down to the plot's edge",
        .Flags = Unconstrained,
-       .Actions = {Down(491, 420), Move(491, 700)},
+       .Actions = {Down(LowerGripX, 420), Move(LowerGripX, 700)},
        .ThresholdRows = std::make_pair(380, 484),
        .Stored = {{&Pen::LowerThreshold, 0}}},
       {.Name = "the round trip: 300 becomes 299 without moving",
@@ -451,8 +473,9 @@ TEST(GraphMouse, EveryDragStepLeavesTheFreshPictureOfTheRecord) {
       Drag(G.GetPointPx()[1], {{120, 200}, {121, 200}, {300, 90}, {-40, Size + 40}, {Size / 2, Size / 2}});
       Drag(G.GetPointPx()[0], {{16, 300}, {80, 200}, {16, Far - 2}, {16, Size + 50}, {30, 250}});
       Drag(G.GetPointPx()[2], {{Far, 40}, {Far - 30, 350}, {Size + 20, -30}, {Far, 100}});
-      Drag({16 - 7, G.GetUpperThresholdY()}, {{9, 150}, {9, Far}, {9, 120}});
-      Drag({Size - 16 + 7, G.GetLowerThresholdY()}, {{Size - 9, 50}, {Size - 9, Far + 30}, {Size - 9, 200}});
+      Drag({16 - GraphStyle::GripOffset, G.GetUpperThresholdY()}, {{9, 150}, {9, Far}, {9, 120}});
+      Drag({Size - 16 + GraphStyle::GripOffset, G.GetLowerThresholdY()},
+           {{Size - 9, 50}, {Size - 9, Far + 30}, {Size - 9, 200}});
       Drag(G.GetPointPx()[0], {{16, 140}});
     }
   }
@@ -487,11 +510,11 @@ TEST(GraphMouse, OnlyDragStepsChangeThePicture) {
   const std::pair<const char*, std::function<void()>> Steps[] = {
       {"hover over nothing", [&] { G.MouseMove(300, 200); }},
       {"hover over a point", [&] { G.MouseMove(200, 300); }},
-      {"hover over a grip", [&] { G.MouseMove(9, 380); }},
+      {"hover over a grip", [&] { G.MouseMove(UpperGripX, 380); }},
       {"a press on a point", [&] { G.MouseDown(200, 300); }},
       {"a release", [&] { G.MouseUp(); }},
-      {"a press on a locked grip", [&] { G.MouseDown(9, 380); }},
-      {"a move after it", [&] { G.MouseMove(9, 200); }},
+      {"a press on a locked grip", [&] { G.MouseDown(UpperGripX, 380); }},
+      {"a move after it", [&] { G.MouseMove(UpperGripX, 200); }},
       {"flags switched",
        [&] {
          G.SetLockThresholds(false);

@@ -1,3 +1,4 @@
+#include "graph_style.h"
 #include "graph_test_support.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr QRgb SavedGrey = 0xB8B8B8;
+constexpr QRgb SavedGrey = GraphStyle::SavedCurveColor;
 
 // At rest, one value per pixel: lower point (16, 400), middle (200, 300),
 // upper (484, 100), thresholds on rows 380 and 420 (grips at (9, 380) and (491, 420)).
@@ -165,8 +166,8 @@ TEST(GraphSavedCurve, EditsBringTheSavedCurveAndTakeItAway) {
       {"a threshold dragged",
        [&] {
          G.SetLockThresholds(false);
-         G.MouseDown(9, 380);
-         G.MouseMove(9, 200);
+         G.MouseDown(UpperGripX, 380);
+         G.MouseMove(UpperGripX, 200);
          G.MouseUp();
        },
        false},

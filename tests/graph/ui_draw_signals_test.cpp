@@ -1,6 +1,5 @@
 // What the graph tells its owner, and in which order: a drag from its press to
 // its release, Escape, a key move, hover, and a drag cut short by ShowPen.
-#include "graph_style.h"
 #include "graph_test_support.h"
 
 #include <QSignalSpy>
@@ -12,15 +11,13 @@
 
 namespace {
 
-using GraphStyle::GripOffset;
-
 // Every signal of the graph, in the order they came, with what they carried.
 struct TToldEvent {
   std::string Kind;
   int Handle = -1;
-  Pen Values;
-  Pen Before;
-  Pen After;
+  Pen Values{};
+  Pen Before{};
+  Pen After{};
 };
 
 struct TTold {
@@ -68,8 +65,8 @@ TEST(GraphSignals, ADragTellsItsStartEachStepAndItsEnd) {
       {"the middle point", {200, 300}, 1, {{230, 280}, {260, 150}}},
       {"the lower point", {16, 400}, 0, {{16, 350}, {16, 300}}},
       {"the upper point", {484, 100}, 2, {{484, 60}, {400, 40}}},
-      {"the upper threshold", {16 - GripOffset, 380}, 3, {{9, 350}, {9, 330}}},
-      {"the lower threshold", {484 + GripOffset, 420}, 4, {{491, 440}, {491, 460}}},
+      {"the upper threshold", {UpperGripX, 380}, 3, {{UpperGripX, 350}, {UpperGripX, 330}}},
+      {"the lower threshold", {LowerGripX, 420}, 4, {{LowerGripX, 440}, {LowerGripX, 460}}},
   };
   for (const auto& Case : Cases) {
     SCOPED_TRACE(Case.Name);
@@ -181,8 +178,8 @@ TEST(GraphSignals, HoverAndPressesThatDragNothingTellOnlyTheTexts) {
        {{}, {"Opacity:", "Force:", "-", "-", "Info"}, {"Opacity:", "Force:", "-", "-", "Info"}}},
       {"a locked grip pressed and moved",
        [](TDrawClass& G) {
-         G.MouseDown(16 - GripOffset, 380);
-         G.MouseMove(16 - GripOffset, 381);
+         G.MouseDown(UpperGripX, 380);
+         G.MouseMove(UpperGripX, 381);
        },
        {{}, {"Value:", "", "~104", "", "Upper Threshold"}}},
   };

@@ -1,3 +1,4 @@
+#include "graph_style.h"
 #include "graph_test_support.h"
 
 #include <QApplication>
@@ -11,12 +12,14 @@
 
 namespace {
 
-constexpr QRgb White = 0xFFFFFF;
-constexpr QRgb Black = 0x000000;
-constexpr QRgb Grey = 0xD0D0D0;
-constexpr QRgb Label = 0xA0A0A0;
-constexpr QRgb CurveBlue = 0x2A72A0;
-constexpr QRgb RingRed = 0xD00000;
+constexpr QRgb White = GraphStyle::PlotAreaColor;
+constexpr QRgb Black = GraphStyle::FrameColor;
+constexpr QRgb Grey = GraphStyle::GridColor;
+constexpr QRgb Label = GraphStyle::LabelColor;
+constexpr QRgb CurveBlue = GraphStyle::CurveColor;
+constexpr QRgb RingRed = GraphStyle::RingColor;
+constexpr QRgb Green = GraphStyle::UpperThresholdColor;
+constexpr QRgb Blue = GraphStyle::LowerThresholdColor;
 
 QRgb Back() {
   return QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
@@ -259,7 +262,7 @@ TEST(DrawClass, PaintingTheCurveLayerTwiceRestoresThePicture) {
     Graph.Graph.DrawCurve();
     EXPECT_EQ(Graph.Image.Picture(), Shown);
     // Without the curve layer only the base layer's colours remain.
-    for (const QRgb Colour : {CurveBlue, RingRed, QRgb(0x008000), QRgb(0x0000FF)})
+    for (const QRgb Colour : {CurveBlue, RingRed, Green, Blue})
       EXPECT_TRUE(Extent(Base, Colour, Base.rect()).isEmpty());
   }
 }
@@ -275,8 +278,8 @@ TEST(DrawClass, RingAndCurveCombineWhereTheyCross) {
   EXPECT_EQ(ColourAt(Picture, 260, 256), RingRed) << "ring alone";
   EXPECT_EQ(ColourAt(Picture, 200, 260), CurveBlue) << "curve alone";
   EXPECT_EQ(ColourAt(Picture, 250, 260), NotXor(CurveBlue, Grey)) << "curve over a grid line";
-  EXPECT_EQ(ColourAt(Picture, 200, 100), 0x008000u) << "upper threshold line";
-  EXPECT_EQ(ColourAt(Picture, 200, 110), 0x0000FFu) << "lower threshold line";
+  EXPECT_EQ(ColourAt(Picture, 200, 100), Green) << "upper threshold line";
+  EXPECT_EQ(ColourAt(Picture, 200, 110), Blue) << "lower threshold line";
 }
 
 TEST(DrawClass, TheCurveIsStrokedAsOneFigure) {
@@ -305,7 +308,6 @@ TEST(DrawClass, TheCurveIsStrokedAsOneFigure) {
 
 TEST(DrawClass, ThresholdLinesAndGrips) {
   const QRgb B = Back();
-  const QRgb Green = 0x008000, Blue = 0x0000FF;
   const struct {
     const char* Name;
     int UpperRow, LowerRow;
