@@ -61,8 +61,9 @@ public:
   // A press on a point (or on a threshold's grip, unless locked) begins a
   // drag; each move while dragging is a drag step, a move without a drag is
   // hover feedback. A press while a drag is open (another button, or a release
-  // that went elsewhere) goes on with the same drag. MouseUp without a
-  // release ends a drag whose release went to a menu, as the release would.
+  // that went elsewhere) goes on with the same drag. The owner may call
+  // MouseUp itself, say before a menu command, to end a drag whose release
+  // went to the menu just as that release would have.
   void MouseDown(int X, int Y);
   void MouseMove(int X, int Y);
   void MouseUp();
