@@ -344,10 +344,7 @@ TEST_F(TSessionApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
   const std::string Path = LoadDriverFile();
   const Pen DefaultTip = Edit(0, 150, 250);
   Edit(2, 300, 350);
-  Services.OnStopped = [&](const std::string& Name) {
-    if (Name == "WTabletServicePro")
-      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
-  };
+  DropPaintWhileStopping(Path);
   Prompts->Answers = {true};
 
   const TCommandResult Result = Session->Apply();
@@ -375,10 +372,7 @@ TEST_F(TSessionApply, AWritesNoticesComeInTheOrderTheyHappened) {
   Edit(0, 150, 250);
   Edit(2, 300, 350);
   fs::create_directories(TimestampedBackup()); // a folder where the backup goes
-  Services.OnStopped = [&](const std::string& Name) {
-    if (Name == "WTabletServicePro")
-      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
-  };
+  DropPaintWhileStopping(Path);
   Prompts->Answers = {true};
 
   const TCommandResult Result = Session->Apply();
