@@ -341,7 +341,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>%1: tato křivka nemá platné rozlišení přítlaku</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply zapisuje vlastní soubory ovladače; %1 se zapíše pomocí --save</translation>
@@ -380,7 +380,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>--apply vyžaduje práva správce, aby mohl zastavit a spustit služby tabletu: spusťte jej z konzole otevřené jako správce (--save zapisuje i bez nich)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Použito v %1</translation>
@@ -392,7 +392,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Uloženo do %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Použití: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; více řekne &apos;quillmere-cli --help&apos;.</translation>
@@ -1260,7 +1260,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Zrušit</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Špičková síla: %1. Nejvyšší: %2.</translation>
@@ -1302,7 +1302,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Nebyla nalezena žádná křivka, kterou ovladač používá: přítlak se bere jako síla pera.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Není zobrazena žádná křivka.</translation>
     </message>
@@ -1355,7 +1355,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1465,7 +1465,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1700,7 +1700,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Síla:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Přizpůsobení mým tahům</translation>
@@ -1729,12 +1729,12 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Neznámá chyba</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Čeká se, až jiný Quillmere dokončí zápis...</translation>
     </message>
@@ -1783,7 +1783,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Restartování služby...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Uloženo bez zálohy: %1</translation>
@@ -1823,7 +1823,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Nový soubor předvoleb nelze zapsat...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Není co uložit: žádná křivka nebyla změněna.</translation>
     </message>
@@ -1848,12 +1848,12 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Změny uloženy...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Chyba při ukládání souboru...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Záloha souboru předvoleb</translation>
     </message>
@@ -1873,7 +1873,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Bod zálohy vytvořen...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1909,7 +1909,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Použijte prosím Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Žádná jiná aplikace nemá křivku pro toto pero.</translation>
     </message>
@@ -1962,12 +1962,12 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Tato křivka nemá platné rozlišení přítlaku.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Soubor předvoleb Wacom nebyl nalezen...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Čtení souboru předvoleb</translation>
     </message>
@@ -1983,7 +1983,7 @@ bez zálohy (soubor obsahuje změny; zálohu s časovým razítkem se nepodařil
         <translation>Chyba souboru předvoleb</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Nelze vytvořit složku pro zálohu: %1</translation>
     </message>

@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1: diese Kurve hat keine gültige Druckauflösung</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply schreibt die Dateien des Treibers; %1 wird mit --save geschrieben</translation>
@@ -380,7 +380,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>--apply braucht Administratorrechte, um die Tablettdienste anzuhalten und zu starten: führen Sie es in einer als Administrator geöffneten Konsole aus (--save schreibt ohne sie)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Angewendet auf %1</translation>
@@ -392,7 +392,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Gespeichert in %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Aufruf: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; sagt mehr.</translation>
@@ -1258,7 +1258,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Spitzenkraft: %1. Höchste: %2.</translation>
@@ -1300,7 +1300,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Keine vom Treiber angewendete Kurve gefunden: der Druck wird als Kraft des Stifts genommen.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Es wird keine Kurve angezeigt.</translation>
     </message>
@@ -1353,7 +1353,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1463,7 +1463,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1698,7 +1698,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kraft:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>An meine Striche anpassen</translation>
@@ -1725,12 +1725,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Warten, bis ein anderes Quillmere fertig geschrieben hat...</translation>
     </message>
@@ -1779,7 +1779,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Dienst startet neu...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Ohne Sicherung gespeichert: %1</translation>
@@ -1819,7 +1819,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Neue Einstellungsdatei kann nicht geschrieben werden...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Nichts zu speichern: keine Kurve wurde geändert.</translation>
     </message>
@@ -1844,12 +1844,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Änderungen gespeichert...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Fehler beim Speichern der Datei...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Einstellungsdatei sichern</translation>
     </message>
@@ -1869,7 +1869,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Sicherungspunkt erstellt...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,7 +1905,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Bitte verwenden Sie das Dienstprogramm für Wacom-Tablett-Einstellungsdateien.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Keine andere Anwendung hat eine Kurve für diesen Stift.</translation>
     </message>
@@ -1955,12 +1955,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Diese Kurve hat keine gültige Druckauflösung.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom-Einstellungsdatei nicht gefunden...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Einstellungsdatei wird gelesen</translation>
     </message>
@@ -1976,7 +1976,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Fehler in der Einstellungsdatei</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Der Ordner für die Sicherung kann nicht erstellt werden: %1</translation>
     </message>

@@ -341,7 +341,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>%1: esta curva no tiene una resolución de presión válida</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply escribe los archivos del controlador; %1 se escribe con --save</translation>
@@ -380,7 +380,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>--apply necesita derechos de administrador para detener e iniciar los servicios de la tableta: ejecútelo desde una consola abierta como administrador (--save escribe sin ellos)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Aplicado a %1</translation>
@@ -392,7 +392,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Guardado en %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Uso: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; da más información.</translation>
@@ -1258,7 +1258,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Fuerza pico: %1. Máxima: %2.</translation>
@@ -1300,7 +1300,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>No se encontró ninguna curva aplicada por el controlador: la presión se toma como la fuerza del lápiz.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>No se muestra ninguna curva.</translation>
     </message>
@@ -1353,7 +1353,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1463,7 +1463,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1698,7 +1698,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Fza.:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Ajustar a mis trazos</translation>
@@ -1725,12 +1725,12 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Esperando a que otro Quillmere termine de escribir...</translation>
     </message>
@@ -1779,7 +1779,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Reiniciando el servicio...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Guardado sin copia de seguridad: %1</translation>
@@ -1819,7 +1819,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>No se puede escribir el nuevo archivo de preferencias...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Nada que guardar: no se cambió ninguna curva.</translation>
     </message>
@@ -1844,12 +1844,12 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Cambios guardados...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Error al guardar el archivo...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Copia de seguridad del archivo de preferencias</translation>
     </message>
@@ -1869,7 +1869,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Punto de copia de seguridad creado...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,7 +1905,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Use la utilidad de archivos de preferencias de la tableta Wacom.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Ninguna otra aplicación tiene una curva para este lápiz.</translation>
     </message>
@@ -1955,12 +1955,12 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Esta curva no tiene una resolución de presión válida.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>No se encontró el archivo de preferencias de Wacom...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Leyendo el archivo de preferencias</translation>
     </message>
@@ -1976,7 +1976,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Error del archivo de preferencias</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>No se puede crear la carpeta de la copia de seguridad: %1</translation>
     </message>

@@ -341,7 +341,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>%1 : cette courbe n&apos;a pas de résolution de pression valide</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply écrit les fichiers du pilote ; %1 s&apos;écrit avec --save</translation>
@@ -380,7 +380,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>--apply demande les droits d&apos;administrateur pour arrêter et démarrer les services de la tablette : lancez-le depuis une console ouverte en administrateur (--save écrit sans eux)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Appliqué à %1</translation>
@@ -392,7 +392,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Enregistré dans %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Usage : quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS] ; &apos;quillmere-cli --help&apos; en dit plus.</translation>
@@ -1258,7 +1258,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Pic de force : %1. Maximum : %2.</translation>
@@ -1300,7 +1300,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Aucune courbe appliquée par le pilote n&apos;a été trouvée : la pression est prise comme la force du stylet.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Aucune courbe n&apos;est affichée.</translation>
     </message>
@@ -1353,7 +1353,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1463,7 +1463,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1698,7 +1698,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Force:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Ajuster à mes traits</translation>
@@ -1725,12 +1725,12 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Attente de la fin d&apos;écriture d&apos;un autre Quillmere...</translation>
     </message>
@@ -1779,7 +1779,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Redémarrage du service...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Enregistré sans sauvegarde : %1</translation>
@@ -1819,7 +1819,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Impossible d&apos;écrire le nouveau fichier de préférences...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Rien à enregistrer : aucune courbe n&apos;a été modifiée.</translation>
     </message>
@@ -1844,12 +1844,12 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Enregistrement terminé...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Erreur d&apos;enregistrement du fichier...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Sauvegarder le fichier de préférences</translation>
     </message>
@@ -1869,7 +1869,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Point de sauvegarde créé...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,7 +1905,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Veuillez utiliser l&apos;utilitaire de fichier de préférences de la tablette Wacom.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Aucune autre application n&apos;a de courbe pour ce stylet.</translation>
     </message>
@@ -1955,12 +1955,12 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Cette courbe n&apos;a pas de résolution de pression valide.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Fichier de préférences Wacom introuvable...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Lecture du fichier de préférences</translation>
     </message>
@@ -1976,7 +1976,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Erreur du fichier de préférences</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Impossible de créer le dossier de sauvegarde : %1</translation>
     </message>

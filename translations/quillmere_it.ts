@@ -341,7 +341,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>%1: questa curva non ha una risoluzione di pressione valida</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply scrive i file del driver; %1 si scrive con --save</translation>
@@ -380,7 +380,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>--apply richiede i diritti di amministratore per arrestare e avviare i servizi della tavoletta: eseguilo da una console aperta come amministratore (--save scrive senza di essi)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Applicato a %1</translation>
@@ -392,7 +392,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Salvato in %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Uso: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; ne dice di più.</translation>
@@ -1258,7 +1258,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Forza di picco: %1. Massima: %2.</translation>
@@ -1300,7 +1300,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Non è stata trovata alcuna curva applicata dal driver: la pressione è presa come la forza della penna.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Nessuna curva visualizzata.</translation>
     </message>
@@ -1353,7 +1353,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1463,7 +1463,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1698,7 +1698,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Forza:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Adatta ai miei tratti</translation>
@@ -1725,12 +1725,12 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>In attesa che un altro Quillmere finisca di scrivere...</translation>
     </message>
@@ -1779,7 +1779,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Riavvio del servizio...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Salvato senza backup: %1</translation>
@@ -1819,7 +1819,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Impossibile scrivere il nuovo file delle preferenze...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Niente da salvare: nessuna curva è stata modificata.</translation>
     </message>
@@ -1844,12 +1844,12 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Modifiche salvate...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Errore di salvataggio del file...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Backup del file delle preferenze</translation>
     </message>
@@ -1869,7 +1869,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Punto di backup creato...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,7 +1905,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Usa Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Nessun&apos;altra applicazione ha una curva per questa penna.</translation>
     </message>
@@ -1955,12 +1955,12 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Questa curva non ha una risoluzione di pressione valida.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>File delle preferenze Wacom non trovato...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Lettura file preferenze</translation>
     </message>
@@ -1976,7 +1976,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Errore del file delle preferenze</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Impossibile creare la cartella per il backup: %1</translation>
     </message>

@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1: このカーブには有効な筆圧分解能がありません</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply はドライバー自身のファイルに書き込みます。%1 は --save で書き込みます</translation>
@@ -380,7 +380,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>--apply にはタブレットサービスを停止・開始するための管理者権限が必要です。管理者として開いたコンソールから実行してください (--save は権限なしで書き込みます)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>%1 に適用しました</translation>
@@ -392,7 +392,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1 に保存しました</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>使い方: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]。詳しくは &apos;quillmere-cli --help&apos;。</translation>
@@ -1256,7 +1256,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>ピークの力: %1。最大: %2。</translation>
@@ -1298,7 +1298,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>ドライバーが適用するカーブが見つかりません: 筆圧はペンの力として扱われます。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>表示中のカーブがありません。</translation>
     </message>
@@ -1351,7 +1351,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1461,7 +1461,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1696,7 +1696,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>力:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>ストロークに合わせる</translation>
@@ -1721,12 +1721,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>不明なエラー</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>別の Quillmere の書き込みが終わるのを待っています...</translation>
     </message>
@@ -1775,7 +1775,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>サービスを再起動中...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>バックアップなしで保存しました: %1</translation>
@@ -1815,7 +1815,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>新しい設定ファイルを書き込めません...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>保存するものがありません: 変更されたカーブはありません。</translation>
     </message>
@@ -1840,12 +1840,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>変更を保存しました...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>ファイルの保存エラー...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>設定ファイルのバックアップ</translation>
     </message>
@@ -1865,7 +1865,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>バックアップポイントを作成しました...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,7 +1901,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Wacom タブレット設定ファイルユーティリティを使ってください。</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>このペンのカーブを持つアプリケーションは他にありません。</translation>
     </message>
@@ -1948,12 +1948,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>このカーブには有効な筆圧分解能がありません。</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom の設定ファイルが見つかりません...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>設定ファイルを読み込み中</translation>
     </message>
@@ -1969,7 +1969,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>設定ファイルのエラー</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>バックアップ用のフォルダーを作成できません: %1</translation>
     </message>

@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1: 이 곡선에는 유효한 압력 해상도가 없습니다</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply는 드라이버의 파일에 씁니다. %1은(는) --save로 씁니다</translation>
@@ -380,7 +380,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>--apply로 태블릿 서비스를 중지하고 시작하려면 관리자 권한이 필요합니다: 관리자 권한으로 연 콘솔에서 실행하십시오(--save는 권한 없이 씁니다)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>%1에 적용했습니다</translation>
@@ -392,7 +392,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1에 저장했습니다</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>사용법: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; 자세한 내용은 &apos;quillmere-cli --help&apos;를 참조하십시오.</translation>
@@ -1256,7 +1256,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>최대 힘: %1. 최고: %2.</translation>
@@ -1298,7 +1298,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>드라이버가 적용하는 곡선을 찾지 못했습니다: 압력을 펜의 힘 그대로 사용합니다.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>표시된 곡선이 없습니다.</translation>
     </message>
@@ -1351,7 +1351,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1461,7 +1461,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1696,7 +1696,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>힘:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>내 획에 맞추기</translation>
@@ -1721,12 +1721,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>알 수 없는 오류</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>다른 Quillmere가 쓰기를 마칠 때까지 기다리는 중...</translation>
     </message>
@@ -1775,7 +1775,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>서비스 다시 시작 중...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>백업 없이 저장했습니다: %1</translation>
@@ -1815,7 +1815,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>새 환경 설정 파일을 쓸 수 없습니다...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>저장할 것이 없습니다: 변경된 곡선이 없습니다.</translation>
     </message>
@@ -1840,12 +1840,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>변경 내용을 저장했습니다...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>파일 저장 오류...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>환경 설정 파일 백업</translation>
     </message>
@@ -1865,7 +1865,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>백업 지점을 만들었습니다...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,7 +1901,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Wacom 태블릿 환경 설정 파일 유틸리티를 사용하십시오.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>이 펜의 곡선이 있는 다른 응용 프로그램이 없습니다.</translation>
     </message>
@@ -1948,12 +1948,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>이 곡선에는 유효한 압력 해상도가 없습니다.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom 환경 설정 파일을 찾을 수 없습니다...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>환경 설정 파일 읽기</translation>
     </message>
@@ -1969,7 +1969,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>환경 설정 파일 오류</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>백업용 디렉터리를 만들 수 없습니다: %1</translation>
     </message>

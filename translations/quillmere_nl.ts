@@ -341,7 +341,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>%1: deze curve heeft geen geldige drukresolutie</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply schrijft de eigen bestanden van het stuurprogramma; %1 wordt geschreven met --save</translation>
@@ -380,7 +380,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>--apply heeft beheerdersrechten nodig om de tabletservices te stoppen en te starten: voer het uit in een console die als beheerder is geopend (--save schrijft zonder die rechten)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Toegepast op %1</translation>
@@ -392,7 +392,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Opgeslagen in %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Gebruik: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; vertelt meer.</translation>
@@ -1258,7 +1258,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Piekkracht: %1. Hoogste: %2.</translation>
@@ -1300,7 +1300,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Geen toegepaste curve van het stuurprogramma gevonden: de druk wordt genomen als de kracht van de pen.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Er wordt geen curve getoond.</translation>
     </message>
@@ -1353,7 +1353,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1463,7 +1463,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1698,7 +1698,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Kracht:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Aanpassen aan mijn streken</translation>
@@ -1725,12 +1725,12 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Wachten tot een andere Quillmere klaar is met schrijven...</translation>
     </message>
@@ -1779,7 +1779,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Service opnieuw starten...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Opgeslagen zonder back-up: %1</translation>
@@ -1819,7 +1819,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Kan het nieuwe voorkeurenbestand niet schrijven...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Niets op te slaan: er is geen curve gewijzigd.</translation>
     </message>
@@ -1844,12 +1844,12 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Wijzigingen opgeslagen...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Fout bij opslaan van bestand...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Back-up van voorkeurenbestand</translation>
     </message>
@@ -1869,7 +1869,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Herstelpunt gemaakt...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,7 +1905,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Gebruik Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Geen andere toepassing heeft een curve voor deze pen.</translation>
     </message>
@@ -1955,12 +1955,12 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Deze curve heeft geen geldige drukresolutie.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom-voorkeurenbestand niet gevonden...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Voorkeurenbestand lezen</translation>
     </message>
@@ -1976,7 +1976,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Fout in voorkeurenbestand</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Kan geen map voor de back-up maken: %1</translation>
     </message>

@@ -341,7 +341,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>%1: esta curva não tem uma resolução de pressão válida</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply grava os arquivos do próprio driver; %1 é gravado com --save</translation>
@@ -380,7 +380,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>--apply precisa de direitos de administrador para parar e iniciar os serviços do tablet: execute-o em um console aberto como administrador (--save grava sem eles)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Aplicado a %1</translation>
@@ -392,7 +392,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Salvo em %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Uso: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; explica mais.</translation>
@@ -1258,7 +1258,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Força de pico: %1. Máxima: %2.</translation>
@@ -1300,7 +1300,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Nenhuma curva aplicada pelo driver foi encontrada: a pressão é tomada como a força da caneta.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Nenhuma curva em exibição.</translation>
     </message>
@@ -1353,7 +1353,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1463,7 +1463,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1698,7 +1698,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Força:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Ajustar aos meus traços</translation>
@@ -1725,12 +1725,12 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Aguardando outro Quillmere terminar de gravar...</translation>
     </message>
@@ -1779,7 +1779,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Reiniciando o serviço...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Salvo sem backup: %1</translation>
@@ -1819,7 +1819,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Não foi possível gravar o novo arquivo de preferências...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Nada a salvar: nenhuma curva foi alterada.</translation>
     </message>
@@ -1844,12 +1844,12 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Alterações salvas...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Erro ao salvar o arquivo...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Backup do arquivo de preferências</translation>
     </message>
@@ -1869,7 +1869,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Ponto de backup criado...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,7 +1905,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Use o Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Nenhum outro aplicativo tem uma curva para esta caneta.</translation>
     </message>
@@ -1955,12 +1955,12 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Esta curva não tem uma resolução de pressão válida.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Arquivo de preferências Wacom não encontrado...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Lendo preferências</translation>
     </message>
@@ -1976,7 +1976,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Erro no arquivo de preferências</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Não foi possível criar a pasta para o backup: %1</translation>
     </message>

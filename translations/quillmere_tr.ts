@@ -341,7 +341,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>%1: bu eğrinin geçerli bir basınç çözünürlüğü yok</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply sürücünün kendi dosyalarını yazar; %1 --save ile yazılır</translation>
@@ -380,7 +380,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>--apply tablet hizmetlerini durdurup başlatmak için yönetici hakları gerektirir: yönetici olarak açılmış bir konsoldan çalıştırın (--save onlarsız yazar)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Uygulandı: %1</translation>
@@ -392,7 +392,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Kaydedildi: %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Kullanım: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; daha fazlası için &apos;quillmere-cli --help&apos;.</translation>
@@ -1256,7 +1256,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>İptal</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Tepe kuvvet: %1. En yüksek: %2.</translation>
@@ -1298,7 +1298,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Sürücünün uyguladığı bir eğri bulunamadı: basınç, kalemin kuvveti olarak alınır.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Gösterilen eğri yok.</translation>
     </message>
@@ -1351,7 +1351,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1461,7 +1461,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1696,7 +1696,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Kuvvet:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Çizgilerime uydur</translation>
@@ -1721,12 +1721,12 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Bilinmeyen hata</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Başka bir Quillmere&apos;in yazmayı bitirmesi bekleniyor...</translation>
     </message>
@@ -1775,7 +1775,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Hizmet yeniden başlatılıyor...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Yedeksiz kaydedildi: %1</translation>
@@ -1815,7 +1815,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Yeni tercih dosyası yazılamıyor...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Kaydedilecek bir şey yok: hiçbir eğri değişmedi.</translation>
     </message>
@@ -1840,12 +1840,12 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Değişiklikler kaydedildi...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Dosya kaydetme hatası...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Tercih dosyasını yedekle</translation>
     </message>
@@ -1865,7 +1865,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Yedekleme noktası oluşturuldu...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,7 +1901,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Lütfen Wacom Tablet Preference File Utility&apos;yi kullanın.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Başka hiçbir uygulamanın bu kalem için eğrisi yok.</translation>
     </message>
@@ -1948,12 +1948,12 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Bu eğrinin geçerli bir basınç çözünürlüğü yok.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom tercih dosyası bulunamadı...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Tercih dosyası okunuyor</translation>
     </message>
@@ -1969,7 +1969,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Tercih dosyası hatası</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Yedek için klasör oluşturulamıyor: %1</translation>
     </message>

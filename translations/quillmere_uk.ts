@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1: ця крива не має чинної роздільності натиску</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply записує власні файли драйвера; %1 записується з --save</translation>
@@ -380,7 +380,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>--apply потребує прав адміністратора, щоб зупинити й запустити служби планшета: запустіть із консолі від імені адміністратора (--save записує без них)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>Застосовано до %1</translation>
@@ -392,7 +392,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Збережено в %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>Використання: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; докладніше: «quillmere-cli --help».</translation>
@@ -1260,7 +1260,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>Пікова сила: %1. Найбільша: %2.</translation>
@@ -1302,7 +1302,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Криву, яку застосовує драйвер, не знайдено: натиск береться рівним силі пера.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>Немає показаної кривої.</translation>
     </message>
@@ -1355,7 +1355,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1465,7 +1465,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1700,7 +1700,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Сила:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>підгонка під мої штрихи</translation>
@@ -1729,12 +1729,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>Невідома помилка</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Очікування, поки інший Quillmere завершить запис...</translation>
     </message>
@@ -1783,7 +1783,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Перезапуск служби...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Збережено без резервної копії: %1</translation>
@@ -1823,7 +1823,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Не вдалося записати новий файл налаштувань...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>Нічого зберігати: жодну криву не змінено.</translation>
     </message>
@@ -1848,12 +1848,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Зміни збережено...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>Помилка збереження файлу...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>Резервна копія файлу налаштувань</translation>
     </message>
@@ -1873,7 +1873,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Резервну копію створено...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1909,7 +1909,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Скористайтеся утилітою файлу налаштувань планшета Wacom.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Жодна інша програма не має кривої для цього пера.</translation>
     </message>
@@ -1962,12 +1962,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Ця крива не має чинної роздільності натиску.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>Файл налаштувань Wacom не знайдено...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>Читання файлу налаштувань</translation>
     </message>
@@ -1983,7 +1983,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Помилка файлу налаштувань</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Не вдалося створити теку для резервної копії: %1</translation>
     </message>

@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1：此曲线没有有效的压力分辨率</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply 写入驱动程序自己的文件；%1 需用 --save 写入</translation>
@@ -380,7 +380,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>--apply 需要管理员权限才能停止和启动数位板服务：请在以管理员身份打开的控制台中运行（--save 无需此权限即可写入）</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>已应用到 %1</translation>
@@ -392,7 +392,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>已保存到 %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>用法：quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]；&apos;quillmere-cli --help&apos; 提供更多信息。</translation>
@@ -1256,7 +1256,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>峰值力度：%1。最高：%2。</translation>
@@ -1298,7 +1298,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>未找到驱动程序所应用的曲线：压力按笔的力度计算。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>没有显示的曲线。</translation>
     </message>
@@ -1351,7 +1351,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1461,7 +1461,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1696,7 +1696,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>力度：</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>拟合我的笔画</translation>
@@ -1721,12 +1721,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>未知错误</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>正在等待另一个 Quillmere 完成写入...</translation>
     </message>
@@ -1775,7 +1775,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>正在重新启动服务...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>已保存，但没有备份：%1</translation>
@@ -1815,7 +1815,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>无法写入新的首选项文件...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>无需保存：没有曲线被更改。</translation>
     </message>
@@ -1840,12 +1840,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>更改已保存...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>保存文件出错...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>备份首选项文件</translation>
     </message>
@@ -1865,7 +1865,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>备份点已创建...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,7 +1901,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>请使用 Wacom 数位板首选项文件实用程序。</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>没有其他应用程序有此笔的曲线。</translation>
     </message>
@@ -1948,12 +1948,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>此曲线没有有效的压力分辨率。</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>未找到 Wacom 首选项文件...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>正在读取首选项文件</translation>
     </message>
@@ -1969,7 +1969,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>首选项文件错误</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>无法创建备份目录：%1</translation>
     </message>

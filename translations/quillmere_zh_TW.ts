@@ -341,7 +341,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1：此曲線沒有有效的壓力解析度</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+33"/>
         <source>--apply writes the driver&apos;s own files; %1 is written with --save</source>
         <extracomment>%1 is the path of the file given with --file.</extracomment>
         <translation>--apply 寫入驅動程式自己的檔案；%1 需用 --save 寫入</translation>
@@ -380,7 +380,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>--apply 需要管理員權限才能停止和啟動數位板服務：請在以管理員身份開啟的主控台中執行（--save 無需此權限即可寫入）</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Applied to %1</source>
         <extracomment>Said once --apply has written the file; %1 is its path.</extracomment>
         <translation>已套用到 %1</translation>
@@ -392,7 +392,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>已儲存到 %1</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Usage: quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]; &apos;quillmere-cli --help&apos; tells more.</source>
         <extracomment>After a refusal of the arguments. Keep &quot;quillmere-cli&quot;, the words in capitals and --help as they are.</extracomment>
         <translation>用法：quillmere-cli COMMAND [ARGUMENTS...] [OPTIONS]；&apos;quillmere-cli --help&apos; 提供更多資訊。</translation>
@@ -1256,7 +1256,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+168"/>
+        <location line="+166"/>
         <source>Peak force: %1. Highest: %2.</source>
         <extracomment>Below the test pad: the peak force of the last stroke (%1) and the highest of all strokes (%2).</extracomment>
         <translation>峰值力度：%1。最高：%2。</translation>
@@ -1298,7 +1298,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>未找到驅動程式所套用的曲線：壓力依筆的力度計算。</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+43"/>
         <source>No curve is on show.</source>
         <translation>沒有顯示的曲線。</translation>
     </message>
@@ -1351,7 +1351,7 @@ without its backup (the file holds the changes; the timestamped backup could not
 <context>
     <name>TTabletForm</name>
     <message>
-        <location filename="../forms/form_tablet.cpp" line="+509"/>
+        <location filename="../forms/form_tablet.cpp" line="+511"/>
         <location line="+60"/>
         <source>Language</source>
         <extracomment>The gear menu&apos;s submenu that chooses the language Quillmere speaks.</extracomment>
@@ -1461,7 +1461,7 @@ without its backup (the file holds the changes; the timestamped backup could not
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../forms/form_tablet_load.cpp" line="+74"/>
+        <location filename="../forms/form_tablet_load.cpp" line="+79"/>
         <location line="+19"/>
         <source>Pressure graph</source>
         <extracomment>The graph&apos;s frame title once the window has looked for the preference file.</extracomment>
@@ -1696,7 +1696,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>力度：</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+183"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>擬合我的筆畫</translation>
@@ -1721,12 +1721,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>Unknown error</source>
         <translation>未知錯誤</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+60"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>正在等待另一個 Quillmere 完成寫入...</translation>
     </message>
@@ -1775,7 +1775,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>正在重新啟動服務...</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>已儲存，但沒有備份：%1</translation>
@@ -1815,7 +1815,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>無法寫入新的偏好設定檔...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Nothing to save: no curve was changed.</source>
         <translation>無需儲存：沒有曲線被變更。</translation>
     </message>
@@ -1840,12 +1840,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>變更已儲存...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Save file error...</source>
         <translation>儲存檔案出錯...</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Backup preference file</source>
         <translation>備份偏好設定檔</translation>
     </message>
@@ -1865,7 +1865,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>備份點已建立...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,7 +1901,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>請使用 Wacom 數位板偏好設定檔公用程式。</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+78"/>
+        <location filename="../session/session_curves.cpp" line="+77"/>
         <source>No other application has a curve for this pen.</source>
         <translation>沒有其他應用程式有此筆的曲線。</translation>
     </message>
@@ -1948,12 +1948,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>此曲線沒有有效的壓力解析度。</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+18"/>
+        <location filename="../session/session_load.cpp" line="+19"/>
         <source>Wacom preference file not found...</source>
         <translation>未找到 Wacom 偏好設定檔...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+100"/>
         <source>Reading preference file</source>
         <translation>正在讀取偏好設定檔</translation>
     </message>
@@ -1969,7 +1969,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>偏好設定檔錯誤</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>無法建立備份目錄：%1</translation>
     </message>
