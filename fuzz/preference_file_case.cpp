@@ -109,8 +109,7 @@ int RunPreferenceFileCase(const std::uint8_t* Data, std::size_t Size) {
   }
   std::filesystem::remove(Output);
 
-  std::string Messages;
-  TXMLHandler Handler(Input, [&](const std::string& Text) { Messages += Text; });
+  TXMLHandler Handler(Input);
   const bool Loaded = Handler.IsLoaded();
   Handler.WriteCurves(Handler.GetPens());
   bool Saved = true;
@@ -123,8 +122,6 @@ int RunPreferenceFileCase(const std::uint8_t* Data, std::size_t Size) {
     return 0;
 
   // Records written back into the file they came from must read back the same.
-  if (!Messages.empty())
-    Fail("writing the curves of a usable file reported an error");
   if (!Saved)
     Fail("a usable file could not be saved");
   const TXMLHandler Again(Output);

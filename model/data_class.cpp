@@ -60,8 +60,8 @@ std::string BackupFolderLockPath(const std::string& Folder) {
   return {Path.begin(), Path.end()};
 }
 
-TFileHandler::TFileHandler(std::string FileName, TMessageSink Messages, TClock Clock)
-    : FileName(std::move(FileName)), Messages(std::move(Messages)), Clock(std::move(Clock)) {}
+TFileHandler::TFileHandler(std::string FileName, TClock Clock)
+    : FileName(std::move(FileName)), Clock(std::move(Clock)) {}
 
 bool TFileHandler::IsLoaded() const {
   return Loaded;
@@ -94,9 +94,4 @@ std::string TFileHandler::CreateBackup() {
   } catch (...) {
     return CannotWrite(Path);
   }
-}
-
-void TFileHandler::ShowMessage(const std::string& Text) const {
-  if (Messages)
-    Messages(Text);
 }

@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-// Where the handler's own notices go (the window shows them; tests record them).
-using TMessageSink = std::function<void(const std::string&)>;
-
 // What putting the curves into the document came to.
 struct TWriteResult {
   // False when the file could not be read again; the document is then gone, and
@@ -32,7 +29,7 @@ std::string BackupFolderLockPath(const std::string& Folder);
 
 class TFileHandler {
 public:
-  explicit TFileHandler(std::string FileName, TMessageSink Messages = {}, TClock Clock = LocalNow);
+  explicit TFileHandler(std::string FileName, TClock Clock = LocalNow);
   virtual ~TFileHandler() = default;
 
   TFileHandler(const TFileHandler&) = delete;
@@ -75,14 +72,11 @@ public:
   const TReadResult& GetReadResult() const { return ReadResult; }
 
 protected:
-  void ShowMessage(const std::string& Text) const;
-
   std::string FileName;
   bool Loaded = false;
   TReadResult ReadResult;
   APen Pens;
   ATabletInfo Tablets;
   AAppInfo Apps;
-  TMessageSink Messages;
   TClock Clock;
 };

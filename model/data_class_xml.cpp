@@ -225,8 +225,7 @@ std::string ApplicationFileName(std::string_view LongName) {
   return std::string(Separator == std::string_view::npos ? LongName : LongName.substr(Separator + 1));
 }
 
-TXMLHandler::TXMLHandler(std::string FileName, TMessageSink Messages, TClock Clock)
-    : TFileHandler(std::move(FileName), std::move(Messages), std::move(Clock)) {
+TXMLHandler::TXMLHandler(std::string FileName, TClock Clock) : TFileHandler(std::move(FileName), std::move(Clock)) {
   Loaded = ReadPreferences();
 }
 

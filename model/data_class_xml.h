@@ -24,7 +24,7 @@ std::string ApplicationFileName(std::string_view LongName);
 class TXMLHandler : public TFileHandler {
 public:
   // Reads FileName at once; ask IsLoaded whether it held usable curves.
-  explicit TXMLHandler(std::string FileName, TMessageSink Messages = {}, TClock Clock = LocalNow);
+  explicit TXMLHandler(std::string FileName, TClock Clock = LocalNow);
   ~TXMLHandler() override;
 
   void Save() override;

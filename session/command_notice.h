@@ -19,6 +19,11 @@ struct TNotice {
   QString Text;
   QString Details;
 
+  static TNotice Message(const QString& Text) { return {TKind::Message, {}, Text, {}}; }
+  static TNotice Error(const QString& Caption, const QString& Text, const QString& Details = {}) {
+    return {TKind::Error, Caption, Text, Details};
+  }
+
   bool operator==(const TNotice&) const = default;
 };
 

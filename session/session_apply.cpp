@@ -59,10 +59,6 @@ TCommandResult Ended(TCommandStatus Status) {
   return Result;
 }
 
-TNotice Message(const QString& Text) {
-  return {TNotice::TKind::Message, {}, Text, {}};
-}
-
 // The reason an exception gives, for the details of the error shown.
 QString Reason(const std::exception_ptr& Caught) {
   try {
@@ -118,7 +114,7 @@ void TTabletSession::Fail(TCommandResult& Result, const QString& Caption, const 
     Result.Failure = Text;
     Result.FailureDetails = Details;
   }
-  Note(Result.Notices, Details.isEmpty() ? Message(Text) : TNotice{TNotice::TKind::Error, Caption, Text, Details});
+  Result.Notices.push_back(Details.isEmpty() ? TNotice::Message(Text) : TNotice::Error(Caption, Text, Details));
 }
 
 std::unique_ptr<TPreferenceLock> TTabletSession::TakeLock(const std::string& File, std::unique_ptr<TProgress>& Progress,
@@ -229,7 +225,6 @@ TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Com
   if (!Result.NotRestarted.empty())
     Fail(Result, Command.Caption, NotRunningText(Result.NotRestarted));
   NoteNoBackup(Result);
-  TakeReaderNotices(Result.Notices);
   return Result;
 }
 
@@ -258,7 +253,7 @@ void TTabletSession::NoteNoBackup(TCommandResult& Result) {
     Result.Status = TCommandStatus::DoneWithoutBackup;
     Result.Failure = Text;
   }
-  Note(Result.Notices, Message(Text));
+  Result.Notices.push_back(TNotice::Message(Text));
 }
 
 std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& Caption) {
@@ -306,8 +301,8 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   if (!CurvesChanged()) {
     // Not even a backup: the file on disk is already what a write would leave.
     TCommandResult Result = Ended(TCommandStatus::Unchanged);
-    Note(Result.Notices,
-         Message(QCoreApplication::translate("TTabletSession", "Nothing to save: no curve was changed.")));
+    Result.Notices.push_back(
+        TNotice::Message(QCoreApplication::translate("TTabletSession", "Nothing to save: no curve was changed.")));
     return Result;
   }
   const QString Question = QCoreApplication::translate("TTabletSession", "Save preference file");
@@ -343,7 +338,6 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   if (!Details.isEmpty())
     Fail(Result, Question, QCoreApplication::translate("TTabletSession", "Save file error..."), Details);
   NoteNoBackup(Result);
-  TakeReaderNotices(Result.Notices);
   return Result;
 }
 
@@ -361,14 +355,15 @@ TCommandResult TTabletSession::CreateBackupPoint() {
          Reason(std::current_exception()));
     return Result;
   }
-  Note(Result.Notices, Message(QCoreApplication::translate("TTabletSession", "Backup point created...")));
+  Result.Notices.push_back(TNotice::Message(QCoreApplication::translate("TTabletSession", "Backup point created...")));
   return Result;
 }
 
 TCommandResult TTabletSession::RestoreBackupPoint() {
   if (!FileExists(BackupPointPath()) || !FileExists(Path) || !FileHandler) {
     TCommandResult Result = Ended(TCommandStatus::NotRun);
-    Note(Result.Notices, Message(QCoreApplication::translate("TTabletSession", "Unable to restore backup...")));
+    Result.Notices.push_back(
+        TNotice::Message(QCoreApplication::translate("TTabletSession", "Unable to restore backup...")));
     return Result;
   }
   const QString Caption = QCoreApplication::translate("TTabletSession", "Restore preference file");

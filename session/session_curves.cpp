@@ -34,10 +34,6 @@ TCommandResult Outcome(TCommandStatus Status, std::optional<TNotice> Notice = st
   return Result;
 }
 
-TNotice Message(const QString& Text) {
-  return {TNotice::TKind::Message, {}, Text, {}};
-}
-
 } // namespace
 
 TCurveChange TTabletSession::SetCurve(std::int32_t PenIndex, const Pen& Values) {
@@ -74,7 +70,7 @@ TCommandResult TTabletSession::CopyCurveToAll() {
   const Pen Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
   const std::vector<std::int32_t> Targets = CopyToAllTargets(PenSelected);
   if (Targets.empty())
-    return Outcome(TCommandStatus::NotRun, Message(QCoreApplication::translate(
+    return Outcome(TCommandStatus::NotRun, TNotice::Message(QCoreApplication::translate(
                                                "TTabletSession", "No other application has a curve for this pen.")));
   //: %n is how many other curves change, %1 the pen button's name as the file gives it, as "tip".
   const QString Question =
@@ -102,8 +98,8 @@ TCommandResult TTabletSession::ExportCurveTo(std::int32_t PenIndex, const std::s
     Result.Failure = QCoreApplication::translate("TTabletSession", "The curve could not be written to %1.")
                          .arg(QString::fromStdString(FilePathOut));
     Result.FailureDetails = QString::fromStdString(FailureText(Error));
-    Result.Notices.push_back({TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Export curve"),
-                              Result.Failure, Result.FailureDetails});
+    Result.Notices.push_back(TNotice::Error(QCoreApplication::translate("TTabletSession", "Export curve"),
+                                            Result.Failure, Result.FailureDetails));
     return Result;
   }
   return Outcome(TCommandStatus::Done);
@@ -149,13 +145,13 @@ TCommandResult TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
     TCommandResult Result = Outcome(TCommandStatus::Failed);
     Result.Failure = QString::fromStdString(Import.Message);
     Result.Notices.push_back(
-        {TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Import curve"), Result.Failure, {}});
+        TNotice::Error(QCoreApplication::translate("TTabletSession", "Import curve"), Result.Failure));
     return Result;
   }
   TCommandResult Result = Outcome(TCommandStatus::Done);
   Result.Changes = std::move(Put.Changes);
   if (Import.Scaled)
-    Result.Notices.push_back(Message(QString::fromStdString(Import.Message)));
+    Result.Notices.push_back(TNotice::Message(QString::fromStdString(Import.Message)));
   return Result;
 }
 
@@ -165,7 +161,7 @@ TCommandResult TTabletSession::ApplyPreset(TCurvePreset Preset) {
     TCommandResult Result = Outcome(TCommandStatus::Failed);
     Result.Failure = QCoreApplication::translate("TTabletSession", "This curve has no valid pressure resolution.");
     Result.Notices.push_back(
-        {TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Curve presets"), Result.Failure, {}});
+        TNotice::Error(QCoreApplication::translate("TTabletSession", "Curve presets"), Result.Failure));
     return Result;
   }
   return ChangeCurve(PenSelected, Values);

@@ -19,10 +19,6 @@ QString NotFoundText() {
   return QCoreApplication::translate("TTabletSession", "Wacom preference file not found...");
 }
 
-TNotice Message(const QString& Text) {
-  return {TNotice::TKind::Message, {}, Text, {}};
-}
-
 } // namespace
 
 TTabletSession::TTabletSession(TDesktop Desktop) : Seams(std::move(Desktop)) {
@@ -33,17 +29,6 @@ TTabletSession::~TTabletSession() = default;
 
 bool TTabletSession::FileLoaded() const {
   return FileHandler && FileHandler->IsLoaded();
-}
-
-void TTabletSession::Note(std::vector<TNotice>& Notices, TNotice Notice) {
-  TakeReaderNotices(Notices);
-  Notices.push_back(std::move(Notice));
-}
-
-void TTabletSession::TakeReaderNotices(std::vector<TNotice>& Notices) {
-  Notices.insert(Notices.end(), std::make_move_iterator(ReaderNotices.begin()),
-                 std::make_move_iterator(ReaderNotices.end()));
-  ReaderNotices.clear();
 }
 
 TLoadResult TTabletSession::Load(TLoadMode Mode) {
@@ -118,10 +103,7 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
     std::unique_ptr<TPreferenceLock> Lock =
         TakeLock(Candidate, Progress, QCoreApplication::translate("TTabletSession", "Reading preference file"));
     Progress.reset();
-    // The reader lives no longer than the session it tells.
-    FileHandler = std::make_unique<TXMLHandler>(
-        Candidate, [this](const std::string& Text) { ReaderNotices.push_back(Message(QString::fromStdString(Text))); },
-        Seams.Clock);
+    FileHandler = std::make_unique<TXMLHandler>(Candidate, Seams.Clock);
     // Kept for the write, where the desktop says so.
     if (Seams.HoldLockFromReadToWrite && Lock->IsLocked() && FileHandler->IsLoaded())
       ReadLock = std::move(Lock);
@@ -138,14 +120,13 @@ TLoadResult TTabletSession::Read(const std::string& Candidate) {
                                              "%1 preference file does not contain necessary values. Try to run "
                                              "Wacom Tablet Properties first.")
                      .arg(QString::fromStdString(ExtractFileName(Candidate)));
-    Note(Last.Notices, {TNotice::TKind::Error, QCoreApplication::translate("TTabletSession", "Preference file error"),
-                        Text, Unread ? QString() : QString::fromStdString(Failure.Reason)});
+    Last.Notices.push_back(TNotice::Error(QCoreApplication::translate("TTabletSession", "Preference file error"), Text,
+                                          Unread ? QString() : QString::fromStdString(Failure.Reason)));
     Last.Status = TLoadStatus::Unreadable;
     Last.StatusText = Text;
     return Last;
   }
 
-  TakeReaderNotices(Last.Notices);
   Path = Candidate;
   KeepFirstBackupPoint();
   CurvePens = FileHandler->GetPens();
@@ -168,15 +149,16 @@ void TTabletSession::Close() {
 
 void TTabletSession::KeepFirstBackupPoint() {
   if (!DirectoryExists(BackupFolder()) && !ForceDirectories(BackupFolder())) {
-    Note(Last.Notices,
-         Message(QCoreApplication::translate("TTabletSession", "Unable to create directory for backup: %1")
-                     .arg(QString::fromStdString(BackupFolder()))));
+    Last.Notices.push_back(
+        TNotice::Message(QCoreApplication::translate("TTabletSession", "Unable to create directory for backup: %1")
+                             .arg(QString::fromStdString(BackupFolder()))));
   } else if (!FileExists(BackupPointPath())) {
     try {
       CopyFileAtomically(Path, BackupPointPath());
     } catch (const std::exception&) {
-      Note(Last.Notices, Message(QCoreApplication::translate("TTabletSession", "Unable to write backup point: %1")
-                                     .arg(QString::fromStdString(BackupPointPath()))));
+      Last.Notices.push_back(
+          TNotice::Message(QCoreApplication::translate("TTabletSession", "Unable to write backup point: %1")
+                               .arg(QString::fromStdString(BackupPointPath()))));
     }
   }
 }

@@ -214,10 +214,6 @@ private:
   void Close();
   // Keeps the open file as the backup point unless there is one; a failure is noted in Last.
   void KeepFirstBackupPoint();
-  // Adds Notice to Notices, after what the file's reader has said meanwhile.
-  void Note(std::vector<TNotice>& Notices, TNotice Notice);
-  // Moves what the file's reader has said, not yet noted, to the end of Notices.
-  void TakeReaderNotices(std::vector<TNotice>& Notices);
   // Whether a curve differs from the file's as last read or written: what a write would change.
   bool CurvesChanged() const;
   // Writes the changed curves into the open file; those it could not are noted in Result.
@@ -267,7 +263,4 @@ private:
   std::vector<TCurveListEntry> CurveEntries;
   Pen CopiedPen;
   bool Copied = false;
-  // What the file's reader said (a read, a write that reads the file again), until
-  // the load or command it came in is given it.
-  std::vector<TNotice> ReaderNotices;
 };

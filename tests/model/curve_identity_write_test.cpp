@@ -13,7 +13,6 @@
 #include <sstream>
 
 using ::testing::ElementsAreArray;
-using ::testing::IsEmpty;
 
 namespace {
 
@@ -151,9 +150,7 @@ protected:
 TEST_P(CurveIdentityWrite, EachEditedCurveLandsInItsOwnElementAndNothingElseChanges) {
   const TIdentityCase& Case = GetParam();
   const std::string Path = Folder.Write("Wacom_Tablet.dat", PreferenceXml(Apps, Case.AtRead));
-  std::vector<std::string> Messages;
-  TXMLHandler Handler(
-      Path, [&](const std::string& Text) { Messages.push_back(Text); }, FixedTime);
+  TXMLHandler Handler(Path, FixedTime);
   ASSERT_TRUE(Handler.IsLoaded());
   APen Edited = Handler.GetPens();
   for (const auto& [Index, Curve] : Case.Edits)
@@ -165,7 +162,6 @@ TEST_P(CurveIdentityWrite, EachEditedCurveLandsInItsOwnElementAndNothingElseChan
 
   EXPECT_TRUE(Result.DocumentRead);
   EXPECT_THAT(Result.Unwritten, ElementsAreArray(Case.Unwritten));
-  EXPECT_THAT(Messages, IsEmpty());
   EXPECT_EQ(PensOf(Path), PensOf(Folder.Write("expected.dat", PreferenceXml(Apps, Case.Expected))));
 }
 

@@ -65,8 +65,7 @@ protected:
   void TearDown() override { SetProgramFolder(""); }
 
   TRecordingHandler MakeHandler(std::tm Time) {
-    return TRecordingHandler(
-        File, [this](const std::string& Text) { Messages.push_back(Text); }, [Time] { return Time; });
+    return TRecordingHandler(File, [Time] { return Time; });
   }
 
   std::string BackupFolder() const { return Folder.Path() + "program" + PathDelim + "Backup"; }
@@ -74,7 +73,6 @@ protected:
 
   TTempFolder Folder;
   std::string File = Folder.Write("Wacom_Tablet.dat", DriverBytes);
-  std::vector<std::string> Messages;
 };
 
 std::vector<std::string> NamesIn(const std::string& Folder) {
@@ -105,7 +103,6 @@ TEST_F(TFileHandlerTest, BackupNameComesFromTheClockWhateverTheLocale) {
     EXPECT_EQ(TTempFolder::Read(Backup(Case.Name)), DriverBytes);
     EXPECT_THAT(Handler.SavedPaths, IsEmpty()) << "a backup is a copy, not a write of the document";
   }
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 // Backups within one second each get a name of their own, so the first still
@@ -123,7 +120,6 @@ TEST_F(TFileHandlerTest, BackupsWithinOneSecondNeverOverwriteEachOther) {
   EXPECT_EQ(TTempFolder::Read(Backup("Tablet_01-02-2027_10-11-12.bak")), DriverBytes);
   EXPECT_EQ(TTempFolder::Read(Backup("Tablet_01-02-2027_10-11-12_2.bak")), "second");
   EXPECT_EQ(TTempFolder::Read(Backup("Tablet_01-02-2027_10-11-12_3.bak")), "third");
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 // A backup write that was killed leaves its temporary file under the name of a
@@ -204,7 +200,6 @@ TEST_F(TFileHandlerTest, BackupOfAnUnloadedHandlerTouchesNothing) {
   EXPECT_EQ(Handler.CreateBackup(), ""); // nothing to keep, nothing missed
   EXPECT_THAT(Handler.SavedPaths, IsEmpty());
   EXPECT_FALSE(DirectoryExists(BackupFolder()));
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 // A backup that cannot be made throws nothing and shows nothing: its reason
@@ -238,7 +233,6 @@ TEST_F(TFileHandlerTest, ABackupThatCannotBeMadeGivesItsReason) {
       EXPECT_THAT(Reason, ::testing::HasSubstr(File));
     }
     EXPECT_THAT(Handler.SavedPaths, IsEmpty());
-    EXPECT_THAT(Messages, IsEmpty());
     if (!Case.FileForFolder) {
       EXPECT_THAT(NamesIn(BackupFolder()), IsEmpty());
     }

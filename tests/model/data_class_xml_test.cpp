@@ -140,8 +140,7 @@ protected:
   void TearDown() override { SetProgramFolder(""); }
 
   std::unique_ptr<TXMLHandler> Open(const std::string& Path) {
-    return std::make_unique<TXMLHandler>(
-        Path, [this](const std::string& Text) { Messages.push_back(Text); }, [] { return FixedTime(); });
+    return std::make_unique<TXMLHandler>(Path, [] { return FixedTime(); });
   }
 
   // A copy of a fixture in the temporary folder, changed as given.
@@ -153,7 +152,6 @@ protected:
   std::string BackupFolder() const { return Folder.Path() + "program" + PathDelim + "Backup"; }
 
   TTempFolder Folder;
-  std::vector<std::string> Messages;
 };
 
 // ---------------------------------------------------------------- reading
@@ -306,7 +304,6 @@ TEST_F(TXMLHandlerTest, ReadingCases) {
     EXPECT_EQ(Handler->GetTablets().size(), Case.Tablets);
     EXPECT_EQ(Handler->GetApps().size(), Case.Apps);
   }
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 TEST_F(TXMLHandlerTest, MissingOrEmptyFileGivesNothing) {
@@ -319,7 +316,6 @@ TEST_F(TXMLHandlerTest, MissingOrEmptyFileGivesNothing) {
     EXPECT_TRUE(Handler->GetTablets().empty());
     EXPECT_TRUE(Handler->GetApps().empty());
   }
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 TEST_F(TXMLHandlerTest, RecordsCarryEveryValueInReadingOrder) {
@@ -651,7 +647,6 @@ TEST_F(TXMLHandlerTest, RoundTripChangesOnlyTheCurvesAndKeepsEverythingElse) {
     Handler->WriteCurves(Edited);
     const std::string Target = Folder.Path() + "written" + PathDelim + "sub" + PathDelim + "out.dat";
     Handler->SaveToFile(Target);
-    EXPECT_THAT(Messages, IsEmpty());
 
     const auto Again = Open(Target);
     ASSERT_TRUE(Again->IsLoaded());
@@ -835,7 +830,6 @@ TEST_F(TXMLHandlerTest, AWriteChangesOnlyTheTextOfTheChangedValues) {
     Case.ChangedOnDisk(ReadBack);
     EXPECT_EQ(Items(Open(Path)->GetPens()), ReadBack);
   }
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 TEST_F(TXMLHandlerTest, WrittenValuesArePlainDecimalsReplacingTheWholeContent) {
@@ -844,7 +838,6 @@ TEST_F(TXMLHandlerTest, WrittenValuesArePlainDecimalsReplacingTheWholeContent) {
   APen Edited = Handler->GetPens();
   Edited[0] = MakePen("Tip & \u00f6", 1023, {0, 0, 512, 384, 1023, 1023}, 1023, -3, 7, 0, 0);
   Handler->WriteCurves(Edited);
-  EXPECT_THAT(Messages, IsEmpty());
   EXPECT_EQ(Handler->GetPens(), Edited);
 
   const std::vector<pugi::xml_node> Settings = SettingsElements(*Handler->GetDocument());
@@ -904,7 +897,6 @@ TEST_F(TXMLHandlerTest, ATipWithoutALowerThresholdLetsGoWhereItTouches) {
     Handler->Save();
     EXPECT_EQ(Open(Path)->GetPens().at(0), Edited[0]);
   }
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 TEST_F(TXMLHandlerTest, WriteCurvesLeavesTabletsAppsAndLoadedAlone) {
@@ -924,7 +916,6 @@ TEST_F(TXMLHandlerTest, FileWithoutTabletArrayAtWriteTimeIsLeftUnchangedSilently
   Folder.Write("Wacom_Tablet.dat", Replacement);
 
   Handler->WriteCurves(Handler->GetPens());
-  EXPECT_THAT(Messages, IsEmpty());
   ASSERT_NE(Handler->GetDocument(), nullptr);
   EXPECT_FALSE(Handler->GetDocument()->select_node("//TabletArray"));
   EXPECT_TRUE(Handler->GetDocument()->select_node("//AppID0"));
@@ -945,7 +936,6 @@ TEST_F(TXMLHandlerTest, FileWhoseSettingsChangedOnDiskGetsEachCurveInItsOwnEleme
   };
   for (const auto& [Name, Replacements] : Cases) {
     SCOPED_TRACE(Name);
-    Messages.clear();
     const std::string Path = CopyOf("one_tablet.dat");
     const auto Handler = Open(Path);
     ASSERT_TRUE(Handler->IsLoaded());
@@ -958,7 +948,6 @@ TEST_F(TXMLHandlerTest, FileWhoseSettingsChangedOnDiskGetsEachCurveInItsOwnEleme
     const TWriteResult Result = Handler->WriteCurves(Edited);
     Handler->SaveToFile(Path);
 
-    EXPECT_THAT(Messages, IsEmpty());
     const auto Again = Open(Path);
     std::vector<std::string> Uppers;
     for (const pugi::xml_node& Settings : SettingsElements(*Again->GetDocument()))
@@ -984,7 +973,6 @@ TEST_F(TXMLHandlerTest, UnreadableFileAtWriteTimeLeavesNoDocumentAndNoFile) {
   // The reason is the caller's to tell, and names the cause.
   EXPECT_EQ(Written.Failure.rfind("The preference file cannot be read again: The file is not well-formed XML", 0), 0u)
       << Written.Failure;
-  EXPECT_THAT(Messages, IsEmpty());
   EXPECT_EQ(Handler->GetDocument(), nullptr);
   EXPECT_ANY_THROW(Handler->SaveToFile(Path));
   EXPECT_EQ(TTempFolder::Read(Path), Malformed);
@@ -1027,7 +1015,6 @@ TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeNamesTheCurvesItCannotTake) {
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);
-    Messages.clear();
     const auto Handler = Open(CopyOf(Case.FixtureName));
     ASSERT_TRUE(Handler->IsLoaded());
     CopyOf(Case.FixtureName, Case.Replacements);
@@ -1038,7 +1025,6 @@ TEST_F(TXMLHandlerTest, StructureMissingAtWriteTimeNamesTheCurvesItCannotTake) {
     }
 
     const TWriteResult Result = Handler->WriteCurves(Edited);
-    EXPECT_THAT(Messages, IsEmpty());
     EXPECT_EQ(Result.Unwritten, Case.Unwritten);
     ASSERT_NE(Handler->GetDocument(), nullptr);
     std::vector<std::string> Uppers;
@@ -1115,7 +1101,6 @@ TEST_F(TXMLHandlerTest, BackupHoldsTheFileAsItIsOnDisk) {
   EXPECT_THAT(FilesIn(BackupFolder()), ElementsAre("Tablet_01-05-2017_09-03-07.bak"));
   EXPECT_EQ(TTempFolder::Read(BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"),
             TTempFolder::Read(Fixture("two_pens.dat")));
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 TEST_F(TXMLHandlerTest, BackupOfAnUnusableFileMakesNothing) {
@@ -1130,12 +1115,10 @@ TEST_F(TXMLHandlerTest, BackupOfAFileTurnedUnreadableHoldsItsBytes) {
   const auto Handler = Open(Path);
   CopyOf("malformed.dat");
   Handler->WriteCurves(Handler->GetPens());
-  Messages.clear();
 
   EXPECT_EQ(Handler->CreateBackup(), "");
   EXPECT_EQ(TTempFolder::Read(BackupFolder() + PathDelim + "Tablet_01-05-2017_09-03-07.bak"),
             TTempFolder::Read(Fixture("malformed.dat")));
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 // ---------------------------------------------------------------- LoadFrom
@@ -1177,7 +1160,6 @@ TEST_F(TXMLHandlerTest, LoadFromAnUnusableFileIsNotLoaded) {
   const auto Handler = Open(CopyOf("one_tablet.dat"));
   Handler->LoadFrom(CopyOf("malformed.dat", {}, "FirstRunBackup.bak"));
   EXPECT_FALSE(Handler->IsLoaded());
-  EXPECT_THAT(Messages, IsEmpty());
 }
 
 } // namespace
