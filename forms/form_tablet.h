@@ -189,12 +189,9 @@ private:
   void ShowLoad(const TLoadResult& Result);
   // The state alone.
   void ShowLoadState(const TLoadResult& Result);
-  // Which command's end ShowResult shows: after Apply, Save and Save file,
-  // whatever their outcome, the window takes the file's curves as the saved ones.
-  enum class TResultOf { Command, CurveWrite };
-  // The one place a command's result is shown: a restore's reload, what the
-  // command has to tell the user, and what a write wrote.
-  void ShowResult(const TCommandResult& Result, TResultOf Command = TResultOf::Command);
+  // The one place a command's result is shown: a restore's reload and what the
+  // command has to tell the user.
+  void ShowResult(const TCommandResult& Result);
   void SetLoadedState();
   void SetNoFileState();
   void SetCustomFileState();

@@ -37,31 +37,33 @@ private:
 
 } // namespace
 
-void TTabletForm::ShowResult(const TCommandResult& Result, TResultOf Command) {
+void TTabletForm::ShowResult(const TCommandResult& Result) {
   // The window is in the state of the file read back before anything is told over it.
   if (Result.Reloaded)
     ShowLoadState(*Result.Reloaded);
   TellNotices(*Session.Desktop().Prompts, Result.Notices);
   if (Result.Reloaded)
     TellNotices(*Session.Desktop().Prompts, Result.Reloaded->Notices);
-  if (Command == TResultOf::CurveWrite)
-    NoteCurvesWritten();
 }
 
 std::unique_ptr<TProgress> TTabletForm::ShowProgress(const QString& Caption, const QString& FirstStep) {
   return std::make_unique<TProgressWindow>(Caption, FirstStep, this, Session.Desktop().Pause);
 }
 
+// Whatever their outcome, the file's curves are the saved ones afterwards.
 void TTabletForm::BtApplyClick() {
-  ShowResult(Session.Apply(), TResultOf::CurveWrite);
+  ShowResult(Session.Apply());
+  NoteCurvesWritten();
 }
 
 void TTabletForm::BtFileSaveClick() {
-  ShowResult(Session.Save(), TResultOf::CurveWrite);
+  ShowResult(Session.Save());
+  NoteCurvesWritten();
 }
 
 void TTabletForm::BtSaveFileMClick() {
-  ShowResult(Session.SaveFile(), TResultOf::CurveWrite);
+  ShowResult(Session.SaveFile());
+  NoteCurvesWritten();
 }
 
 void TTabletForm::MenuMBCreateClick() {

@@ -123,14 +123,9 @@ void TTabletForm::RedrawShownCurve() {
 void TTabletForm::PadFollowsCurve() {
   if (!TestPad)
     return;
-  const std::int32_t Selected = Session.SelectedPen();
-  if (Selected < 0 || static_cast<std::size_t>(Selected) >= Session.Pens().size()) {
-    TestPad->SetCurves(nullptr, nullptr);
-    return;
-  }
-  const auto Index = static_cast<std::size_t>(Selected);
-  const std::vector<Pen> Saved = Session.SavedCurves();
-  TestPad->SetCurves(&Session.Pens()[Index], Index < Saved.size() ? &Saved[Index] : nullptr);
+  const Pen* Shown = Session.SelectedCurve();
+  const std::optional<Pen> Saved = Shown ? Session.SavedCurve(Session.SelectedPen()) : std::nullopt;
+  TestPad->SetCurves(Shown, Saved ? &*Saved : nullptr);
 }
 
 // The driver gives a program the pressure after the curve of the file for that
@@ -139,29 +134,22 @@ void TTabletForm::PadFollowsAppliedCurves() {
   if (!TestPad)
     return;
   const std::int32_t Selected = Session.SelectedPen();
-  const std::vector<Pen> Saved = Session.SavedCurves();
   const std::string Executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
   for (const bool Eraser : {false, true}) {
     const std::int32_t Applied = Session.AppliedCurve(Selected, Eraser, Executable);
-    if (Applied < 0 || static_cast<std::size_t>(Applied) >= Saved.size()) {
+    const std::optional<Pen> Curve = Session.SavedCurve(Applied);
+    if (!Curve) {
       TestPad->SetAppliedCurve(Eraser, std::nullopt, {});
       continue;
     }
-    const Pen& Curve = Saved[static_cast<std::size_t>(Applied)];
     TestPad->SetAppliedCurve(Eraser, Curve,
                              CBoxTablet->currentText() + " / " + QString::fromStdString(Session.CurveLabelOf(Applied)));
   }
 }
 
 void TTabletForm::ShowSelectedOnGraph() {
-  const std::int32_t Selected = Session.SelectedPen();
-  if (Selected < 0 || static_cast<std::size_t>(Selected) >= Session.Pens().size()) {
-    Graph->ShowPen(std::nullopt);
-    return;
-  }
-  const auto Index = static_cast<std::size_t>(Selected);
-  const std::vector<Pen> Saved = Session.SavedCurves();
-  Graph->ShowPen(Session.Pens()[Index], Index < Saved.size() ? std::optional<Pen>(Saved[Index]) : std::nullopt);
+  const Pen* Shown = Session.SelectedCurve();
+  Graph->ShowPen(Shown ? std::optional<Pen>(*Shown) : std::nullopt, Session.SavedCurve(Session.SelectedPen()));
 }
 
 // The graph tells the information line the pen's texts itself.

@@ -53,12 +53,6 @@ std::vector<std::string> RestartServices(const TDesktop& Desktop, const std::vec
   }
 }
 
-TCommandResult Ended(TCommandStatus Status) {
-  TCommandResult Result;
-  Result.Status = Status;
-  return Result;
-}
-
 // The reason an exception gives, for the details of the error shown.
 QString Reason(const std::exception_ptr& Caught) {
   try {
@@ -68,6 +62,28 @@ QString Reason(const std::exception_ptr& Caught) {
   } catch (...) {
     return QCoreApplication::translate("TTabletSession", "Unknown error");
   }
+}
+
+// Notes a failure of a write command in Result: a message, or an error under
+// Caption when there are details, the system's reason.
+void Fail(TCommandResult& Result, const QString& Caption, const QString& Text, const QString& Details = {}) {
+  Result.Fail(Details.isEmpty() ? TNotice::Message(Text) : TNotice::Error(Caption, Text, Details));
+}
+
+// Once a command that wrote is over: notes "Saved without a backup" with the
+// reason when its backup failed, and the status says so unless something else failed.
+void NoteNoBackup(TCommandResult& Result) {
+  // Without a write the file is as it was, and the backup is not missed.
+  if (Result.BackedUp || !Result.Written)
+    return;
+  //: %1 is why no backup was made, as "Cannot make the folder <path>".
+  const QString Text =
+      QCoreApplication::translate("TTabletSession", "Saved without a backup: %1").arg(Result.BackupFailure);
+  if (Result.Status == TCommandStatus::Done) {
+    Result.Status = TCommandStatus::DoneWithoutBackup;
+    Result.Failure = Text;
+  }
+  Result.Notices.push_back(TNotice::Message(Text));
 }
 
 class TNoProgress : public TProgress {
@@ -106,15 +122,6 @@ void TTabletSession::ShowStep(std::unique_ptr<TProgress>& Progress, const QStrin
     Progress->SetStep(Step);
   else
     Progress = ShowProgress(Caption, Step);
-}
-
-void TTabletSession::Fail(TCommandResult& Result, const QString& Caption, const QString& Text, const QString& Details) {
-  Result.Status = TCommandStatus::Failed;
-  if (Result.Failure.isEmpty()) {
-    Result.Failure = Text;
-    Result.FailureDetails = Details;
-  }
-  Result.Notices.push_back(Details.isEmpty() ? TNotice::Message(Text) : TNotice::Error(Caption, Text, Details));
 }
 
 std::unique_ptr<TPreferenceLock> TTabletSession::TakeLock(const std::string& File, std::unique_ptr<TProgress>& Progress,
@@ -178,7 +185,7 @@ void TTabletSession::SaveCurvesToFile(TCommandResult& Result) {
 }
 
 TCommandResult TTabletSession::WriteWithServicesStopped(const TStoppedWrite& Command) {
-  TCommandResult Result = Ended(TCommandStatus::Done);
+  TCommandResult Result = TCommandResult(TCommandStatus::Done);
   const QString Steps = QCoreApplication::translate("TTabletSession", "Applying changes");
   QString Failure; // noted once the steps are over, after what they noted
   QString Details;
@@ -242,21 +249,7 @@ void TTabletSession::BackUp(TCommandResult& Result) {
   Result.BackupFailure = QString::fromStdString(Reason);
 }
 
-void TTabletSession::NoteNoBackup(TCommandResult& Result) {
-  // Without a write the file is as it was, and the backup is not missed.
-  if (Result.BackedUp || !Result.Written)
-    return;
-  //: %1 is why no backup was made, as "Cannot make the folder <path>".
-  const QString Text =
-      QCoreApplication::translate("TTabletSession", "Saved without a backup: %1").arg(Result.BackupFailure);
-  if (Result.Status == TCommandStatus::Done) {
-    Result.Status = TCommandStatus::DoneWithoutBackup;
-    Result.Failure = Text;
-  }
-  Result.Notices.push_back(TNotice::Message(Text));
-}
-
-std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& Caption) {
+std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& Caption) const {
   if (!IsReadOnlyFile(Path))
     return std::nullopt;
   TCommandResult Result;
@@ -266,14 +259,14 @@ std::optional<TCommandResult> TTabletSession::RefuseReadOnlyFile(const QString& 
 
 TCommandResult TTabletSession::Apply() {
   if (!FileLoaded())
-    return Ended(TCommandStatus::NotRun);
+    return TCommandResult(TCommandStatus::NotRun);
   const QString Caption = QCoreApplication::translate("TTabletSession", "Apply changes");
   if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Caption))
     return *Refused;
   if (!Seams.Prompts->Confirm(
           Caption, QCoreApplication::translate(
                        "TTabletSession", "Apply new settings?\r\n\r\n(Please close all tablet-related applications)")))
-    return Ended(TCommandStatus::Declined);
+    return TCommandResult(TCommandStatus::Declined);
   return WriteWithServicesStopped(
       {Caption,
        QCoreApplication::translate("TTabletSession", "Saving new settings..."),
@@ -297,10 +290,10 @@ TCommandResult TTabletSession::SaveFile() {
 
 TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   if (!FileLoaded())
-    return Ended(TCommandStatus::NotRun);
+    return TCommandResult(TCommandStatus::NotRun);
   if (!CurvesChanged()) {
     // Not even a backup: the file on disk is already what a write would leave.
-    TCommandResult Result = Ended(TCommandStatus::Unchanged);
+    TCommandResult Result = TCommandResult(TCommandStatus::Unchanged);
     Result.Notices.push_back(
         TNotice::Message(QCoreApplication::translate("TTabletSession", "Nothing to save: no curve was changed.")));
     return Result;
@@ -309,8 +302,8 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
   if (std::optional<TCommandResult> Refused = RefuseReadOnlyFile(Question))
     return *Refused;
   if (!Seams.Prompts->Confirm(Question, QCoreApplication::translate("TTabletSession", "Save changes?")))
-    return Ended(TCommandStatus::Declined);
-  TCommandResult Result = Ended(TCommandStatus::Done);
+    return TCommandResult(TCommandStatus::Declined);
+  TCommandResult Result = TCommandResult(TCommandStatus::Done);
   const QString Caption = QCoreApplication::translate("TTabletSession", "Saving changes...");
   QString Details;
   {
@@ -343,11 +336,11 @@ TCommandResult TTabletSession::SaveAsked(bool ShowSteps) {
 
 TCommandResult TTabletSession::CreateBackupPoint() {
   if (!FileLoaded())
-    return Ended(TCommandStatus::NotRun);
+    return TCommandResult(TCommandStatus::NotRun);
   const QString Caption = QCoreApplication::translate("TTabletSession", "Backup preference file");
   if (!Seams.Prompts->Confirm(Caption, QCoreApplication::translate("TTabletSession", "Overwrite last backup point?")))
-    return Ended(TCommandStatus::Declined);
-  TCommandResult Result = Ended(TCommandStatus::Done);
+    return TCommandResult(TCommandStatus::Declined);
+  TCommandResult Result = TCommandResult(TCommandStatus::Done);
   try {
     CopyFileAtomically(Path, BackupPointPath());
   } catch (...) {
@@ -361,7 +354,7 @@ TCommandResult TTabletSession::CreateBackupPoint() {
 
 TCommandResult TTabletSession::RestoreBackupPoint() {
   if (!FileExists(BackupPointPath()) || !FileExists(Path) || !FileHandler) {
-    TCommandResult Result = Ended(TCommandStatus::NotRun);
+    TCommandResult Result = TCommandResult(TCommandStatus::NotRun);
     Result.Notices.push_back(
         TNotice::Message(QCoreApplication::translate("TTabletSession", "Unable to restore backup...")));
     return Result;
@@ -373,7 +366,7 @@ TCommandResult TTabletSession::RestoreBackupPoint() {
           Caption, QCoreApplication::translate(
                        "TTabletSession",
                        "Restore and Apply backup point?\r\n\r\n(Please close all tablet-related aplications!)")))
-    return Ended(TCommandStatus::Declined);
+    return TCommandResult(TCommandStatus::Declined);
 
   bool Restored = false;
   TCommandResult Result =
@@ -407,7 +400,7 @@ TCommandResult TTabletSession::RunUtility() {
   for (const std::string& Candidate : PreferenceUtilityPaths()) {
     if (FileExists(Candidate)) {
       Seams.Runner->RunAndWait(QString::fromStdString(Candidate));
-      return Ended(TCommandStatus::Done);
+      return TCommandResult(TCommandStatus::Done);
     }
   }
   TCommandResult Result;

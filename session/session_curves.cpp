@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <exception>
-#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -24,14 +23,6 @@ QString FileNameFrom(QString Text) {
     if (QStringLiteral("\\/:*?\"<>|").contains(Letter) || Letter.unicode() < 0x20)
       Letter = QLatin1Char('_');
   return Text.trimmed().isEmpty() ? QStringLiteral("curve") : Text.trimmed();
-}
-
-TCommandResult Outcome(TCommandStatus Status, std::optional<TNotice> Notice = std::nullopt) {
-  TCommandResult Result;
-  Result.Status = Status;
-  if (Notice)
-    Result.Notices.push_back(std::move(*Notice));
-  return Result;
 }
 
 } // namespace
@@ -52,7 +43,7 @@ void TTabletSession::CopyCurve() {
 
 TCommandResult TTabletSession::PasteCurve() {
   if (!Copied)
-    return Outcome(TCommandStatus::NotRun);
+    return TCommandResult(TCommandStatus::NotRun);
   return ChangeCurve(PenSelected, CopiedPen);
 }
 
@@ -69,9 +60,12 @@ std::vector<std::int32_t> TTabletSession::CopyToAllTargets(std::int32_t PenIndex
 TCommandResult TTabletSession::CopyCurveToAll() {
   const Pen Shown = CurvePens.at(static_cast<std::size_t>(PenSelected));
   const std::vector<std::int32_t> Targets = CopyToAllTargets(PenSelected);
-  if (Targets.empty())
-    return Outcome(TCommandStatus::NotRun, TNotice::Message(QCoreApplication::translate(
-                                               "TTabletSession", "No other application has a curve for this pen.")));
+  if (Targets.empty()) {
+    TCommandResult Result(TCommandStatus::NotRun);
+    Result.Notices.push_back(TNotice::Message(
+        QCoreApplication::translate("TTabletSession", "No other application has a curve for this pen.")));
+    return Result;
+  }
   //: %n is how many other curves change, %1 the pen button's name as the file gives it, as "tip".
   const QString Question =
       QCoreApplication::translate(
@@ -80,8 +74,8 @@ TCommandResult TTabletSession::CopyCurveToAll() {
           .arg(QString::fromStdString(Shown.ButtonName));
   if (!Seams.Prompts->Confirm(QCoreApplication::translate("TTabletSession", "Copy curve to all applications"),
                               Question))
-    return Outcome(TCommandStatus::Declined);
-  TCommandResult Result = Outcome(TCommandStatus::Done);
+    return TCommandResult(TCommandStatus::Declined);
+  TCommandResult Result(TCommandStatus::Done);
   for (std::int32_t Target : Targets)
     Result.Changes.push_back(SetCurve(Target, Shown));
   return Result;
@@ -94,15 +88,14 @@ TCommandResult TTabletSession::ExportCurveTo(std::int32_t PenIndex, const std::s
     WriteCurveFile(FilePathOut,
                    CurveFileFromPen(Shown, ApplicationName(Shown), Name.empty() ? CurveLabelOf(PenIndex) : Name));
   } catch (const std::exception& Error) {
-    TCommandResult Result = Outcome(TCommandStatus::Failed);
-    Result.Failure = QCoreApplication::translate("TTabletSession", "The curve could not be written to %1.")
-                         .arg(QString::fromStdString(FilePathOut));
-    Result.FailureDetails = QString::fromStdString(FailureText(Error));
-    Result.Notices.push_back(TNotice::Error(QCoreApplication::translate("TTabletSession", "Export curve"),
-                                            Result.Failure, Result.FailureDetails));
+    TCommandResult Result;
+    Result.Fail(TNotice::Error(QCoreApplication::translate("TTabletSession", "Export curve"),
+                               QCoreApplication::translate("TTabletSession", "The curve could not be written to %1.")
+                                   .arg(QString::fromStdString(FilePathOut)),
+                               QString::fromStdString(FailureText(Error))));
     return Result;
   }
-  return Outcome(TCommandStatus::Done);
+  return TCommandResult(TCommandStatus::Done);
 }
 
 TCommandResult TTabletSession::ExportCurve() {
@@ -110,7 +103,7 @@ TCommandResult TTabletSession::ExportCurve() {
   const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveSaveFile(
       QDir(CurveFolder()).filePath(FileNameFrom(QString::fromStdString(Name)) + QStringLiteral(".qmcurve")));
   if (!Chosen)
-    return Outcome(TCommandStatus::Declined);
+    return TCommandResult(TCommandStatus::Declined);
   return ExportCurveTo(PenSelected, Chosen->toStdString());
 }
 
@@ -132,23 +125,24 @@ TTabletSession::TPutResult TTabletSession::PutCurve(const TCurveFile& Curve, con
 TCommandResult TTabletSession::ImportCurve() {
   const std::optional<QString> Chosen = Seams.Prompts->ChooseCurveFile(CurveFolder());
   if (!Chosen)
-    return Outcome(TCommandStatus::Declined);
+    return TCommandResult(TCommandStatus::Declined);
   return ImportCurveFile(Chosen->toStdString());
 }
 
 TCommandResult TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
   const TCurveFileResult File = ReadCurveFile(FilePathIn);
   TPutResult Put;
-  const TCurveImport Import =
-      File.Ok ? (Put = PutCurve(File.Curve, {PenSelected})).Imports.front() : TCurveImport{false, false, File.Message};
+  if (File.Ok)
+    Put = PutCurve(File.Curve, {PenSelected});
+  // A file that cannot be read is refused as a curve that cannot be taken is.
+  const TCurveImport Import = File.Ok ? Put.Imports.front() : TCurveImport{false, false, File.Message};
+  TCommandResult Result;
   if (!Import.Ok) {
-    TCommandResult Result = Outcome(TCommandStatus::Failed);
-    Result.Failure = QString::fromStdString(Import.Message);
-    Result.Notices.push_back(
-        TNotice::Error(QCoreApplication::translate("TTabletSession", "Import curve"), Result.Failure));
+    Result.Fail(TNotice::Error(QCoreApplication::translate("TTabletSession", "Import curve"),
+                               QString::fromStdString(Import.Message)));
     return Result;
   }
-  TCommandResult Result = Outcome(TCommandStatus::Done);
+  Result.Status = TCommandStatus::Done;
   Result.Changes = std::move(Put.Changes);
   if (Import.Scaled)
     Result.Notices.push_back(TNotice::Message(QString::fromStdString(Import.Message)));
@@ -158,17 +152,17 @@ TCommandResult TTabletSession::ImportCurveFile(const std::string& FilePathIn) {
 TCommandResult TTabletSession::ApplyPreset(TCurvePreset Preset) {
   Pen Values = CurvePens.at(static_cast<std::size_t>(PenSelected));
   if (!ApplyCurvePreset(Preset, Values)) {
-    TCommandResult Result = Outcome(TCommandStatus::Failed);
-    Result.Failure = QCoreApplication::translate("TTabletSession", "This curve has no valid pressure resolution.");
-    Result.Notices.push_back(
-        TNotice::Error(QCoreApplication::translate("TTabletSession", "Curve presets"), Result.Failure));
+    TCommandResult Result;
+    Result.Fail(
+        TNotice::Error(QCoreApplication::translate("TTabletSession", "Curve presets"),
+                       QCoreApplication::translate("TTabletSession", "This curve has no valid pressure resolution.")));
     return Result;
   }
   return ChangeCurve(PenSelected, Values);
 }
 
 TCommandResult TTabletSession::ChangeCurve(std::int32_t PenIndex, const Pen& Values) {
-  TCommandResult Result = Outcome(TCommandStatus::Done);
+  TCommandResult Result(TCommandStatus::Done);
   Result.Changes.push_back(SetCurve(PenIndex, Values));
   return Result;
 }

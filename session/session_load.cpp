@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -52,6 +51,13 @@ TLoadResult TTabletSession::Load(TLoadMode Mode) {
 
 std::vector<Pen> TTabletSession::SavedCurves() const {
   return FileLoaded() ? FileHandler->GetSavedCurves() : std::vector<Pen>();
+}
+
+std::optional<Pen> TTabletSession::SavedCurve(std::int32_t PenIndex) const {
+  const std::vector<Pen> Saved = SavedCurves();
+  if (PenIndex < 0 || static_cast<std::size_t>(PenIndex) >= Saved.size())
+    return std::nullopt;
+  return Saved[static_cast<std::size_t>(PenIndex)];
 }
 
 TLoadResult TTabletSession::LoadFile(const std::string& Candidate) {

@@ -39,7 +39,7 @@ struct TLoadResult {
   // What the status bar says: the path, or why there is no file.
   QString StatusText;
   // What to tell the user, in order, once the caller shows the load: why the file
-  // cannot be used, what the file's reader said, why no backup point was kept.
+  // cannot be used, why no backup point was kept.
   std::vector<TNotice> Notices;
 };
 
@@ -57,6 +57,19 @@ enum class TCommandStatus {
 
 // What a command did. No command lets an exception out: a failure is a result.
 struct TCommandResult {
+  TCommandResult() = default;
+  explicit TCommandResult(TCommandStatus Status) : Status(Status) {}
+
+  // Failed, with Notice to tell; the first failure noted is the one Failure names.
+  void Fail(TNotice Notice) {
+    Status = TCommandStatus::Failed;
+    if (Failure.isEmpty()) {
+      Failure = Notice.Text;
+      FailureDetails = Notice.Details;
+    }
+    Notices.push_back(std::move(Notice));
+  }
+
   TCommandStatus Status = TCommandStatus::NotRun;
   // Why it failed (for DoneWithoutBackup: "Saved without a backup: " and why), as
   // the first of its notices says it, and the reason the system gave, if any.
@@ -126,6 +139,9 @@ public:
   // Per record, its curve as the open file held it when last read or written;
   // empty when no file is open.
   std::vector<Pen> SavedCurves() const;
+  // The curve of one record as the open file held it when last read or
+  // written; none for a record the file did not have then.
+  std::optional<Pen> SavedCurve(std::int32_t PenIndex) const;
 
   // The records, to read. Only the session changes them (SetCurve and the
   // named edits below).
@@ -155,6 +171,12 @@ public:
   void SelectEntry(std::int32_t Entry);
   std::int32_t SelectedTablet() const { return TabletSelected; }
   std::int32_t SelectedPen() const { return PenSelected; }
+  // The selected record; null when none is selected.
+  const Pen* SelectedCurve() const {
+    return PenSelected >= 0 && static_cast<std::size_t>(PenSelected) < CurvePens.size()
+               ? &CurvePens[static_cast<std::size_t>(PenSelected)]
+               : nullptr;
+  }
   // The curves of the selected tablet, in the order they are listed.
   const std::vector<TCurveListEntry>& Entries() const { return CurveEntries; }
   std::vector<TCurveListEntry> EntriesOf(std::int32_t TabletEntry) const;
@@ -220,21 +242,15 @@ private:
   void SaveCurvesToFile(TCommandResult& Result);
   // The timestamped backup before a write; a failure is noted in Result.
   void BackUp(TCommandResult& Result);
-  // Once a command that wrote is over: notes "Saved without a backup" with the
-  // reason when its backup failed, and the status says so unless something else failed.
-  void NoteNoBackup(TCommandResult& Result);
   // A failure before anything is asked or stopped when the open file is marked
   // read-only: on POSIX a rename would replace it all the same, and its owner
   // meant it to stay as it is.
-  std::optional<TCommandResult> RefuseReadOnlyFile(const QString& Caption);
+  std::optional<TCommandResult> RefuseReadOnlyFile(const QString& Caption) const;
   // Save with its steps shown, or Save file at once.
   TCommandResult SaveAsked(bool ShowSteps);
   struct TStoppedWrite;
   // Apply's and Restore's sequence: the services stopped, the file backed up and written, the services started again.
   TCommandResult WriteWithServicesStopped(const TStoppedWrite& Command);
-  // Notes a failure in Result (the first is the one it names) and its notice: a
-  // message, or an error under Caption whose details give the system's reason.
-  void Fail(TCommandResult& Result, const QString& Caption, const QString& Text, const QString& Details = {});
   std::unique_ptr<TProgress> ShowProgress(const QString& Caption, const QString& FirstStep) const;
   // Shows Step, opening the progress with Caption when none is up yet.
   void ShowStep(std::unique_ptr<TProgress>& Progress, const QString& Caption, const QString& Step) const;

@@ -350,10 +350,8 @@ TEST_F(TFormTabletApply, TheCurvesNotWrittenAreNamedAfterTheProgressWindow) {
   DragLowerPoint();
   SelectEntry(2);
   DragLowerPoint(300, 350);
-  Services.OnStopped = [&](const std::string& Name) {
-    if (Name == "WTabletServicePro")
-      Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
-  };
+  // Paint's entries gone.
+  WriteWhileStopping(Path, SimplePreferenceXml({{0, "Default"}}));
   Journal.clear();
   Prompts->Answers = {true};
 

@@ -100,15 +100,6 @@ protected:
     Session->SetCurve(PenIndex, Values);
     return Session->Pens().at(static_cast<std::size_t>(PenIndex));
   }
-
-  // As the driver may while it stops: the file at Path written anew with only
-  // the Default application, so that Paint's entries are gone.
-  void DropPaintWhileStopping(const std::string& Path) {
-    Services.OnStopped = [this, Path](const std::string& Name) {
-      if (Name == "WTabletServicePro")
-        Temp.Write(fs::relative(Path, Temp.Path()).string(), SimplePreferenceXml({{0, "Default"}}));
-    };
-  }
 };
 
 } // namespace session_test

@@ -323,10 +323,7 @@ TEST_F(TSessionApply, ApplyWritesAfterTheDriversStopTimeWriteAndKeepsIt) {
       Replaced(TTempFolder::Read(Path), "<Entry><ApplicationAssociated>0</ApplicationAssociated>",
                "<Entry><ApplicationAssociated>9</ApplicationAssociated>" + CurveXml("TransducerTipButtonSettings", {}) +
                    "</Entry><Entry><ApplicationAssociated>0</ApplicationAssociated>");
-  Services.OnStopped = [&](const std::string& Name) {
-    if (Name == "WTabletServicePro")
-      Temp.Write(fs::relative(Path, Temp.Path()).string(), DriverFile);
-  };
+  WriteWhileStopping(Path, DriverFile);
   Prompts->Answers = {true};
 
   EXPECT_EQ(Told(Session->Apply()).Status, TCommandStatus::Done);
@@ -344,7 +341,8 @@ TEST_F(TSessionApply, ApplyNamesTheEditedCurveWhoseEntryIsGone) {
   const std::string Path = LoadDriverFile();
   const Pen DefaultTip = Edit(0, 150, 250);
   Edit(2, 300, 350);
-  DropPaintWhileStopping(Path);
+  // Paint's entries gone.
+  WriteWhileStopping(Path, SimplePreferenceXml({{0, "Default"}}));
   Prompts->Answers = {true};
 
   const TCommandResult Result = Session->Apply();
@@ -372,7 +370,8 @@ TEST_F(TSessionApply, AWritesNoticesComeInTheOrderTheyHappened) {
   Edit(0, 150, 250);
   Edit(2, 300, 350);
   fs::create_directories(TimestampedBackup()); // a folder where the backup goes
-  DropPaintWhileStopping(Path);
+  // Paint's entries gone.
+  WriteWhileStopping(Path, SimplePreferenceXml({{0, "Default"}}));
   Prompts->Answers = {true};
 
   const TCommandResult Result = Session->Apply();

@@ -50,8 +50,7 @@ protected:
   // told through the recording prompts.
   TCommandStatus Run(const TCommandResult& Result) {
     Note(Result.Changes);
-    TellNotices(*Prompts, Result.Notices);
-    return Result.Status;
+    return Told(Result).Status;
   }
 
   TValues Values(std::int32_t PenIndex) const {

@@ -81,6 +81,14 @@ protected:
 
   static void ForceFolder(const std::string& Path) { std::filesystem::create_directories(PathOf(Path)); }
 
+  // As the driver does when it stops: the file at Path written anew, as Xml.
+  void WriteWhileStopping(const std::string& Path, const std::string& Xml) {
+    Services.OnStopped = [this, Path, Xml](const std::string& Name) {
+      if (Name == "WTabletServicePro")
+        Temp.Write(std::filesystem::relative(Path, Temp.Path()).string(), Xml);
+    };
+  }
+
   // The curves of the file at Path as a fresh read finds them.
   static std::vector<Pen> PensIn(const std::string& Path) {
     TXMLHandler Reader(Path);
