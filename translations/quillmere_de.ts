@@ -783,7 +783,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kein Einstellungsdokument, das nach %1 geschrieben werden könnte</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>Die Datei enthält keine Druckkurve.</translation>
     </message>
@@ -1698,7 +1698,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kraft:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>An meine Striche anpassen</translation>
@@ -1725,12 +1725,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Warten, bis ein anderes Quillmere fertig geschrieben hat...</translation>
     </message>
@@ -1779,13 +1779,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Dienst startet neu...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Ohne Sicherung gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>Die Einstellungsdatei ist schreibgeschützt.</translation>
     </message>
@@ -1849,7 +1849,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Fehler beim Speichern der Datei...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Einstellungsdatei sichern</translation>
     </message>
@@ -1869,7 +1869,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Sicherungspunkt erstellt...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,12 +1905,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Bitte verwenden Sie das Dienstprogramm für Wacom-Tablett-Einstellungsdateien.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Keine andere Anwendung hat eine Kurve für diesen Stift.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1930,17 +1930,17 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kurve in alle Anwendungen kopieren</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Kurve exportieren</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>Die Kurve konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Kurve importieren</translation>
     </message>
@@ -1950,22 +1950,22 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Kurvenvorgaben</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Diese Kurve hat keine gültige Druckauflösung.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom-Einstellungsdatei nicht gefunden...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Einstellungsdatei wird gelesen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>Die Einstellungsdatei %1 enthält nicht die nötigen Werte. Starten Sie zuerst die Wacom-Tablett-Eigenschaften.</translation>
@@ -1976,12 +1976,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Fehler in der Einstellungsdatei</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Der Ordner für die Sicherung kann nicht erstellt werden: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Der Sicherungspunkt kann nicht geschrieben werden: %1</translation>
     </message>

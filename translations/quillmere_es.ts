@@ -783,7 +783,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>No hay documento de preferencias que escribir en %1</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>El archivo no contiene ninguna curva de presión.</translation>
     </message>
@@ -1698,7 +1698,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Fza.:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Ajustar a mis trazos</translation>
@@ -1725,12 +1725,12 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Esperando a que otro Quillmere termine de escribir...</translation>
     </message>
@@ -1779,13 +1779,13 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Reiniciando el servicio...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Guardado sin copia de seguridad: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>El archivo de preferencias es de solo lectura.</translation>
     </message>
@@ -1849,7 +1849,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Error al guardar el archivo...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Copia de seguridad del archivo de preferencias</translation>
     </message>
@@ -1869,7 +1869,7 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Punto de copia de seguridad creado...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,12 +1905,12 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Use la utilidad de archivos de preferencias de la tableta Wacom.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Ninguna otra aplicación tiene una curva para este lápiz.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1930,17 +1930,17 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Copiar curva a todas las aplicaciones</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Exportar curva</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>No se pudo escribir la curva en %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Importar curva</translation>
     </message>
@@ -1950,22 +1950,22 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Preajustes de curva</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Esta curva no tiene una resolución de presión válida.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>No se encontró el archivo de preferencias de Wacom...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Leyendo el archivo de preferencias</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>El archivo de preferencias %1 no contiene los valores necesarios. Ejecute primero Propiedades de la tableta Wacom.</translation>
@@ -1976,12 +1976,12 @@ sin su copia de seguridad (el archivo tiene los cambios; no se pudo hacer la cop
         <translation>Error del archivo de preferencias</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>No se puede crear la carpeta de la copia de seguridad: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>No se puede escribir el punto de copia de seguridad: %1</translation>
     </message>

@@ -783,7 +783,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Aucun document de préférences à écrire dans %1</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>Le fichier ne contient aucune courbe de pression.</translation>
     </message>
@@ -1698,7 +1698,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Force:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Ajuster à mes traits</translation>
@@ -1725,12 +1725,12 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Attente de la fin d&apos;écriture d&apos;un autre Quillmere...</translation>
     </message>
@@ -1779,13 +1779,13 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Redémarrage du service...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Enregistré sans sauvegarde : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>Le fichier de préférences est en lecture seule.</translation>
     </message>
@@ -1849,7 +1849,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Erreur d&apos;enregistrement du fichier...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Sauvegarder le fichier de préférences</translation>
     </message>
@@ -1869,7 +1869,7 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Point de sauvegarde créé...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,12 +1905,12 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Veuillez utiliser l&apos;utilitaire de fichier de préférences de la tablette Wacom.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Aucune autre application n&apos;a de courbe pour ce stylet.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1930,17 +1930,17 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Copier la courbe dans toutes les applications</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Exporter la courbe</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>La courbe n&apos;a pas pu être écrite dans %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Importer une courbe</translation>
     </message>
@@ -1950,22 +1950,22 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Préréglages de courbe</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Cette courbe n&apos;a pas de résolution de pression valide.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Fichier de préférences Wacom introuvable...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Lecture du fichier de préférences</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>Le fichier de préférences %1 ne contient pas les valeurs nécessaires. Lancez d&apos;abord les Propriétés de la tablette Wacom.</translation>
@@ -1976,12 +1976,12 @@ sans sa sauvegarde (le fichier contient les modifications ; la sauvegarde horoda
         <translation>Erreur du fichier de préférences</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Impossible de créer le dossier de sauvegarde : %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Impossible d&apos;écrire le point de sauvegarde : %1</translation>
     </message>

@@ -783,7 +783,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Nessun documento di preferenze da scrivere in %1</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>Il file non contiene alcuna curva di pressione.</translation>
     </message>
@@ -1698,7 +1698,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Forza:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Adatta ai miei tratti</translation>
@@ -1725,12 +1725,12 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>In attesa che un altro Quillmere finisca di scrivere...</translation>
     </message>
@@ -1779,13 +1779,13 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Riavvio del servizio...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Salvato senza backup: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>Il file delle preferenze è di sola lettura.</translation>
     </message>
@@ -1849,7 +1849,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Errore di salvataggio del file...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Backup del file delle preferenze</translation>
     </message>
@@ -1869,7 +1869,7 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Punto di backup creato...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,12 +1905,12 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Usa Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Nessun&apos;altra applicazione ha una curva per questa penna.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1930,17 +1930,17 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Copia curva in tutte le applicazioni</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Esporta curva</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>Non è stato possibile scrivere la curva in %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Importa curva</translation>
     </message>
@@ -1950,22 +1950,22 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Preset curva</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Questa curva non ha una risoluzione di pressione valida.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>File delle preferenze Wacom non trovato...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Lettura file preferenze</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>Il file delle preferenze %1 non contiene i valori necessari. Prova prima ad avviare Wacom Tablet Properties.</translation>
@@ -1976,12 +1976,12 @@ senza backup (il file contiene le modifiche; non è stato possibile creare il ba
         <translation>Errore del file delle preferenze</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Impossibile creare la cartella per il backup: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Impossibile scrivere il punto di backup: %1</translation>
     </message>

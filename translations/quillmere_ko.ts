@@ -781,7 +781,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>%1에 쓸 환경 설정 문서가 없습니다</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>파일에 압력 곡선이 없습니다.</translation>
     </message>
@@ -1696,7 +1696,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>힘:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>내 획에 맞추기</translation>
@@ -1721,12 +1721,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>알 수 없는 오류</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>다른 Quillmere가 쓰기를 마칠 때까지 기다리는 중...</translation>
     </message>
@@ -1775,13 +1775,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>서비스 다시 시작 중...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>백업 없이 저장했습니다: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>환경 설정 파일이 읽기 전용입니다.</translation>
     </message>
@@ -1845,7 +1845,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>파일 저장 오류...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>환경 설정 파일 백업</translation>
     </message>
@@ -1865,7 +1865,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>백업 지점을 만들었습니다...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,12 +1901,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Wacom 태블릿 환경 설정 파일 유틸리티를 사용하십시오.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>이 펜의 곡선이 있는 다른 응용 프로그램이 없습니다.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1923,17 +1923,17 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>모든 응용 프로그램에 곡선 복사</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>곡선 내보내기</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>곡선을 %1에 쓸 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>곡선 가져오기</translation>
     </message>
@@ -1943,22 +1943,22 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>곡선 프리셋</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>이 곡선에는 유효한 압력 해상도가 없습니다.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom 환경 설정 파일을 찾을 수 없습니다...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>환경 설정 파일 읽기</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>%1 환경 설정 파일에 필요한 값이 없습니다. 먼저 Wacom 태블릿 등록 정보를 실행하십시오.</translation>
@@ -1969,12 +1969,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>환경 설정 파일 오류</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>백업용 디렉터리를 만들 수 없습니다: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>백업 지점을 쓸 수 없습니다: %1</translation>
     </message>

@@ -783,7 +783,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Geen voorkeurendocument om naar %1 te schrijven</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>Het bestand bevat geen drukcurve.</translation>
     </message>
@@ -1698,7 +1698,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Kracht:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Aanpassen aan mijn streken</translation>
@@ -1725,12 +1725,12 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Wachten tot een andere Quillmere klaar is met schrijven...</translation>
     </message>
@@ -1779,13 +1779,13 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Service opnieuw starten...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Opgeslagen zonder back-up: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>Het voorkeurenbestand is alleen-lezen.</translation>
     </message>
@@ -1849,7 +1849,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Fout bij opslaan van bestand...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Back-up van voorkeurenbestand</translation>
     </message>
@@ -1869,7 +1869,7 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Herstelpunt gemaakt...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,12 +1905,12 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Gebruik Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Geen andere toepassing heeft een curve voor deze pen.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1930,17 +1930,17 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Curve naar alle toepassingen kopiëren</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Curve exporteren</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>De curve kon niet naar %1 worden geschreven.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Curve importeren</translation>
     </message>
@@ -1950,22 +1950,22 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Voorinstellingen</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Deze curve heeft geen geldige drukresolutie.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom-voorkeurenbestand niet gevonden...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Voorkeurenbestand lezen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>Het voorkeurenbestand %1 bevat niet de nodige waarden. Start eerst Wacom Tablet Properties.</translation>
@@ -1976,12 +1976,12 @@ zonder back-up (het bestand bevat de wijzigingen; de back-up met tijdstempel kon
         <translation>Fout in voorkeurenbestand</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Kan geen map voor de back-up maken: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Kan het herstelpunt niet schrijven: %1</translation>
     </message>

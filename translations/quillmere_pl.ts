@@ -785,7 +785,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Brak dokumentu preferencji do zapisania w %1</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>Plik nie zawiera krzywej nacisku.</translation>
     </message>
@@ -1700,7 +1700,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Siła:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Dopasowanie do moich kresek</translation>
@@ -1729,12 +1729,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Oczekiwanie, aż inny proces Quillmere zakończy zapis...</translation>
     </message>
@@ -1783,13 +1783,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Ponowne uruchamianie usługi...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Zapisano bez kopii zapasowej: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>Plik preferencji jest tylko do odczytu.</translation>
     </message>
@@ -1853,7 +1853,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Błąd zapisu pliku...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Kopia zapasowa pliku preferencji</translation>
     </message>
@@ -1873,7 +1873,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Utworzono punkt kopii zapasowej...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1909,12 +1909,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Użyj programu Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Żadna inna aplikacja nie ma krzywej dla tego pióra.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1937,17 +1937,17 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Skopiuj krzywą do wszystkich aplikacji</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Eksportuj krzywą</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>Nie można zapisać krzywej do %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Importuj krzywą</translation>
     </message>
@@ -1957,22 +1957,22 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Gotowe krzywe</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Ta krzywa nie ma prawidłowej rozdzielczości nacisku.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Nie znaleziono pliku preferencji Wacom...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Odczyt pliku preferencji</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>Plik preferencji %1 nie zawiera wymaganych wartości. Najpierw uruchom Wacom Tablet Properties.</translation>
@@ -1983,12 +1983,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Błąd pliku preferencji</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Nie można utworzyć katalogu kopii zapasowej: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Nie można zapisać punktu kopii zapasowej: %1</translation>
     </message>

@@ -783,7 +783,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Nenhum documento de preferências para gravar em %1</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>O arquivo não contém nenhuma curva de pressão.</translation>
     </message>
@@ -1698,7 +1698,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Força:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Ajustar aos meus traços</translation>
@@ -1725,12 +1725,12 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Erro desconhecido</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Aguardando outro Quillmere terminar de gravar...</translation>
     </message>
@@ -1779,13 +1779,13 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Reiniciando o serviço...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Salvo sem backup: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>O arquivo de preferências é somente leitura.</translation>
     </message>
@@ -1849,7 +1849,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Erro ao salvar o arquivo...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Backup do arquivo de preferências</translation>
     </message>
@@ -1869,7 +1869,7 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Ponto de backup criado...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1905,12 +1905,12 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Use o Wacom Tablet Preference File Utility.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Nenhum outro aplicativo tem uma curva para esta caneta.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1930,17 +1930,17 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Copiar curva para todos os aplicativos</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Exportar curva</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>Não foi possível gravar a curva em %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Importar curva</translation>
     </message>
@@ -1950,22 +1950,22 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Predefinições de curva</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Esta curva não tem uma resolução de pressão válida.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Arquivo de preferências Wacom não encontrado...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Lendo preferências</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>O arquivo de preferências %1 não contém os valores necessários. Tente executar primeiro o Wacom Tablet Properties.</translation>
@@ -1976,12 +1976,12 @@ sem backup (o arquivo contém as alterações; não foi possível criar o backup
         <translation>Erro no arquivo de preferências</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Não foi possível criar a pasta para o backup: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Não foi possível gravar o ponto de backup: %1</translation>
     </message>

@@ -781,7 +781,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Şuraya yazılacak tercih belgesi yok: %1</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>Dosyada basınç eğrisi yok.</translation>
     </message>
@@ -1696,7 +1696,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Kuvvet:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>Çizgilerime uydur</translation>
@@ -1721,12 +1721,12 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Bilinmeyen hata</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Başka bir Quillmere&apos;in yazmayı bitirmesi bekleniyor...</translation>
     </message>
@@ -1775,13 +1775,13 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Hizmet yeniden başlatılıyor...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Yedeksiz kaydedildi: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>Tercih dosyası salt okunur.</translation>
     </message>
@@ -1845,7 +1845,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Dosya kaydetme hatası...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Tercih dosyasını yedekle</translation>
     </message>
@@ -1865,7 +1865,7 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Yedekleme noktası oluşturuldu...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,12 +1901,12 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Lütfen Wacom Tablet Preference File Utility&apos;yi kullanın.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Başka hiçbir uygulamanın bu kalem için eğrisi yok.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1923,17 +1923,17 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Eğriyi tüm uygulamalara kopyala</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Eğriyi dışa aktar</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>Eğri şuraya yazılamadı: %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Eğriyi içe aktar</translation>
     </message>
@@ -1943,22 +1943,22 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Eğri hazır ayarları</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Bu eğrinin geçerli bir basınç çözünürlüğü yok.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Wacom tercih dosyası bulunamadı...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Tercih dosyası okunuyor</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>%1 tercih dosyası gerekli değerleri içermiyor. Önce Wacom Tablet Properties&apos;i çalıştırmayı deneyin.</translation>
@@ -1969,12 +1969,12 @@ olmadan yazıldı (dosya değişiklikleri içeriyor; zaman damgalı yedek oluşt
         <translation>Tercih dosyası hatası</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Yedek için klasör oluşturulamıyor: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Yedekleme noktası yazılamıyor: %1</translation>
     </message>

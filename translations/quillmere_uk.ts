@@ -785,7 +785,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Немає документа налаштувань для запису в %1</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>Файл не містить кривої натиску.</translation>
     </message>
@@ -1700,7 +1700,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Сила:</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>підгонка під мої штрихи</translation>
@@ -1729,12 +1729,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>Невідома помилка</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>Очікування, поки інший Quillmere завершить запис...</translation>
     </message>
@@ -1783,13 +1783,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Перезапуск служби...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>Збережено без резервної копії: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>Файл налаштувань доступний лише для читання.</translation>
     </message>
@@ -1853,7 +1853,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Помилка збереження файлу...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>Резервна копія файлу налаштувань</translation>
     </message>
@@ -1873,7 +1873,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Резервну копію створено...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1909,12 +1909,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Скористайтеся утилітою файлу налаштувань планшета Wacom.</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>Жодна інша програма не має кривої для цього пера.</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1937,17 +1937,17 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Копіювати криву в усі програми</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>Експорт кривої</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>Не вдалося записати криву в %1.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>Імпорт кривої</translation>
     </message>
@@ -1957,22 +1957,22 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Набори кривих</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>Ця крива не має чинної роздільності натиску.</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>Файл налаштувань Wacom не знайдено...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>Читання файлу налаштувань</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>Файл налаштувань %1 не містить потрібних значень. Спершу запустіть «Властивості планшета Wacom».</translation>
@@ -1983,12 +1983,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>Помилка файлу налаштувань</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>Не вдалося створити теку для резервної копії: %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>Не вдалося записати резервну копію: %1</translation>
     </message>

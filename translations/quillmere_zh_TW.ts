@@ -781,7 +781,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>沒有要寫入 %1 的偏好設定文件</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>The file holds no pressure curve.</source>
         <translation>此檔案不包含壓力曲線。</translation>
     </message>
@@ -1696,7 +1696,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>力度：</translation>
     </message>
     <message>
-        <location filename="../forms/form_tablet_pad.cpp" line="+193"/>
+        <location filename="../forms/form_tablet_pad.cpp" line="+181"/>
         <source>Fit to my strokes</source>
         <extracomment>An undo step&apos;s name, shown in the graph menu as &quot;Undo Fit to my strokes&quot;: the test pad&apos;s command that fits the curve to the strokes drawn on it.</extracomment>
         <translation>擬合我的筆畫</translation>
@@ -1721,12 +1721,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+22"/>
         <source>Unknown error</source>
         <translation>未知錯誤</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+73"/>
         <source>Waiting for another Quillmere to finish writing...</source>
         <translation>正在等待另一個 Quillmere 完成寫入...</translation>
     </message>
@@ -1775,13 +1775,13 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>正在重新啟動服務...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="-141"/>
         <source>Saved without a backup: %1</source>
         <extracomment>%1 is why no backup was made, as &quot;Cannot make the folder &lt;path&gt;&quot;.</extracomment>
         <translation>已儲存，但沒有備份：%1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+175"/>
         <source>The preference file is read-only.</source>
         <translation>偏好設定檔為唯讀。</translation>
     </message>
@@ -1845,7 +1845,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>儲存檔案出錯...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Backup preference file</source>
         <translation>備份偏好設定檔</translation>
     </message>
@@ -1865,7 +1865,7 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>備份點已建立...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+16"/>
         <location line="+6"/>
         <source>Unable to restore backup...</source>
@@ -1901,12 +1901,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>請使用 Wacom 數位板偏好設定檔公用程式。</translation>
     </message>
     <message>
-        <location filename="../session/session_curves.cpp" line="+77"/>
+        <location filename="../session/session_curves.cpp" line="+66"/>
         <source>No other application has a curve for this pen.</source>
         <translation>沒有其他應用程式有此筆的曲線。</translation>
     </message>
     <message numerus="yes">
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Copy this curve to all applications?<byte value="xd"/>
 <byte value="xd"/>
 (%n other curve(s) of &quot;%1&quot; will change)</source>
@@ -1923,17 +1923,17 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>將曲線複製到所有應用程式</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+17"/>
         <source>Export curve</source>
         <translation>匯出曲線</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="+1"/>
         <source>The curve could not be written to %1.</source>
         <translation>無法將曲線寫入 %1。</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>Import curve</source>
         <translation>匯入曲線</translation>
     </message>
@@ -1943,22 +1943,22 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>曲線預設集</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+1"/>
         <source>This curve has no valid pressure resolution.</source>
         <translation>此曲線沒有有效的壓力解析度。</translation>
     </message>
     <message>
-        <location filename="../session/session_load.cpp" line="+19"/>
+        <location filename="../session/session_load.cpp" line="+18"/>
         <source>Wacom preference file not found...</source>
         <translation>未找到 Wacom 偏好設定檔...</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+92"/>
         <source>Reading preference file</source>
         <translation>正在讀取偏好設定檔</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+15"/>
         <source>%1 preference file does not contain necessary values. Try to run Wacom Tablet Properties first.</source>
         <extracomment>%1 is the preference file&apos;s name, as &quot;Wacom_Tablet.dat&quot;; Wacom Tablet Properties is the driver&apos;s own program.</extracomment>
         <translation>%1 偏好設定檔不包含必要的數值。請先執行 Wacom 數位板內容。</translation>
@@ -1969,12 +1969,12 @@ without its backup (the file holds the changes; the timestamped backup could not
         <translation>偏好設定檔錯誤</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Unable to create directory for backup: %1</source>
         <translation>無法建立備份目錄：%1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Unable to write backup point: %1</source>
         <translation>無法寫入備份點：%1</translation>
     </message>
